@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/Geometry.h"
+#include "platform/TextField.h"
+#include <QString>
+#include <memory>
+
+class Node;
+
+// The shared look of Ortalis: the palette, text helper, cards and the standard buttons, drawn once
+// and reused by every asset.
+namespace art {
+
+namespace couleur {
+constexpr Color Vert = 0x7CBB46, VertClair = 0xA0D468;
+constexpr Color Bleu = 0x3BAEDA, BleuClair = 0x4FC0EC;
+constexpr Color Rouge = 0xE9573E, RougeClair = 0xFB6E53;
+constexpr Color Violet = 0x7D5ABE, VioletClair = 0xA57EE8;
+constexpr Color Ardoise = 0x454E5D, Ardoise2 = 0x65748B, Ardoise3 = 0x7E8DA4;
+constexpr Color BleuPale = 0xB0C5E5, Creme = 0xFFECDB, Blanc = 0xFFFFFF;
+} // namespace couleur
+
+// Adds a text field to `parent`. width 0: auto-sized to the text (anchored by `align`: left edge at x,
+// centre at x or right edge at x); width > 0: a box of that width at (x, y) with word wrap and the
+// given alignment. Not selectable, not editable, transparent to the pointer.
+TextField* texte(Node* parent, const QString& name, const QString& text, double size, Color color,
+                 double x, double y, double width = 0, TextAlign align = TextAlign::Left);
+
+// Draws a rounded card into `n`'s drawing (with a soft shadow under it when `ombre`).
+void carte(Node* n, const QRectF& r, Color fill = couleur::Blanc, double radius = 14, bool ombre = true);
+
+// A button: a rounded rectangle of w × h centred on its origin, with a centred white label; takes
+// the pointer as a whole.
+std::unique_ptr<Node> bouton(const QString& name, const QString& label, double w, double h, Color fill,
+                             Color textColor = couleur::Blanc, double textSize = 24);
+
+// "btValider": look 1 inactive (pale), look 2 active (green, "Valider" with a tick). Centred on its
+// origin, about 180 × 56.
+std::unique_ptr<Node> boutonValider(const QString& name = "btValider");
+// "btQuitter": a round red button with a white cross, about 56 across, centred on its origin.
+std::unique_ptr<Node> boutonQuitter(const QString& name = "btQuitter");
+// "btSuite": blue, "Suivant" with an arrow, centred on its origin.
+std::unique_ptr<Node> boutonSuite(const QString& name = "btSuite", const QString& label = "Suivant");
+
+// A full-screen background drawn at 1024 × 768 from (0, 0): a flat colour with a few large
+// translucent shapes. The loaders stretch it to the screen.
+std::unique_ptr<Node> fond(const QString& name, Color base);
+
+} // namespace art

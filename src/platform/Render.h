@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Geometry.h"
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class Node;
+class QPainter;
+
+// Paints a tree (antialiased, alpha multiplied down the tree, masks as clips, tints and shadows).
+void paintTree(const Node* root, QPainter& p);
+
+// A rendered picture in 0xAARRGGBB pixels, for tests and screenshots.
+struct RenderedImage {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+    std::uint32_t pixel(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
+    bool savePng(const QString& path) const;
+};
+// Renders a tree into a w × h picture at the given device pixel ratio, over `background`.
+RenderedImage renderTree(const Node* root, int w, int h, double dpr = 1.0, Color background = 0xFFFFFF);
+
+// Loads the embedded bold font once; returns its family name.
+QString embeddedFontFamily();
