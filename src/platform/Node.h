@@ -199,6 +199,10 @@ public:
     virtual void paintContent(QPainter&, const ColorTransform&, double alpha) const {}
     std::shared_ptr<Node*> anchor() const { return anchor_; }
     static void markDirty();
+    static bool dirtyFlag();
+    static void clearDirtyFlag();
+    // Pointer listeners registered on all nodes and not yet removed.
+    static int liveListeners();
 
 private:
     friend class Stage;

@@ -89,7 +89,11 @@ public:
     Node* dragged() const { return drag_.node.get(); }
 
 private:
+    friend class Tween;
+    void takeOver(Tween* by, int key);
     void dispatch(Node* target, PointerType type, QPointF p);
+    void enter() { ++depth_; }
+    void leave();
     void updateHover(QPointF p);
     void moveDrag(QPointF p);
     void runSafePoint();

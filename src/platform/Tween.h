@@ -48,9 +48,12 @@ private:
     };
     Tween(Stage& s, Node* n);
     void takeOver(int key); // key: a Prop, or one of the special keys below
+    void dropKey(int key);
+    bool animates(int key) const;
     bool empty() const;
     void begin();
     void apply(double k);
+    bool step(long long frame);
 
     static constexpr int TintKey = 100, ShadowKey = 101, ArrayKey = 102;
     Stage& stage_;
