@@ -196,7 +196,7 @@ public:
     // Exact hit on own content in the node's frame.
     virtual bool contentContains(QPointF p) const;
     // Paints own content (after the drawing) in the node's frame.
-    virtual void paintContent(QPainter&, const ColorTransform&, double alpha) const {}
+    virtual void paintContent(QPainter&, const ColorTransform&, double /*alpha*/) const {}
     std::shared_ptr<Node*> anchor() const { return anchor_; }
     static void markDirty();
     static bool dirtyFlag();
