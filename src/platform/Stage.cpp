@@ -89,9 +89,13 @@ Node* Stage::hitTarget(QPointF p) const {
 void Stage::dispatch(Node* target, PointerType type, QPointF p) {
     std::vector<Ref<Node>> chain;
     for (Node* n = target; n; n = n->parent()) chain.emplace_back(n);
+    const Ref<Node> t(target);
     PointerEvent ev{type, p, {}, target, nullptr};
     for (auto& r : chain)
-        if (Node* n = r.get()) n->dispatchHere(ev);
+        if (Node* n = r.get()) {
+            ev.target = t.get(); // null once a listener destroyed it
+            n->dispatchHere(ev);
+        }
 }
 
 void Stage::updateHover(QPointF p) {
