@@ -5,6 +5,7 @@
 #include <memory>
 
 class Node;
+class Graphics;
 
 // The shared look of Ortalis: the palette, text helper, cards and the standard buttons, drawn once
 // and reused by every asset.
@@ -24,6 +25,16 @@ constexpr Color BleuPale = 0xB0C5E5, Creme = 0xFFECDB, Blanc = 0xFFFFFF;
 // given alignment. Not selectable, not editable, transparent to the pointer.
 TextField* texte(Node* parent, const QString& name, const QString& text, double size, Color color,
                  double x, double y, double width = 0, TextAlign align = TextAlign::Left);
+
+// A text field auto-sized to its text with its box centred on (cx, cy).
+TextField* texteCentre(Node* parent, const QString& name, const QString& text, double size, Color color,
+                       double cx, double cy);
+
+// Vector marks drawn into a drawing, centred on (cx, cy), about s wide: a tick, a cross (bars of the
+// given thickness) and a right-pointing arrow.
+void coche(Graphics& g, double cx, double cy, double s, Color c);
+void croix(Graphics& g, double cx, double cy, double s, double epaisseur, Color c);
+void fleche(Graphics& g, double cx, double cy, double s, Color c);
 
 // Draws a rounded card into `n`'s drawing (with a soft shadow under it when `ombre`).
 void carte(Node* n, const QRectF& r, Color fill = couleur::Blanc, double radius = 14, bool ombre = true);

@@ -1,0 +1,207 @@
+#include "art/Controls.h"
+#include "platform/Node.h"
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+/*---- Text ----*/
+
+TextField* texte(Node* parent, const QString& name, const QString& text, double size, Color color,
+                 double x, double y, double width, TextAlign align) {
+    auto* t = parent->add<TextField>(name);
+    t->setSize(size);
+    t->setColor(color);
+    t->setAlign(align);
+    t->setSelectable(false);
+    t->setEditable(false);
+    t->setMouseEnabled(false);
+    if (width > 0) {
+        t->setWordWrap(true);
+        t->setMultiline(true);
+        t->setAutoSize(AutoSize::None);
+        t->setText(text);
+        // The box keeps the given width and grows in height to hold every line.
+        t->setBoxSize(width, t->textHeight() + 2 * TextField::Gutter);
+        t->setPos(x, y);
+        return t;
+    }
+    const AutoSize a = align == TextAlign::Center ? AutoSize::Center
+                       : align == TextAlign::Right ? AutoSize::Right
+                                                   : AutoSize::Left;
+    t->setAutoSize(a);
+    t->setText(text);
+    // Anchor the box on x: from now on auto-size keeps that anchor when the text changes.
+    const double w = t->boxWidth();
+    t->setPos(align == TextAlign::Center ? x - w / 2 : align == TextAlign::Right ? x - w : x, y);
+    return t;
+}
+
+TextField* texteCentre(Node* parent, const QString& name, const QString& text, double size, Color color,
+                       double cx, double cy) {
+    TextField* t = texte(parent, name, text, size, color, cx, 0, 0, TextAlign::Center);
+    t->setY(cy - t->boxHeight() / 2);
+    return t;
+}
+
+/*---- Shapes ----*/
+
+void carte(Node* n, const QRectF& r, Color fill, double radius, bool ombre) {
+    Graphics& g = n->graphics();
+    g.noLine();
+    if (ombre) {
+        g.beginFill(0x000000, 0.10);
+        g.drawRoundRect(r.x(), r.y() + 4, r.width(), r.height(), radius);
+    }
+    g.beginFill(fill);
+    g.drawRoundRect(r.x(), r.y(), r.width(), r.height(), radius);
+    g.endFill();
+}
+
+void coche(Graphics& g, double cx, double cy, double s, Color c) {
+    // A tick as one thick polygon, s is its width.
+    const double k = s / 24.0;
+    g.noLine();
+    g.beginFill(c);
+    g.drawPolygon({{cx - 12 * k, cy + 0 * k},
+                   {cx - 8 * k, cy - 4 * k},
+                   {cx - 3 * k, cy + 2 * k},
+                   {cx + 8 * k, cy - 10 * k},
+                   {cx + 12 * k, cy - 6 * k},
+                   {cx - 3 * k, cy + 10 * k}});
+    g.endFill();
+}
+
+void croix(Graphics& g, double cx, double cy, double s, double epaisseur, Color c) {
+    // Two rotated bars, so the ends are square and the cross stays crisp at any scale.
+    const double h = s / 2, e = epaisseur / 2;
+    for (int sens : {1, -1}) {
+        const double a = sens * M_PI / 4;
+        const double ca = std::cos(a), sa = std::sin(a);
+        auto p = [&](double u, double v) { return QPointF(cx + u * ca - v * sa, cy + u * sa + v * ca); };
+        g.noLine();
+        g.beginFill(c);
+        g.drawPolygon({p(-h, -e), p(h, -e), p(h, e), p(-h, e)});
+        g.endFill();
+    }
+}
+
+void fleche(Graphics& g, double cx, double cy, double s, Color c) {
+    // A right-pointing arrow, s wide.
+    const double k = s / 24.0;
+    g.noLine();
+    g.beginFill(c);
+    g.drawPolygon({{cx - 12 * k, cy - 3 * k},
+                   {cx + 2 * k, cy - 3 * k},
+                   {cx + 2 * k, cy - 9 * k},
+                   {cx + 12 * k, cy},
+                   {cx + 2 * k, cy + 9 * k},
+                   {cx + 2 * k, cy + 3 * k},
+                   {cx - 12 * k, cy + 3 * k}});
+    g.endFill();
+}
+
+/*---- Buttons ----*/
+
+namespace {
+
+// A filled rounded rectangle centred on the origin, with a faint shadow under it.
+void pave(Graphics& g, double w, double h, Color fill, double radius) {
+    g.noLine();
+    g.beginFill(0x000000, 0.10);
+    g.drawRoundRect(-w / 2, -h / 2 + 3, w, h, radius);
+    g.beginFill(fill);
+    g.drawRoundRect(-w / 2, -h / 2, w, h, radius);
+    g.endFill();
+}
+
+} // namespace
+
+std::unique_ptr<Node> bouton(const QString& name, const QString& label, double w, double h, Color fill,
+                             Color textColor, double textSize) {
+    auto b = std::make_unique<Node>(name);
+    pave(b->graphics(), w, h, fill, std::min(14.0, h / 2));
+    texteCentre(b.get(), "label", label, textSize, textColor, 0, 0);
+    b->setMouseChildren(false);
+    return b;
+}
+
+std::unique_ptr<Node> boutonValider(const QString& name) {
+    auto b = std::make_unique<Node>(name);
+    const double w = 180, h = 56;
+    b->setLookCount(2);
+    // Look 1: inactive, pale with a muted label.
+    auto* l1 = b->add<Node>("inactif");
+    pave(l1->graphics(), w, h, couleur::BleuPale, 14);
+    TextField* t1 = texteCentre(l1, "label", "Valider", 24, couleur::Ardoise3, 14, 0);
+    coche(l1->graphics(), t1->x() - 20, 0, 22, couleur::Ardoise3);
+    // Look 2: active, green with a white tick.
+    auto* l2 = b->add<Node>("actif");
+    pave(l2->graphics(), w, h, couleur::Vert, 14);
+    TextField* t2 = texteCentre(l2, "label", "Valider", 24, couleur::Blanc, 14, 0);
+    coche(l2->graphics(), t2->x() - 20, 0, 22, couleur::Blanc);
+    b->setChildLooks(l1, {1});
+    b->setChildLooks(l2, {2});
+    b->setLook(1);
+    b->setMouseChildren(false);
+    return b;
+}
+
+std::unique_ptr<Node> boutonQuitter(const QString& name) {
+    auto b = std::make_unique<Node>(name);
+    Graphics& g = b->graphics();
+    g.noLine();
+    g.beginFill(0x000000, 0.12);
+    g.drawCircle(0, 3, 28);
+    g.beginFill(couleur::Rouge);
+    g.drawCircle(0, 0, 28);
+    g.endFill();
+    croix(g, 0, 0, 26, 6, couleur::Blanc);
+    b->setMouseChildren(false);
+    return b;
+}
+
+std::unique_ptr<Node> boutonSuite(const QString& name, const QString& label) {
+    auto b = std::make_unique<Node>(name);
+    const double h = 56;
+    auto probe = std::make_unique<Node>();
+    TextField* mesure = texte(probe.get(), "m", label, 24, couleur::Blanc, 0, 0);
+    const double w = std::max(180.0, mesure->boxWidth() + 80);
+    pave(b->graphics(), w, h, couleur::Bleu, 14);
+    TextField* t = texteCentre(b.get(), "label", label, 24, couleur::Blanc, -14, 0);
+    fleche(b->graphics(), t->x() + t->boxWidth() + 18, 0, 24, couleur::Blanc);
+    b->setMouseChildren(false);
+    return b;
+}
+
+/*---- Backgrounds ----*/
+
+std::unique_ptr<Node> fond(const QString& name, Color base) {
+    auto f = std::make_unique<Node>(name);
+    Graphics& g = f->graphics();
+    g.noLine();
+    g.beginFill(base);
+    g.drawRect(0, 0, 1024, 768);
+    // A few large translucent shapes, quarter discs in the corners and half discs on the edges, all
+    // inside the rectangle so the background's bounds stay exactly 1024 × 768 (it is stretched from
+    // them), and mostly at the sides so that the margins of a wide screen look drawn on purpose.
+    struct Forme {
+        double x, y, r, debut, angle, a;
+        Color c;
+    };
+    const Forme formes[] = {
+        {0, 0, 300, 0, 90, 0.08, 0xFFFFFF},        {0, 768, 200, 270, 90, 0.07, 0xFFFFFF},
+        {1024, 0, 220, 90, 90, 0.06, 0xFFFFFF},    {1024, 768, 340, 180, 90, 0.08, 0xFFFFFF},
+        {0, 430, 120, 270, 180, 0.05, 0x000000},   {1024, 300, 150, 90, 180, 0.05, 0x000000},
+        {560, 768, 180, 180, 180, 0.05, 0xFFFFFF}, {380, 0, 110, 0, 180, 0.05, 0x000000},
+    };
+    for (const Forme& d : formes) {
+        g.beginFill(d.c, d.a);
+        g.drawPie(d.x, d.y, d.r, d.debut, d.angle);
+    }
+    g.endFill();
+    return f;
+}
+
+} // namespace art
