@@ -1,0 +1,193 @@
+#include "activities/FigureCosinus.h"
+#include "activities/GeometrieCosinus.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include <cmath>
+
+namespace {
+constexpr Color CouleurRayon = 0x65748B, CouleurPerpB = 0x7D5ABE, CouleurPerpD = 0x7CBB46;
+constexpr Color CouleurAngle = 0x7D5ABE;
+constexpr double OpaciteAngle = 0.3, RayonAngle = 40;
+
+QPointF position(const Node* n) { return n ? QPointF(n->x(), n->y()) : QPointF(); }
+
+void ecrit(TextField* t, const QString& s) {
+    if (t) t->setText(s);
+}
+} // namespace
+
+FigureCosinus::FigureCosinus(Node* triangle) : triangle_(triangle) {
+    if (!triangle) return;
+    auto layer = std::make_unique<Node>("dessin");
+    layer->setMouseEnabled(false);
+    layer->setMouseChildren(false);
+    Node* base = triangle->child("base");
+    const int index = base ? triangle->childIndex(base) + 1 : 0;
+    Node* raw = layer.get();
+    triangle->insertChild(std::move(layer), index);
+    dessin_ = Ref<Node>(raw);
+    for (const char* nom : {"ptC", "ptD"})
+        if (Node* p = point(nom)) p->setMouseChildren(false);
+}
+
+FigureCosinus::~FigureCosinus() { desactiveTout(); }
+
+Node* FigureCosinus::point(const QString& nom) const {
+    Node* t = triangle_.get();
+    return t ? t->child(nom) : nullptr;
+}
+
+TextField* FigureCosinus::champ(const QString& nom) const {
+    Node* t = triangle_.get();
+    return t ? t->findAs<TextField>(nom) : nullptr;
+}
+
+double FigureCosinus::calculeDistance(const Node* p1, const Node* p2) const {
+    if (!p1 || !p2) return 0;
+    return geometrieCosinus::distance(position(p1), position(p2));
+}
+
+/*---- Drawing ----*/
+
+void FigureCosinus::traceFigure() {
+    Node* a = point("ptA");
+    Node* b = point("ptB");
+    Node* c = point("ptC");
+    Node* layer = dessin_.get();
+    if (!a || !b || !c || !layer) return;
+    using namespace geometrieCosinus;
+
+    const Mesures m = mesures();
+    AB = m.AB;
+    AC = m.AC;
+    angleAlpha = m.angleAlpha;
+    const double tanA = std::tan(angleAlpha);
+    const QPointF A = position(a), B = position(b), C = position(c);
+
+    Graphics& g = layer->graphics();
+    g.clear();
+    // The ray from A through C, 50 units past C, with its letter at its end.
+    const QPointF bout{C.x() + 50, C.y() - 50 * tanA};
+    g.lineStyle(2, CouleurRayon);
+    g.moveTo(A.x(), A.y());
+    g.lineTo(bout.x(), bout.y());
+    if (Node* lety = triangle_->child("lety")) lety->setPos(C.x() + 65, bout.y() - 5);
+    // The perpendicular to (AB) at B, through C.
+    g.lineStyle(2, CouleurPerpB);
+    g.moveTo(C.x(), C.y() - 50);
+    g.lineTo(B.x(), B.y() + 50);
+
+    placePointE();
+    if (Node* d = point("ptD"); d) {
+        const QPointF D = position(d), E = position(point("ptE"));
+        g.lineStyle(2, CouleurPerpD);
+        g.moveTo(D.x(), D.y() + 50);
+        g.lineTo(E.x(), E.y() - 50);
+        if (Node* cd1 = triangle_->child("cd1")) cd1->setX(D.x());
+    }
+
+    traceAngleAP1(enDegres(angleAlpha));
+
+    ecrit(champ("lAB"), texteLongueur(AB));
+    ecrit(champ("lAC"), texteLongueur(AC));
+    ecrit(champ("langle"), texteAngle(enDegres(angleAlpha)));
+    const QString rapport = texteRapport(AC > 0 ? AB / AC : 0);
+    ecrit(champ("lcos"), rapport);
+    ecrit(champ("lcos2"), rapport);
+
+    Node* t = triangle_.get();
+    if (Node* d = point("ptD")) t->moveToTop(d);
+    t->moveToTop(c);
+}
+
+void FigureCosinus::placePointE() {
+    Node* d = point("ptD");
+    if (!point("ptA") || !d) return;
+    const geometrieCosinus::Mesures m = mesures();
+    AD = m.AD;
+    AE = m.AE;
+    if (Node* e = point("ptE")) e->setPos(m.E.x(), m.E.y());
+    ecrit(champ("lAD"), geometrieCosinus::texteLongueur(AD));
+    ecrit(champ("lAE"), geometrieCosinus::texteLongueur(AE));
+}
+
+geometrieCosinus::Mesures FigureCosinus::mesures() const {
+    return geometrieCosinus::mesure(position(point("ptA")), position(point("ptB")), position(point("ptC")),
+                                    position(point("ptD")));
+}
+
+void FigureCosinus::traceAngleAP1(double degres) {
+    Node* layer = dessin_.get();
+    Node* a = point("ptA");
+    if (!layer || !a) return;
+    Graphics& g = layer->graphics();
+    g.noLine();
+    g.beginFill(CouleurAngle, OpaciteAngle);
+    g.drawPolygon(geometrieCosinus::secteurAngle(position(a), degres, RayonAngle));
+    g.endFill();
+}
+
+/*---- Dragging ----*/
+
+void FigureCosinus::activePressionD() {
+    Node* d = point("ptD");
+    if (!d) return;
+    pressionD_ = d->on(PointerType::Press, [this](const PointerEvent&) { startDraggingD(); });
+}
+
+void FigureCosinus::activePressionC(std::function<void()> pressionC) {
+    Node* c = point("ptC");
+    if (!c) return;
+    if (!pressionC) pressionC = [this] { startDraggingC(); };
+    pressionC_ = c->on(PointerType::Press, [fn = std::move(pressionC)](const PointerEvent&) { fn(); });
+}
+
+void FigureCosinus::startDraggingD() {
+    Node* a = point("ptA");
+    Node* b = point("ptB");
+    if (!a || !b) return;
+    glisse(point("ptD"), geometrieCosinus::zoneD(position(a), position(b)), [this] { stopDraggingD(); });
+}
+
+void FigureCosinus::stopDraggingD() {
+    finGlisse();
+    traceFigure();
+}
+
+void FigureCosinus::startDraggingC() {
+    Node* b = point("ptB");
+    if (!b) return;
+    glisse(point("ptC"), geometrieCosinus::zoneC(position(b)), [this] { stopDraggingC(); });
+}
+
+void FigureCosinus::stopDraggingC() {
+    finGlisse();
+    traceFigure();
+}
+
+void FigureCosinus::mouseUpdate() { traceFigure(); }
+
+void FigureCosinus::glisse(Node* p, const QRectF& zone, std::function<void()> relachement) {
+    if (!p || !Stage::exists()) return;
+    finGlisse();
+    Node* scene = Stage::current().root();
+    glisse_ = Ref<Node>(p);
+    p->startDrag(false, zone);
+    deplacement_ = scene->on(PointerType::Move, [this](const PointerEvent&) { mouseUpdate(); });
+    relachement_ = scene->on(PointerType::Release, [fn = std::move(relachement)](const PointerEvent&) {
+        if (fn) fn();
+    });
+}
+
+void FigureCosinus::finGlisse() {
+    if (Node* p = glisse_.get()) p->stopDrag();
+    glisse_.reset();
+    deplacement_.reset();
+    relachement_.reset();
+}
+
+void FigureCosinus::desactiveTout() {
+    finGlisse();
+    pressionD_.reset();
+    pressionC_.reset();
+}

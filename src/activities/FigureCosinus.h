@@ -1,0 +1,78 @@
+#pragma once
+#include "activities/GeometrieCosinus.h"
+#include "platform/Connection.h"
+#include "platform/Node.h"
+#include <QRectF>
+#include <functional>
+
+class TextField;
+
+// The live figure of the cosine, on a figure clip `triangle` (see art::figureCosinus): it draws the
+// right triangle ABC, the point E above D and the angle at A from the positions of the point clips,
+// writes the measures, and lets the pupil drag D along [AB] and C on the perpendicular at B, redrawing
+// at every move. The measures are those of the last redraw. Every listener it registers is held as a
+// connection: destroying the figure (or unhooking) leaves nothing registered and ends a drag.
+class FigureCosinus {
+public:
+    // Puts a new drawing layer `dessin` into the clip, just above its fixed drawing; the layer takes no
+    // pointer, C and D take it as a whole.
+    explicit FigureCosinus(Node* triangle);
+    ~FigureCosinus();
+    FigureCosinus(const FigureCosinus&) = delete;
+    FigureCosinus& operator=(const FigureCosinus&) = delete;
+
+    /*---- Measures of the last redraw (design units, radians) ----*/
+    double AB = 0, AC = 0, AD = 0, AE = 0;
+    double angleAlpha = 0;
+
+    Node* triangle() const { return triangle_.get(); }
+    Node* dessin() const { return dessin_.get(); }
+
+    /*---- Drawing ----*/
+    // Measures, clears and redraws everything, then writes the texts.
+    void traceFigure();
+    // E above D on the ray from A through C; writes AD and AE.
+    void placePointE();
+    // The distance between the positions of two point clips (0 when one is missing).
+    double calculeDistance(const Node* p1, const Node* p2) const;
+    // The angle mark at A for an angle in degrees.
+    void traceAngleAP1(double degres);
+    // The measures of the points where they stand now (not necessarily those of the last redraw).
+    geometrieCosinus::Mesures mesures() const;
+
+    /*---- Dragging ----*/
+    // A press on D starts dragging D; a press on C runs `pressionC` (dragging C when none is given).
+    void activePressionD();
+    void activePressionC(std::function<void()> pressionC = {});
+    void desactivePressionD() { pressionD_.reset(); }
+    void desactivePressionC() { pressionC_.reset(); }
+    bool pressionDActive() const { return static_cast<bool>(pressionD_); }
+    bool pressionCActive() const { return static_cast<bool>(pressionC_); }
+
+    void startDraggingD();
+    void stopDraggingD();
+    void startDraggingC();
+    void stopDraggingC();
+    // Every pointer move during a drag redraws the figure.
+    void mouseUpdate();
+
+    // Starts dragging `point` inside `zone` (the clip's frame), keeping its offset from the pointer:
+    // every move redraws, and the release that ends the drag runs `relachement`.
+    void glisse(Node* point, const QRectF& zone, std::function<void()> relachement);
+    // Ends the current drag, if any, and unhooks its move and release handlers (no redraw).
+    void finGlisse();
+    bool glissementEnCours() const { return static_cast<bool>(deplacement_); }
+
+    // Unhooks every press, move and release handler.
+    void desactiveTout();
+
+    Node* point(const QString& nom) const;
+    TextField* champ(const QString& nom) const;
+
+private:
+    Ref<Node> triangle_;
+    Ref<Node> dessin_;
+    Ref<Node> glisse_;
+    Connection pressionD_, pressionC_;
+    Connection deplacement_, relachement_;
+};

@@ -1,0 +1,417 @@
+#include "art/Ap01.h"
+#include "art/Controls.h"
+#include "art/LigneVraiFaux.h"
+#include "platform/Node.h"
+#include "platform/TextField.h"
+#include <cmath>
+#include <numbers>
+
+namespace art {
+
+namespace {
+
+// French typography: a no-break space before ":", ";", "!", "?" and inside « ».
+const QString nbsp = QString(QChar(0x00A0));
+QString fr(const char* utf8) { return QString::fromUtf8(utf8).replace(QStringLiteral("~"), nbsp); }
+
+// A wrapped text of the given width whose box is exactly as high as its lines (the box is laid out
+// at its final width before it is measured).
+TextField* bloc(Node* parent, const QString& name, const QString& text, double size, Color color, double x,
+                double y, double width) {
+    TextField* t = texte(parent, name, text, size, color, x, y, width);
+    t->setBoxSize(width, t->boxHeight());
+    t->setBoxSize(width, t->textHeight() + 2 * TextField::Gutter);
+    return t;
+}
+
+constexpr Color CouleurPoint = 0x3BAEDA; // the default point style's colour
+constexpr double EchelleFigure = 0.7;
+
+/*---- The figure ----*/
+
+// A point clip centred on its point: a small cross, its letter, and for the points the pupil drags a
+// halo and a wide transparent disc that makes them easy to catch with a finger.
+Node* point(Node* figure, const QString& name, const QString& lettre, double x, double y, double lx, double ly,
+            bool mobile) {
+    Node* p = figure->add<Node>(name);
+    auto& g = p->graphics();
+    if (mobile) {
+        g.noLine();
+        g.beginFill(CouleurPoint, 0);
+        g.drawCircle(0, 0, 30);
+        g.beginFill(CouleurPoint, 0.22);
+        g.drawCircle(0, 0, 14);
+        g.endFill();
+        g.lineStyle(2, CouleurPoint, 0.9);
+        g.drawCircle(0, 0, 14);
+    }
+    g.lineStyle(2.5, CouleurPoint);
+    g.moveTo(-5, -5);
+    g.lineTo(5, 5);
+    g.moveTo(-5, 5);
+    g.lineTo(5, -5);
+    texte(p, "lettre", lettre, 28, CouleurPoint, lx, ly);
+    p->setPos(x, y);
+    return p;
+}
+
+// One line of the measure panel: a label and, right after it, the field the behaviour writes.
+TextField* mesure(Node* panneau, const QString& champ, const QString& libelle, const QString& exemple, double y,
+                  Color couleurValeur = couleur::Bleu) {
+    TextField* l = texte(panneau, champ + "Libelle", libelle, 25, couleur::Ardoise, 0, y);
+    return texte(panneau, champ, exemple, 25, couleurValeur, l->x() + l->boxWidth(), y);
+}
+
+} // namespace
+
+std::unique_ptr<Node> figureCosinus(const QString& name) {
+    auto f = std::make_unique<Node>(name);
+    const QPointF A{-200, 150}, B{200, 150};
+
+    // What never moves: the side [AB] and the right-angle mark at B.
+    Node* base = f->add<Node>("base");
+    auto& g = base->graphics();
+    g.lineStyle(2, couleur::Ardoise2);
+    g.moveTo(A.x(), A.y());
+    g.lineTo(B.x(), B.y());
+    g.lineStyle(2, couleur::Rouge);
+    g.moveTo(B.x() - 14, B.y());
+    g.lineTo(B.x() - 14, B.y() - 14);
+    g.lineTo(B.x(), B.y() - 14);
+    base->setMouseEnabled(false);
+
+    // The measures, in the empty corner above [AB] and left of the ray.
+    Node* panneau = f->add<Node>("mesures");
+    panneau->setPos(-240, -322);
+    mesure(panneau, "langle", QString::fromUtf8("angle BÂC = "), QString::fromUtf8("28,8°"), 0, couleur::Violet);
+    texte(panneau, "titreABC", "Triangle ABC", 23, couleur::Ardoise2, 0, 44);
+    mesure(panneau, "lAB", "AB = ", "4", 72);
+    mesure(panneau, "lAC", "AC = ", "4,565", 104);
+    mesure(panneau, "lcos", "AB/AC = ", "0,876", 136);
+    texte(panneau, "titreADE", "Triangle ADE", 23, couleur::Ardoise2, 0, 180);
+    mesure(panneau, "lAD", "AD = ", "2", 208);
+    mesure(panneau, "lAE", "AE = ", "2,282", 240);
+    mesure(panneau, "lcos2", "AD/AE = ", "0,876", 272);
+    panneau->setMouseChildren(false);
+    panneau->setMouseEnabled(false);
+
+    // The right-angle mark at D, drawn with D at its origin (the behaviour moves it along [AB]).
+    Node* cd1 = f->add<Node>("cd1");
+    cd1->graphics().lineStyle(2, couleur::Rouge);
+    cd1->graphics().moveTo(-14, 0);
+    cd1->graphics().lineTo(-14, -14);
+    cd1->graphics().lineTo(0, -14);
+    cd1->setPos(0, A.y());
+    cd1->setMouseEnabled(false);
+
+    TextField* lety = texte(f.get(), "lety", "y", 26, couleur::Ardoise2, 0, 0);
+    lety->setPos(265, -290);
+
+    point(f.get(), "ptA", "A", A.x(), A.y(), -30, 0, false)->setMouseEnabled(false);
+    point(f.get(), "ptB", "B", B.x(), B.y(), 8, 2, false)->setMouseEnabled(false);
+    point(f.get(), "ptE", "E", 0, 40, -28, -34, false)->setMouseEnabled(false);
+    point(f.get(), "ptD", "D", 0, A.y(), -24, 4, true)->setMouseChildren(false);
+    point(f.get(), "ptC", "C", B.x(), -70, -30, -34, true)->setMouseChildren(false);
+    return f;
+}
+
+namespace {
+
+/*---- The page ----*/
+
+// The right column (instructions, boxes, table) and the band of rows under it.
+constexpr double ColonneX = -12, ColonneL = 472;
+constexpr double LignesX = -460, LignesL = 720, LigneH = 60;
+constexpr double LigneY[] = {98, 164, 230, 296};
+
+// The blue chip that names the question, then its instruction under it; returns the instruction.
+TextField* entete(Node* page, int numero, const QString& consigne) {
+    Node* chip = page->add<Node>(QStringLiteral("entete%1").arg(numero));
+    TextField* t = texte(chip, "titre", QStringLiteral("Question %1 sur 4").arg(numero), 22, couleur::Blanc,
+                         ColonneX + 16, -282);
+    chip->graphics().beginFill(couleur::Bleu);
+    chip->graphics().drawRoundRect(ColonneX, -286, t->boxWidth() + 32, 36, 18);
+    chip->graphics().endFill();
+    chip->setMouseEnabled(false);
+    page->setChildLooks(chip, {numero});
+    TextField* c = bloc(page, QStringLiteral("consigne%1").arg(numero), consigne, 20, couleur::Ardoise, ColonneX,
+                        -240, ColonneL);
+    page->setChildLooks(c, {numero});
+    return c;
+}
+
+// A cream box of the right column, from y down: a small title and its text.
+Node* encadre(Node* page, const QString& name, const QString& titre, const QString& corps, double y, int look) {
+    Node* e = page->add<Node>(name);
+    const double x = ColonneX, w = ColonneL;
+    TextField* t = texte(e, "titre", titre, 19, couleur::Ardoise2, x + 16, y + 10);
+    TextField* c = bloc(e, "texte", corps, 18, couleur::Ardoise, x + 16, t->y() + t->boxHeight() + 2, w - 32);
+    const double h = c->y() + c->boxHeight() + 10 - y;
+    e->graphics().beginFill(couleur::Creme);
+    e->graphics().drawRoundRect(x, y, w, h, 12);
+    e->graphics().endFill();
+    e->setMouseEnabled(false);
+    e->setMouseChildren(false);
+    page->setChildLooks(e, {look});
+    return e;
+}
+
+// The table of cosines: the four angles and their empty cells `val1`–`val4`.
+constexpr double TableauY = -58;
+void tableau(Node* page) {
+    Node* tab = page->add<Node>("tableau");
+    const double x = ColonneX, y = TableauY, l0 = 132, l = (ColonneL - l0) / 4, h = 50;
+    auto& g = tab->graphics();
+    g.beginFill(couleur::Bleu);
+    g.drawRoundRect(x, y, l0 + 4 * l, h + 12, 10);
+    g.endFill();
+    g.lineStyle(2, couleur::Bleu);
+    g.beginFill(couleur::Blanc);
+    g.drawRoundRect(x, y + h, l0 + 4 * l, h, 10);
+    g.endFill();
+    g.lineStyle(2, couleur::BleuPale);
+    for (int i = 1; i <= 4; ++i) {
+        g.moveTo(x + l0 + (i - 1) * l, y + h + 6);
+        g.lineTo(x + l0 + (i - 1) * l, y + 2 * h - 6);
+    }
+    texteCentre(tab, "titreAngle", QString::fromUtf8("angle BÂC"), 20, couleur::Blanc, x + l0 / 2, y + h / 2);
+    texteCentre(tab, "titreCos", "cosinus", 20, couleur::Ardoise2, x + l0 / 2, y + 1.5 * h);
+    const char* angles[] = {"15°", "30°", "35°", "45°"};
+    for (int i = 0; i < 4; ++i) {
+        const double cx = x + l0 + (i + 0.5) * l;
+        texteCentre(tab, QStringLiteral("angle%1").arg(i + 1), QString::fromUtf8(angles[i]), 22, couleur::Blanc, cx,
+                    y + h / 2);
+        // Centred on its cell from a sample text, then empty until the pupil fills it.
+        TextField* v = texteCentre(tab, QStringLiteral("val%1").arg(i + 1), "0,000", 24, couleur::Ardoise, cx,
+                                   y + 1.5 * h);
+        v->setText("");
+    }
+    tab->setMouseEnabled(false);
+    tab->setMouseChildren(false);
+    page->setChildLooks(tab, {3, 4});
+}
+
+// The add button of the table: blue, a plus sign and its label.
+std::unique_ptr<Node> boutonAjout() {
+    auto b = bouton("btAjout", "", 290, 56, couleur::Bleu);
+    TextField* t = texteCentre(b.get(), "texte", "Ajouter au tableau", 24, couleur::Blanc, 16, 0);
+    auto& g = b->graphics();
+    const double cx = t->x() - 18;
+    g.noLine();
+    g.beginFill(couleur::Blanc);
+    g.drawRect(cx - 9, -2.5, 18, 5);
+    g.drawRect(cx - 2.5, -9, 5, 18);
+    g.endFill();
+    return b;
+}
+
+/*---- The summary ----*/
+
+void resume(Node* page) {
+    Node* r = page->add<Node>("resume");
+    page->setChildLooks(r, {5});
+    r->setMouseEnabled(false);
+    r->setMouseChildren(false);
+
+    texte(r, "titre", "Ce qu'il faut retenir", 36, couleur::Ardoise, -440, -274);
+    TextField* def = bloc(r, "definition",
+                           fr("Dans un triangle rectangle, le cosinus d'un angle aigu est le quotient de la longueur "
+                              "du côté adjacent à cet angle par la longueur de l'hypoténuse."),
+                           24, couleur::Ardoise, -440, -212, 500);
+
+    // The formula, as a written fraction on a pale card.
+    Node* formule = r->add<Node>("formule");
+    const double fy = def->y() + def->boxHeight() + 24;
+    formule->graphics().beginFill(couleur::BleuPale, 0.25);
+    formule->graphics().drawRoundRect(-440, fy, 500, 120, 14);
+    formule->graphics().endFill();
+    const double my = fy + 60;
+    TextField* cos = texte(formule, "cos", QString::fromUtf8("cos BÂC = "), 26, couleur::Ardoise, -420, 0);
+    cos->setY(my - cos->boxHeight() / 2);
+    auto fraction = [&](const QString& nom, const QString& haut, Color cHaut, const QString& bas, Color cBas,
+                        double x) {
+        Node* fr = formule->add<Node>(nom);
+        TextField* h = texte(fr, "haut", haut, 24, cHaut, x, 0, 0, TextAlign::Center);
+        TextField* b = texte(fr, "bas", bas, 24, cBas, x, 0, 0, TextAlign::Center);
+        const double w = std::max(h->boxWidth(), b->boxWidth()) + 8;
+        h->setY(my - 4 - h->boxHeight());
+        b->setY(my + 4);
+        fr->graphics().lineStyle(2.5, couleur::Ardoise);
+        fr->graphics().moveTo(x - w / 2, my);
+        fr->graphics().lineTo(x + w / 2, my);
+        return w;
+    };
+    const double x1 = cos->x() + cos->boxWidth();
+    const double w1 = 214;
+    fraction("mots", QString::fromUtf8("côté adjacent à BÂC"), couleur::Bleu, QString::fromUtf8("hypoténuse"),
+             couleur::Violet, x1 + w1 / 2);
+    TextField* egal = texte(formule, "egal", " = ", 26, couleur::Ardoise, x1 + w1 + 4, 0);
+    egal->setY(my - egal->boxHeight() / 2);
+    fraction("lettres", "AB", couleur::Bleu, "AC", couleur::Violet, egal->x() + egal->boxWidth() + 24);
+
+    const double py = fy + 150;
+    const QString puce = QString::fromUtf8("•  ");
+    TextField* p1 = bloc(r, "propriete1",
+                          puce + fr("Le cosinus d'un angle aigu ne dépend que de la mesure de cet angle, pas de la "
+                                    "taille du triangle~: AB/AC = AD/AE."),
+                          22, couleur::Ardoise, -440, py, 500);
+    TextField* p2 = bloc(r, "propriete2",
+                          puce + fr("C'est un nombre compris entre 0 et 1, qui diminue quand l'angle augmente~: "
+                                    "cos 15° ≈ 0,966 et cos 45° ≈ 0,707."),
+                          22, couleur::Ardoise, -440, p1->y() + p1->boxHeight() + 12, 500);
+    bloc(r, "propriete3",
+          puce + fr("La calculatrice le donne avec la touche «~cos~», en mode degrés."), 22, couleur::Ardoise, -440,
+          p2->y() + p2->boxHeight() + 12, 500);
+
+    // The drawing: a right triangle with its hypotenuse and the side adjacent to the angle at A.
+    Node* d = r->add<Node>("schema");
+    const QPointF A{110, 200}, B{430, 200}, C{430, -40};
+    auto& g = d->graphics();
+    g.beginFill(couleur::BleuPale, 0.18);
+    g.drawRoundRect(90, -270, 370, 560, 16);
+    g.endFill();
+    g.noLine();
+    g.beginFill(0x7CBB46, 0.5);
+    const double a = std::atan2(B.y() - C.y(), B.x() - A.x());
+    std::vector<QPointF> secteur{A};
+    for (int k = 0; k <= 36; ++k) {
+        const double t = a * k / 36;
+        secteur.emplace_back(A.x() + 56 * std::cos(t), A.y() - 56 * std::sin(t));
+    }
+    g.drawPolygon(secteur);
+    g.endFill();
+    g.lineStyle(6, couleur::Bleu);
+    g.moveTo(A.x(), A.y());
+    g.lineTo(B.x(), B.y());
+    g.lineStyle(6, couleur::Violet);
+    g.moveTo(A.x(), A.y());
+    g.lineTo(C.x(), C.y());
+    g.lineStyle(3, couleur::Ardoise2);
+    g.moveTo(B.x(), B.y());
+    g.lineTo(C.x(), C.y());
+    g.lineStyle(2.5, couleur::Rouge);
+    g.moveTo(B.x() - 20, B.y());
+    g.lineTo(B.x() - 20, B.y() - 20);
+    g.lineTo(B.x(), B.y() - 20);
+    texte(d, "A", "A", 28, CouleurPoint, A.x() - 30, A.y() - 10);
+    texte(d, "B", "B", 28, CouleurPoint, B.x() + 6, B.y() - 6);
+    texte(d, "C", "C", 28, CouleurPoint, C.x() + 6, C.y() - 30);
+    texteCentre(d, "adjacent", fr("côté adjacent"), 22, couleur::Bleu, (A.x() + B.x()) / 2, A.y() + 30);
+    texteCentre(d, "adjacent2", fr("à l'angle BÂC"), 22, couleur::Bleu, (A.x() + B.x()) / 2, A.y() + 56);
+    TextField* hyp = texte(d, "hypotenuse", QString::fromUtf8("hypoténuse"), 22, couleur::Violet, 0, 0);
+    // Along the hypotenuse, above its middle.
+    hyp->setRotation(-a * 180 / std::numbers::pi);
+    const QPointF m = (A + C) / 2;
+    const double nx = -std::sin(a), ny = -std::cos(a); // unit normal pointing up-left
+    hyp->setPos(m.x() - hyp->boxWidth() / 2 * std::cos(a) + (12 + hyp->boxHeight()) * nx,
+                m.y() + hyp->boxWidth() / 2 * std::sin(a) + (12 + hyp->boxHeight()) * ny);
+}
+
+} // namespace
+
+std::unique_ptr<Node> ap01(const QString& name) {
+    auto page = std::make_unique<Node>(name);
+    page->setLookCount(5);
+
+    texte(page.get(), "titre", fr("Activité 1~: le cosinus d'un angle aigu"), 32, couleur::Blanc, -470, -356);
+    Node* carteNode = page->add<Node>("carte");
+    carte(carteNode, QRectF(-476, -300, 952, 668));
+    carteNode->setMouseEnabled(false);
+
+    // The figure's panel at the top left of pages 1 to 4.
+    Node* cadre = page->add<Node>("cadreFigure");
+    cadre->graphics().beginFill(couleur::BleuPale, 0.16);
+    cadre->graphics().drawRoundRect(-460, -286, 424, 370, 12);
+    cadre->graphics().endFill();
+    cadre->setMouseEnabled(false);
+    page->setChildLooks(cadre, {1, 2, 3, 4});
+
+    Node* triangle = page->addChild(figureCosinus("triangle"));
+    triangle->setScale(EchelleFigure);
+    triangle->setPos(-264, -62);
+    page->setChildLooks(triangle, {1, 2, 3, 4});
+
+    // Instructions and the boxes of the right column.
+    TextField* c1 = entete(page.get(), 1,
+                           fr("Le triangle ABC est rectangle en B. Le point D est sur le segment [AB] et le point E "
+                              "sur la demi-droite [Ay), avec (DE) perpendiculaire à (AB). Fais glisser les points C "
+                              "et D, puis indique si chaque phrase est vraie ou fausse."));
+    encadre(page.get(), "vocabulaire", "Vocabulaire",
+            fr("L'hypoténuse d'un triangle rectangle est le côté opposé à l'angle droit~: c'est le plus long "
+               "côté. Un angle aigu est formé par l'hypoténuse et par un autre côté~: le côté adjacent à cet "
+               "angle."),
+            c1->y() + c1->boxHeight() + 12, 1);
+    TextField* c2 = entete(page.get(), 2,
+                           fr("Fais glisser le point D, puis le point C, en observant les longueurs, l'angle et les "
+                              "quotients. Indique si chaque phrase est vraie ou fausse."));
+    encadre(page.get(), "observation", "Deux quotients",
+            fr("AB/AC se calcule dans le triangle ABC et AD/AE dans le triangle ADE~: dans chacun, c'est le côté "
+               "adjacent à l'angle en A divisé par l'hypoténuse."),
+            c2->y() + c2->boxHeight() + 12, 2);
+    TextField* c3 = entete(page.get(), 3,
+                           fr("Le quotient AB/AC ne dépend que de la mesure de l'angle BÂC~: on l'appelle le "
+                              "cosinus de l'angle BÂC. Fais glisser le point C pour que l'angle BÂC mesure 15°, "
+                              "puis 30°, 35° et 45°."));
+    (void)c3;
+    entete(page.get(), 4,
+           fr("Observe ton tableau de cosinus et la figure, puis indique si chaque phrase est vraie ou fausse."));
+    tableau(page.get());
+    TextField* c3b = bloc(page.get(), "consigne3b",
+                           fr("À chaque mesure, appuie sur «~Ajouter au tableau~» pour écrire son cosinus dans le "
+                              "tableau."),
+                           20, couleur::Ardoise, LignesX, 110, 560);
+    page->setChildLooks(c3b, {3});
+    TextField* astuce = bloc(page.get(), "astuce3",
+                              fr("Astuce~: relâche le point C près de la bonne mesure, il s'y place tout seul."), 18,
+                              couleur::Ardoise2, LignesX, c3b->y() + c3b->boxHeight() + 8, 560);
+    page->setChildLooks(astuce, {3});
+    Node* ajout = page->addChild(boutonAjout());
+    ajout->setPos(LignesX + 145, astuce->y() + astuce->boxHeight() + 50);
+    page->setChildLooks(ajout, {3});
+
+    // The true-or-false rows: r1 to r3 serve pages 1, 2 and 4, r4 pages 1 and 2. Their statements
+    // belong to the pages.
+    for (int i = 1; i <= 4; ++i) {
+        Node* r = page->addChild(ligneVraiFaux(QStringLiteral("r%1").arg(i), LignesL, {}, LigneH));
+        r->setPos(LignesX, LigneY[i - 1]);
+        page->setChildLooks(r, i <= 3 ? std::vector<int>{1, 2, 4} : std::vector<int>{1, 2});
+    }
+    // Expected answers: page 1 false, true, false, true; page 2 true ×4; page 4 false ×3. In ABC, right-
+    // angled at B, the hypotenuse is [AC] and [AB] is adjacent to the angle at A; in ADE, right-angled
+    // at D, [AE] is the hypotenuse and [DE] is opposite the angle at A. AE = AC × AD / AB, so AD/AE
+    // always equals AB/AC, whatever D; moving C changes the angle and AB/AC. The table gives
+    // cos 15° ≈ 0,966 > cos 30° ≈ 0,866, not half of it.
+    const char* enonces[3][4] = {
+        {"Dans le triangle ABC, l'hypoténuse est le côté [AB].",
+         "Dans le triangle ABC, [AB] est le côté adjacent à l'angle BÂC.",
+         "Dans le triangle ADE, [DE] est le côté adjacent à l'angle DÂE.",
+         "Dans le triangle ADE, l'hypoténuse est le côté [AE]."},
+        {"Quand on déplace le point D, les longueurs AD et AE changent.",
+         "Quand on déplace le point D, le quotient AD/AE ne change pas.",
+         "Les quotients AD/AE et AB/AC sont toujours égaux.",
+         "Quand on déplace le point C, l'angle BÂC et le quotient AB/AC changent ensemble."},
+        {"Pour un même angle, le cosinus est plus grand dans un grand triangle que dans un petit.",
+         "Plus l'angle BÂC est grand, plus son cosinus est grand.",
+         "Le cosinus de 30° est le double du cosinus de 15°.", nullptr},
+    };
+    const int pages[3] = {1, 2, 4};
+    for (int p = 0; p < 3; ++p)
+        for (int i = 0; i < 4 && enonces[p][i]; ++i) {
+            Node* e = enonceVraiFaux(page.get(), QStringLiteral("enonce%1_%2").arg(pages[p]).arg(i + 1),
+                                     fr(enonces[p][i]), LignesX, LigneY[i], LignesL, LigneH);
+            page->setChildLooks(e, {pages[p]});
+        }
+
+    resume(page.get());
+
+    Node* valider = page->addChild(boutonValider("btValider"));
+    valider->setPos(362, 322);
+    page->setChildLooks(valider, {1, 2, 3, 4});
+    Node* quitter = page->addChild(boutonQuitter("btQuitter"));
+    quitter->setPos(444, -336);
+
+    page->setLook(1);
+    return page;
+}
+
+} // namespace art
