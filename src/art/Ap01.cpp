@@ -3,6 +3,7 @@
 #include "art/LigneVraiFaux.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
+#include <QStringList>
 #include <cmath>
 #include <numbers>
 
@@ -12,7 +13,10 @@ namespace {
 
 // French typography: a no-break space before ":", ";", "!", "?" and inside « ».
 const QString nbsp = QString(QChar(0x00A0));
-QString fr(const char* utf8) { return QString::fromUtf8(utf8).replace(QStringLiteral("~"), nbsp); }
+// "~" marks a no-break space; a fraction such as "AB/AC" is glued so that no line breaks at its slash.
+QString fr(const char* utf8) {
+    return QString::fromUtf8(utf8).replace(QStringLiteral("~"), nbsp).replace(QStringLiteral("/"), QString::fromUtf8("\u2060/\u2060"));
+}
 
 // A wrapped text of the given width whose box is exactly as high as its lines (the box is laid out
 // at its final width before it is measured).
@@ -82,7 +86,7 @@ std::unique_ptr<Node> figureCosinus(const QString& name) {
 
     // The measures, in the empty corner above [AB] and left of the ray.
     Node* panneau = f->add<Node>("mesures");
-    panneau->setPos(-240, -322);
+    panneau->setPos(-240, -314);
     mesure(panneau, "langle", QString::fromUtf8("angle BÂC = "), QString::fromUtf8("28,8°"), 0, couleur::Violet);
     texte(panneau, "titreABC", "Triangle ABC", 23, couleur::Ardoise2, 0, 44);
     mesure(panneau, "lAB", "AB = ", "4", 72);
@@ -156,18 +160,19 @@ Node* encadre(Node* page, const QString& name, const QString& titre, const QStri
     return e;
 }
 
-// The table of cosines: the four angles and their empty cells `val1`–`val4`.
-constexpr double TableauY = -58;
-void tableau(Node* page) {
-    Node* tab = page->add<Node>("tableau");
-    const double x = ColonneX, y = TableauY, l0 = 132, l = (ColonneL - l0) / 4, h = 50;
+// A table of cosines, w wide with its top-left at (x, y): the four angles, and under them the cells
+// `<cellule>1`–`<cellule>4` holding `valeurs` (empty cells when there are none).
+Node* tableau(Node* page, const QString& name, const QString& cellule, double x, double y, double w,
+              const QStringList& valeurs, int look) {
+    Node* tab = page->add<Node>(name);
+    const double l0 = w * 0.28, l = (w - l0) / 4, h = 50;
     auto& g = tab->graphics();
     g.beginFill(couleur::Bleu);
-    g.drawRoundRect(x, y, l0 + 4 * l, h + 12, 10);
+    g.drawRoundRect(x, y, w, h + 12, 10);
     g.endFill();
     g.lineStyle(2, couleur::Bleu);
     g.beginFill(couleur::Blanc);
-    g.drawRoundRect(x, y + h, l0 + 4 * l, h, 10);
+    g.drawRoundRect(x, y + h, w, h, 10);
     g.endFill();
     g.lineStyle(2, couleur::BleuPale);
     for (int i = 1; i <= 4; ++i) {
@@ -181,14 +186,15 @@ void tableau(Node* page) {
         const double cx = x + l0 + (i + 0.5) * l;
         texteCentre(tab, QStringLiteral("angle%1").arg(i + 1), QString::fromUtf8(angles[i]), 22, couleur::Blanc, cx,
                     y + h / 2);
-        // Centred on its cell from a sample text, then empty until the pupil fills it.
-        TextField* v = texteCentre(tab, QStringLiteral("val%1").arg(i + 1), "0,000", 24, couleur::Ardoise, cx,
+        // Centred on its cell from a sample text, then given its own (empty until the pupil fills it).
+        TextField* v = texteCentre(tab, cellule + QString::number(i + 1), "0,000", 24, couleur::Ardoise, cx,
                                    y + 1.5 * h);
-        v->setText("");
+        v->setText(i < valeurs.size() ? valeurs[i] : QString());
     }
     tab->setMouseEnabled(false);
     tab->setMouseChildren(false);
-    page->setChildLooks(tab, {3, 4});
+    page->setChildLooks(tab, {look});
+    return tab;
 }
 
 // The add button of the table: blue, a plus sign and its label.
@@ -249,19 +255,23 @@ void resume(Node* page) {
     egal->setY(my - egal->boxHeight() / 2);
     fraction("lettres", "AB", couleur::Bleu, "AC", couleur::Violet, egal->x() + egal->boxWidth() + 24);
 
-    const double py = fy + 150;
-    const QString puce = QString::fromUtf8("•  ");
-    TextField* p1 = bloc(r, "propriete1",
-                          puce + fr("Le cosinus d'un angle aigu ne dépend que de la mesure de cet angle, pas de la "
-                                    "taille du triangle~: AB/AC = AD/AE."),
-                          22, couleur::Ardoise, -440, py, 500);
-    TextField* p2 = bloc(r, "propriete2",
-                          puce + fr("C'est un nombre compris entre 0 et 1, qui diminue quand l'angle augmente~: "
-                                    "cos 15° ≈ 0,966 et cos 45° ≈ 0,707."),
-                          22, couleur::Ardoise, -440, p1->y() + p1->boxHeight() + 12, 500);
-    bloc(r, "propriete3",
-          puce + fr("La calculatrice le donne avec la touche «~cos~», en mode degrés."), 22, couleur::Ardoise, -440,
-          p2->y() + p2->boxHeight() + 12, 500);
+    // Three properties, each after a round bullet.
+    double py = fy + 150;
+    const char* proprietes[] = {
+        "Le cosinus d'un angle aigu ne dépend que de la mesure de cet angle, et pas de la taille du triangle.",
+        "C'est un nombre compris entre 0 et 1, qui diminue quand l'angle augmente~: cos~15°~≈~0,966 et "
+        "cos~45°~≈~0,707.",
+        "La calculatrice le donne avec la touche «~cos~», en mode degrés.",
+    };
+    for (int i = 0; i < 3; ++i) {
+        TextField* p = bloc(r, QStringLiteral("propriete%1").arg(i + 1), fr(proprietes[i]), 22, couleur::Ardoise,
+                            -416, py, 476);
+        r->graphics().noLine();
+        r->graphics().beginFill(couleur::Bleu);
+        r->graphics().drawCircle(-430, py + 15, 5);
+        r->graphics().endFill();
+        py = p->y() + p->boxHeight() + 12;
+    }
 
     // The drawing: a right triangle with its hypotenuse and the side adjacent to the angle at A.
     Node* d = r->add<Node>("schema");
@@ -313,7 +323,7 @@ std::unique_ptr<Node> ap01(const QString& name) {
     auto page = std::make_unique<Node>(name);
     page->setLookCount(5);
 
-    texte(page.get(), "titre", fr("Activité 1~: le cosinus d'un angle aigu"), 32, couleur::Blanc, -470, -356);
+    texte(page.get(), "titre", fr("Activité 1~: le cosinus d'un angle aigu"), 32, couleur::Blanc, -456, -356);
     Node* carteNode = page->add<Node>("carte");
     carte(carteNode, QRectF(-476, -300, 952, 668));
     carteNode->setMouseEnabled(false);
@@ -321,14 +331,14 @@ std::unique_ptr<Node> ap01(const QString& name) {
     // The figure's panel at the top left of pages 1 to 4.
     Node* cadre = page->add<Node>("cadreFigure");
     cadre->graphics().beginFill(couleur::BleuPale, 0.16);
-    cadre->graphics().drawRoundRect(-460, -286, 424, 370, 12);
+    cadre->graphics().drawRoundRect(-460, -286, 424, 376, 12);
     cadre->graphics().endFill();
     cadre->setMouseEnabled(false);
     page->setChildLooks(cadre, {1, 2, 3, 4});
 
     Node* triangle = page->addChild(figureCosinus("triangle"));
     triangle->setScale(EchelleFigure);
-    triangle->setPos(-264, -62);
+    triangle->setPos(-264, -56);
     page->setChildLooks(triangle, {1, 2, 3, 4});
 
     // Instructions and the boxes of the right column.
@@ -350,24 +360,33 @@ std::unique_ptr<Node> ap01(const QString& name) {
             c2->y() + c2->boxHeight() + 12, 2);
     TextField* c3 = entete(page.get(), 3,
                            fr("Le quotient AB/AC ne dépend que de la mesure de l'angle BÂC~: on l'appelle le "
-                              "cosinus de l'angle BÂC. Fais glisser le point C pour que l'angle BÂC mesure 15°, "
-                              "puis 30°, 35° et 45°."));
-    (void)c3;
-    entete(page.get(), 4,
-           fr("Observe ton tableau de cosinus et la figure, puis indique si chaque phrase est vraie ou fausse."));
-    tableau(page.get());
+                              "cosinus de l'angle BÂC."));
     TextField* c3b = bloc(page.get(), "consigne3b",
-                           fr("À chaque mesure, appuie sur «~Ajouter au tableau~» pour écrire son cosinus dans le "
-                              "tableau."),
-                           20, couleur::Ardoise, LignesX, 110, 560);
+                          fr("Fais glisser le point C pour que l'angle BÂC mesure 15°, puis 30°, 35° et 45°. À "
+                             "chaque mesure, appuie sur «~Ajouter au tableau~» pour écrire son cosinus dans le "
+                             "tableau."),
+                          20, couleur::Ardoise, ColonneX, c3->y() + c3->boxHeight() + 10, ColonneL);
     page->setChildLooks(c3b, {3});
     TextField* astuce = bloc(page.get(), "astuce3",
-                              fr("Astuce~: relâche le point C près de la bonne mesure, il s'y place tout seul."), 18,
-                              couleur::Ardoise2, LignesX, c3b->y() + c3b->boxHeight() + 8, 560);
+                             fr("Astuce~: relâche le point C près de la bonne mesure, il s'y place tout seul."), 18,
+                             couleur::Ardoise2, ColonneX, c3b->y() + c3b->boxHeight() + 10, ColonneL);
     page->setChildLooks(astuce, {3});
+    tableau(page.get(), "tableau", "val", LignesX, 112, 600, {}, 3);
     Node* ajout = page->addChild(boutonAjout());
-    ajout->setPos(LignesX + 145, astuce->y() + astuce->boxHeight() + 50);
+    ajout->setPos(LignesX + 300, 292);
     page->setChildLooks(ajout, {3});
+
+    TextField* c4 = entete(page.get(), 4,
+                           fr("Observe ton tableau de cosinus et la figure, puis indique si chaque phrase est vraie "
+                              "ou fausse."));
+    Node* rappel = tableau(page.get(), "rappel", "rappel", ColonneX, c4->y() + c4->boxHeight() + 16, ColonneL,
+                           {QStringLiteral("0,966"), QStringLiteral("0,866"), QStringLiteral("0,819"),
+                            QStringLiteral("0,707")},
+                           4);
+    encadre(page.get(), "notation", "Notation",
+            fr("Le cosinus de l'angle BÂC se note cos BÂC. Dans le triangle ABC rectangle en B, "
+               "cos BÂC = AB/AC."),
+            rappel->bounds(page.get()).bottom() + 16, 4);
 
     // The true-or-false rows: r1 to r3 serve pages 1, 2 and 4, r4 pages 1 and 2. Their statements
     // belong to the pages.
@@ -408,7 +427,7 @@ std::unique_ptr<Node> ap01(const QString& name) {
     valider->setPos(362, 322);
     page->setChildLooks(valider, {1, 2, 3, 4});
     Node* quitter = page->addChild(boutonQuitter("btQuitter"));
-    quitter->setPos(444, -336);
+    quitter->setPos(436, -336);
 
     page->setLook(1);
     return page;
