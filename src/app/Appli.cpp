@@ -1,14 +1,30 @@
 #include "app/Appli.h"
+#include "app/FenetresModales.h"
+#include "app/Panneaux.h"
 #include "platform/Stage.h"
+#include "platform/System.h"
+#include <algorithm>
 
-Appli::Appli(Stage& stage) : stage_(stage) {}
+Appli::Appli(Stage& stage)
+    : stage_(stage), fenetres_(std::make_unique<FenetresModales>(*this)),
+      panneaux_(std::make_unique<Panneaux>(*this)) {}
 
-Appli::~Appli() = default;
+Appli::~Appli() {
+    ecran_.reset();
+    fenetres_->abandonne();
+    retireNoeudsEcran(GardeFond::Non);
+}
 
 Node* Appli::scene() { return stage_.root(); }
 
+/*---- Start-up ----*/
+
+bool Appli::pleinEcranInteractif() { return sys::osName().contains(QStringLiteral("Windows")); }
+
 void Appli::demarrage() {
     ecranCourant_ = 1;
+    // Tints, tint removal and arrays of numbers are part of the tweening facility; the window does no
+    // scaling of its own and is anchored at the top left. Its size is read here, once.
     largeurScene = stage_.width();
     hauteurScene = stage_.height();
     designPoint = {1, 0x3BAEDA, 0x3BAEDA};
@@ -23,12 +39,128 @@ void Appli::demarrage() {
     afficheEcran(2);
 }
 
-void Appli::afficheEcran(int n) {
-    ecranCourant_ = n;
+/*---- Screens ----*/
+
+bool Appli::ecranExiste(int n) { return n == 1 || n == 2 || (n >= 5 && n <= 18) || n == 20 || n == 21; }
+
+void Appli::afficheEcran(int n) { changeEcran(n, GardeFond::Non); }
+
+void Appli::afficheEcranGardantFond(int n) { changeEcran(n, GardeFond::Oui); }
+
+void Appli::changeEcran(int n, GardeFond garde) {
+    if (n == 1 || !ecranExiste(n)) return;
+    const int generation = ++generation_;
+    // What the leaving screen showed goes now, so the next screen is built on a clean stage.
+    fenetres_->abandonne();
+    panneaux_->abandonne();
+    retireNoeudsEcran(garde);
     if (ecran_) {
         // The old screen's code may still be running (a quit handler): destroy it once it is done.
         std::shared_ptr<Ecran> old(std::move(ecran_));
         stage_.atSafePoint([old] {});
     }
-    if (fabriqueEcran) ecran_ = fabriqueEcran(n, *this);
+    ecranCourant_ = n;
+    std::unique_ptr<Ecran> e = fabriqueEcran ? fabriqueEcran(n, *this) : nullptr;
+    if (generation == generation_) {
+        ecran_ = std::move(e);
+    } else if (e) {
+        // The new screen left at once, from its own entry steps: it is already replaced.
+        std::shared_ptr<Ecran> gone(std::move(e));
+        stage_.atSafePoint([gone] {});
+    }
 }
+
+void Appli::retireNoeudsEcran(GardeFond garde) {
+    for (Ref<Node>& r : noeudsEcran_)
+        if (Node* n = r.get(); n && n->parent()) n->removeFromParent();
+    noeudsEcran_.clear();
+    if (garde == GardeFond::Non) {
+        if (Node* f = fond_.get(); f && f->parent()) f->removeFromParent();
+        fond_.reset();
+    }
+}
+
+/*---- Layout ----*/
+
+int Appli::indexSousCalques() {
+    Node* root = stage_.root();
+    int index = root->numChildren();
+    for (const Ref<Node>& r : calques_)
+        if (Node* c = r.get(); c && c->parent() == root) index = std::min(index, root->childIndex(c));
+    return index;
+}
+
+Node* Appli::chargeFond(std::unique_ptr<Node> asset) {
+    if (!asset) return nullptr;
+    if (Node* old = fond_.get(); old && old->parent()) old->removeFromParent();
+    asset->setName(QStringLiteral("fond"));
+    QRectF b = asset->bounds(asset.get());
+    if (b.isNull() || b.width() <= 0 || b.height() <= 0) b = QRectF(0, 0, 1024, 768);
+    asset->setScaleX(largeurScene / b.width());
+    asset->setScaleY(hauteurScene / b.height());
+    asset->setPos(-b.x() * asset->scaleX(), -b.y() * asset->scaleY());
+    Node* f = asset.get();
+    stage_.root()->insertChild(std::move(asset), 0);
+    fond_ = Ref<Node>(f);
+    return f;
+}
+
+Node* Appli::chargeContenu(std::unique_ptr<Node> asset, const QString& champ) {
+    if (!asset) return nullptr;
+    asset->setName(champ);
+    asset->setScale(echelle());
+    asset->setPos(largeurScene / 2, hauteurScene / 2);
+    return ajouteSurScene(std::move(asset));
+}
+
+Node* Appli::ajouteSurScene(std::unique_ptr<Node> n) {
+    if (!n) return nullptr;
+    Node* raw = n.get();
+    stage_.root()->insertChild(std::move(n), indexSousCalques());
+    std::erase_if(noeudsEcran_, [](const Ref<Node>& r) { return !r; });
+    noeudsEcran_.emplace_back(raw);
+    return raw;
+}
+
+Node* Appli::ajouteCalque(std::unique_ptr<Node> n) {
+    if (!n) return nullptr;
+    Node* raw = stage_.root()->addChild(std::move(n));
+    std::erase_if(calques_, [](const Ref<Node>& r) { return !r; });
+    calques_.emplace_back(raw);
+    return raw;
+}
+
+/*---- Modal windows ----*/
+
+void Appli::quitterExEnCours(std::function<void()> avantDeQuitter) {
+    fenetres_->quitterExEnCours(std::move(avantDeQuitter));
+}
+
+void Appli::afficheBilanExo(int codeReponse) { fenetres_->afficheBilanExo(codeReponse); }
+
+void Appli::afficheBilanQuestion(int numErreur, int codeSuite, SuitesBilan suites) {
+    afficheBilanQuestionAvec(LigneErreur::CompteLesErreurs, numErreur, codeSuite, std::move(suites));
+}
+void Appli::afficheBilanQuestionAP2(int numErreur, int codeSuite, SuitesBilan suites) {
+    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
+}
+void Appli::afficheBilanQuestionAP3(int numErreur, int codeSuite, SuitesBilan suites) {
+    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
+}
+void Appli::afficheBilanQuestionAP4(int numErreur, int codeSuite, SuitesBilan suites) {
+    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
+}
+void Appli::afficheBilanQuestionAP5(int numErreur, int codeSuite, SuitesBilan suites) {
+    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
+}
+void Appli::afficheBilanQuestionPL1(int numErreur, int codeSuite, SuitesBilan suites) {
+    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
+}
+
+void Appli::afficheBilanQuestionAvec(LigneErreur style, int numErreur, int codeSuite, SuitesBilan suites) {
+    fenetres_->afficheBilanQuestion(style, numErreur, codeSuite, std::move(suites));
+}
+
+Node* Appli::addFondTrans() { return panneaux_->addFondTrans(); }
+
+bool Appli::fenetreOuverte() const { return fenetres_->ouverte(); }

@@ -1,22 +1,26 @@
 #pragma once
+#include "app/BilanQuestion.h"
+#include "app/Ecran.h"
 #include "platform/Geometry.h"
+#include "platform/Node.h"
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class Node;
 class Stage;
-
-// A screen: constructing it runs its entry steps and its loader; destroying it releases everything it
-// registered and built.
-class Ecran {
-public:
-    virtual ~Ecran() = default;
-};
+class FenetresModales;
+class Panneaux;
 
 // The application object: the root of everything shown and the holder of what lives for the whole
-// run (screen size, design arrays, colour arrays, the pupil's names) and of the current screen.
+// run (screen size, design arrays, colour arrays, the pupil's names) and of the current screen. It
+// also gives every screen the shell's shared pieces: the layout rule, the modal windows and the
+// way back to the menu.
+//
+// A screen's life: `afficheEcran(n)` removes the current screen's background and content from the
+// stage at once (with any window still over them), builds screen n through `fabriqueEcran`, and
+// destroys the old screen object at the next safe point. So a screen's quit handler may simply call
+// `app.retourMenu()`.
 class Appli {
 public:
     explicit Appli(Stage& stage);
@@ -29,10 +33,64 @@ public:
 
     // Start-up (screen 1): measures the screen, sets the defaults, then shows screen 2.
     void demarrage();
-    // Shows screen n: the current screen is left (destroyed at the next safe point) and n's entry
-    // steps run.
+    // Whether the display goes to interactive full screen: only on a system named "Windows…".
+    static bool pleinEcranInteractif();
+
+    /*---- Screens ----*/
+    // Shows screen n: the current screen is left (its background and content removed now, the object
+    // destroyed at the next safe point) and n's entry steps run. Numbers that name no screen (and 1,
+    // which only start-up shows) are ignored.
     void afficheEcran(int n);
+    // The same, keeping the current background for the next screen (activity 4 → activity 5). The
+    // kept background goes when that next screen is left.
+    void afficheEcranGardantFond(int n);
+    // The end of every quit path: shows screen 2, the title bar and menu built afresh.
+    void retourMenu() { afficheEcran(2); }
     int ecranCourant() const { return ecranCourant_; }
+    static bool ecranExiste(int n);
+
+    /*---- Layout rule, used by every loader ----*/
+    // The screen's background (`fond`): stretched to the whole screen (proportions not kept) and laid
+    // under everything else. Returns it.
+    Node* chargeFond(std::unique_ptr<Node> asset);
+    // The screen's content, drawn for 1024 × 768 around its origin: named `champ` ("activite",
+    // "exercice", "options"…), scaled by hauteurScene / 768 on both axes and centred on the screen,
+    // above the background. The screen adds its own parts inside it, in design units.
+    Node* chargeContenu(std::unique_ptr<Node> asset, const QString& champ);
+    // Adds any other node of the current screen on top of it, in screen pixels (under the windows);
+    // it is removed when the screen is left.
+    Node* ajouteSurScene(std::unique_ptr<Node> n);
+    // The current background, or null.
+    Node* fond() const { return fond_.get(); }
+    // Design units to screen pixels: hauteurScene / 768.
+    double echelle() const { return hauteurScene / 768.0; }
+
+    /*---- Modal windows ----*/
+    // Click handler of `btQuitter` on the exercise screens: the quit confirmation. `avantDeQuitter`
+    // runs when the pupil confirms, before the window pops out (exercise 3 stops its watcher there);
+    // once it is gone the screen is left for the menu.
+    void quitterExEnCours(std::function<void()> avantDeQuitter = {});
+    // The problem result window at the page of `codeReponse` (1, 2, 3; anything else page 4). The
+    // screen stays as it was once it is closed.
+    void afficheBilanExo(int codeReponse);
+    // The question feedback window: page 1 when `numErreur` is 0, else page 2 with the screen's
+    // wrong-answer line. A click anywhere closes it once it has popped in; after a right answer the
+    // step of `codeSuite` in `suites` runs (none when the code is missing), after a wrong one nothing.
+    void afficheBilanQuestion(int numErreur, int codeSuite, SuitesBilan suites);    // activity 1
+    void afficheBilanQuestionAP2(int numErreur, int codeSuite, SuitesBilan suites); // activity 2
+    void afficheBilanQuestionAP3(int numErreur, int codeSuite, SuitesBilan suites); // activity 3
+    void afficheBilanQuestionAP4(int numErreur, int codeSuite, SuitesBilan suites); // activity 4
+    void afficheBilanQuestionAP5(int numErreur, int codeSuite, SuitesBilan suites); // activity 5
+    void afficheBilanQuestionPL1(int numErreur, int codeSuite, SuitesBilan suites); // unit circle
+    // The one operation behind the six above.
+    void afficheBilanQuestionAvec(LigneErreur style, int numErreur, int codeSuite, SuitesBilan suites);
+    // The darker cover of the about and other-apps panels, over everything, fully visible at once.
+    Node* addFondTrans();
+    // True from the first moment of a window's pop-in to the end of its pop-out.
+    bool fenetreOuverte() const;
+
+    FenetresModales& fenetres() { return *fenetres_; }
+    Panneaux& panneaux() { return *panneaux_; }
 
     /*---- Whole-run state ----*/
     double largeurScene = 0;
@@ -50,8 +108,23 @@ public:
     // Builds the screen object for a number (the screen table); set by the program.
     std::function<std::unique_ptr<Ecran>(int, Appli&)> fabriqueEcran;
 
+    /*---- For the shell: the stage layers ----*/
+    // Adds a node above everything (covers, windows, panels).
+    Node* ajouteCalque(std::unique_ptr<Node> n);
+
 private:
+    enum class GardeFond { Non, Oui };
+    void changeEcran(int n, GardeFond garde);
+    void retireNoeudsEcran(GardeFond garde);
+    int indexSousCalques();
+
     Stage& stage_;
     int ecranCourant_ = 0;
+    int generation_ = 0;
     std::unique_ptr<Ecran> ecran_;
+    Ref<Node> fond_;
+    std::vector<Ref<Node>> noeudsEcran_;
+    std::vector<Ref<Node>> calques_;
+    std::unique_ptr<FenetresModales> fenetres_;
+    std::unique_ptr<Panneaux> panneaux_;
 };

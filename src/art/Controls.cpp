@@ -59,6 +59,22 @@ void carte(Node* n, const QRectF& r, Color fill, double radius, bool ombre) {
     g.endFill();
 }
 
+void fenetre(Node* n, double w, double h, double bande, Color c) {
+    Graphics& g = n->graphics();
+    const double r = 16;
+    g.noLine();
+    g.beginFill(0x000000, 0.12);
+    g.drawRoundRect(-w / 2, -h / 2 + 4, w, h, r);
+    g.beginFill(couleur::Blanc);
+    g.drawRoundRect(-w / 2, -h / 2, w, h, r);
+    // The band: rounded at the top, square where it meets the white.
+    g.beginFill(c);
+    g.drawRoundRect(-w / 2, -h / 2, w, bande, r);
+    g.beginFill(c);
+    g.drawRect(-w / 2, -h / 2 + bande - r, w, r);
+    g.endFill();
+}
+
 void coche(Graphics& g, double cx, double cy, double s, Color c) {
     // A tick as one thick polygon, s is its width.
     const double k = s / 24.0;
@@ -158,6 +174,18 @@ std::unique_ptr<Node> boutonQuitter(const QString& name) {
     g.drawCircle(0, 0, 28);
     g.endFill();
     croix(g, 0, 0, 26, 6, couleur::Blanc);
+    b->setMouseChildren(false);
+    return b;
+}
+
+std::unique_ptr<Node> boutonFermer(const QString& name) {
+    auto b = std::make_unique<Node>(name);
+    Graphics& g = b->graphics();
+    g.noLine();
+    g.beginFill(couleur::Ardoise2);
+    g.drawCircle(0, 0, 28);
+    g.endFill();
+    croix(g, 0, 0, 24, 5, couleur::Blanc);
     b->setMouseChildren(false);
     return b;
 }

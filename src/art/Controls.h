@@ -36,6 +36,10 @@ void coche(Graphics& g, double cx, double cy, double s, Color c);
 void croix(Graphics& g, double cx, double cy, double s, double epaisseur, Color c);
 void fleche(Graphics& g, double cx, double cy, double s, Color c);
 
+// A window card around its origin: white, w × h, with a title band of height `bande` in `couleur`
+// across its top and a soft shadow.
+void fenetre(Node* n, double w, double h, double bande, Color couleur);
+
 // Draws a rounded card into `n`'s drawing (with a soft shadow under it when `ombre`).
 void carte(Node* n, const QRectF& r, Color fill = couleur::Blanc, double radius = 14, bool ombre = true);
 
@@ -49,6 +53,9 @@ std::unique_ptr<Node> bouton(const QString& name, const QString& label, double w
 std::unique_ptr<Node> boutonValider(const QString& name = "btValider");
 // "btQuitter": a round red button with a white cross, about 56 across, centred on its origin.
 std::unique_ptr<Node> boutonQuitter(const QString& name = "btQuitter");
+// "btFermer" of the panels: a round slate button with a white cross, about 56 across, centred on its
+// origin.
+std::unique_ptr<Node> boutonFermer(const QString& name = "btFermer");
 // "btSuite": blue, "Suivant" with an arrow, centred on its origin.
 std::unique_ptr<Node> boutonSuite(const QString& name = "btSuite", const QString& label = "Suivant");
 

@@ -1,0 +1,75 @@
+#include "app/FenetreModale.h"
+#include "app/Appli.h"
+#include "platform/Stage.h"
+
+FenetreModale::FenetreModale(Appli& app, std::unique_ptr<Node> fenetre, double hauteur, double alphaDepart,
+                             std::function<void()> quandOuverte)
+    : app_(app) {
+    // The cover: laid over everything at once, transparent, taking every press from now on.
+    auto cache = std::make_unique<Node>(QStringLiteral("cache"));
+    cache->graphics().noLine();
+    cache->graphics().beginFill(CouleurCache, OpaciteCache);
+    cache->graphics().drawRect(0, 0, app.largeurScene, app.hauteurScene);
+    cache->graphics().endFill();
+    cache->setAlpha(0);
+    Node* c = app.ajouteCalque(std::move(cache));
+    cache_ = Ref<Node>(c);
+    Stage::current().tween(c).to(Prop::Alpha, 1).duration(Duree);
+
+    // The window keeps its own proportions: final height `hauteur`, width hauteur × its ratio.
+    QRectF b = fenetre->bounds(fenetre.get());
+    if (b.isNull() || b.height() <= 0) b = QRectF(-1, -1, 2, 2);
+    const double echelle = hauteur / b.height();
+    hauteur_ = hauteur;
+    largeur_ = b.width() * echelle;
+    fenetre->setScale(echelle / 2);
+    fenetre->setPos(app.largeurScene / 2, app.hauteurScene / 2);
+    fenetre->setAlpha(alphaDepart);
+    Node* f = app.ajouteCalque(std::move(fenetre));
+    fenetre_ = Ref<Node>(f);
+    Stage::current()
+        .tween(f)
+        .to(Prop::ScaleX, echelle)
+        .to(Prop::ScaleY, echelle)
+        .to(Prop::Alpha, 1)
+        .duration(Duree)
+        .ease(Ease::BackOut)
+        .then([this, quandOuverte = std::move(quandOuverte)] {
+            etat_ = Etat::Ouverte;
+            if (quandOuverte) quandOuverte();
+        });
+}
+
+FenetreModale::~FenetreModale() {
+    connexions_.clear();
+    if (Node* f = fenetre_.get(); f && f->parent()) f->removeFromParent();
+    if (Node* c = cache_.get(); c && c->parent()) c->removeFromParent();
+}
+
+void FenetreModale::ferme(std::function<void()> fin) {
+    if (etat_ != Etat::Ouverte) return;
+    etat_ = Etat::Sortie;
+    connexions_.clear();
+    Node* f = fenetre_.get();
+    Node* c = cache_.get();
+    if (!f || !c) {
+        if (fin) fin();
+        return;
+    }
+    Stage::current().tween(c).to(Prop::Alpha, 0).duration(Duree);
+    const double echelle = f->scaleX() / 4;
+    Stage::current()
+        .tween(f)
+        .to(Prop::ScaleX, echelle)
+        .to(Prop::ScaleY, echelle)
+        .to(Prop::Alpha, 0.1)
+        .duration(Duree)
+        .ease(Ease::BackIn)
+        .then([this, fin = std::move(fin)] {
+            // Window and cover go together before the action, which may open the next window.
+            if (Node* n = fenetre_.get(); n && n->parent()) n->removeFromParent();
+            if (Node* n = cache_.get(); n && n->parent()) n->removeFromParent();
+            auto suite = fin;
+            if (suite) suite(); // may destroy this
+        });
+}

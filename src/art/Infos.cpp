@@ -1,0 +1,87 @@
+#include "art/Infos.h"
+#include "art/Controls.h"
+#include "platform/Node.h"
+#include "platform/TextField.h"
+
+using namespace art::couleur;
+
+namespace art {
+
+std::unique_ptr<Node> infos() {
+    auto p = std::make_unique<Node>(QStringLiteral("infos"));
+    const double w = 1024, h = 768, bande = 150;
+    Graphics& g = p->graphics();
+    g.noLine();
+    g.beginFill(Blanc);
+    g.drawRoundRect(-w / 2, -h / 2, w, h, 16);
+    g.beginFill(Ardoise);
+    g.drawRoundRect(-w / 2, -h / 2, w, bande, 16);
+    g.beginFill(Ardoise);
+    g.drawRect(-w / 2, -h / 2 + bande - 16, w, 16);
+    // The emblem of the title bar, larger.
+    const double ex = -w / 2 + 60, ey = -h / 2 + 35;
+    g.beginFill(Bleu);
+    g.drawRoundRect(ex, ey, 80, 80, 18);
+    g.beginFill(Blanc);
+    g.drawPolygon({{ex + 16, ey + 64}, {ex + 64, ey + 64}, {ex + 64, ey + 16}});
+    g.beginFill(Rouge);
+    g.drawRect(ex + 50, ey + 50, 14, 14);
+    g.endFill();
+
+    texte(p.get(), QStringLiteral("nom"), QStringLiteral("Ortalis"), 54, Blanc, ex + 104, ey - 4);
+    texte(p.get(), QStringLiteral("sousTitre"), QStringLiteral("La trigonométrie dans le triangle rectangle"), 24,
+          BleuPale, ex + 106, ey + 54);
+
+    const double x0 = -w / 2 + 70, largeur = w - 140;
+    TextField* a = texte(p.get(), QStringLiteral("presentation"),
+                         QStringLiteral("Ortalis accompagne les élèves de fin de collège dans la découverte "
+                                        "du cosinus, du sinus et de la tangente : cinq activités guidées, trois "
+                                        "exercices d'entraînement, six problèmes et deux écrans pour aller plus "
+                                        "loin."),
+                         24, Ardoise, x0, -h / 2 + bande + 40, largeur);
+    a->setLeading(6);
+    TextField* b = texte(p.get(), QStringLiteral("contact"),
+                         QStringLiteral("Une question, une idée, une erreur repérée ? Écris-nous ou retrouve nos "
+                                        "nouveautés sur notre page :"),
+                         24, Ardoise2, x0, a->y() + a->boxHeight() + 30, largeur);
+    b->setLeading(6);
+
+    const double yb = b->y() + b->boxHeight() + 70;
+    Node* mail = p->addChild(bouton(QStringLiteral("btMail"), QStringLiteral("Écrire à l'auteur"), 330, 70, Bleu));
+    mail->setPos(-190, yb);
+    {
+        // An envelope on the mail button.
+        auto* icone = mail->add<Node>(QStringLiteral("icone"));
+        Graphics& gi = icone->graphics();
+        gi.lineStyle(3, Blanc);
+        gi.drawRect(-14, -10, 28, 20);
+        gi.moveTo(-14, -10), gi.lineTo(0, 2), gi.lineTo(14, -10);
+        icone->setPos(-130, 0);
+        if (Node* l = mail->child(QStringLiteral("label"))) l->setX(l->x() + 18);
+    }
+    Node* page = p->addChild(bouton(QStringLiteral("btTwitter"), QStringLiteral("Suivre nos nouveautés"), 330, 70,
+                                    BleuClair));
+    page->setPos(190, yb);
+    {
+        // A speech bubble on the social page button.
+        auto* icone = page->add<Node>(QStringLiteral("icone"));
+        Graphics& gi = icone->graphics();
+        gi.noLine();
+        gi.beginFill(Blanc);
+        gi.drawRoundRect(-15, -12, 30, 20, 7);
+        gi.drawPolygon({{-6, 6}, {2, 6}, {-9, 15}});
+        gi.endFill();
+        icone->setPos(-134, 0);
+        if (Node* l = page->child(QStringLiteral("label"))) l->setX(l->x() + 18);
+    }
+
+    texteCentre(p.get(), QStringLiteral("credits"),
+                QStringLiteral("Ortalis ne garde rien : ni nom, ni résultat, d'une séance à l'autre."), 18, Ardoise3, 0,
+                h / 2 - 44);
+
+    Node* fermer = p->addChild(boutonFermer());
+    fermer->setPos(w / 2 - 50, -h / 2 + 50);
+    return p;
+}
+
+} // namespace art

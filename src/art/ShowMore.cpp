@@ -1,0 +1,102 @@
+#include "art/ShowMore.h"
+#include "art/Controls.h"
+#include "platform/Node.h"
+#include "platform/TextField.h"
+#include <array>
+
+using namespace art::couleur;
+
+namespace art {
+
+namespace {
+
+struct AppliEditeur {
+    const char* nom;
+    const char* niveau;
+    const char* signe;
+    Color couleur;
+};
+
+const std::array<AppliEditeur, 12> Applis = {{
+    {"Fractions", "Sixième, cinquième", "½", Vert},
+    {"Nombres relatifs", "Cinquième", "−3 + 5", Bleu},
+    {"Proportionnalité", "Cinquième, quatrième", "× k", Violet},
+    {"Calcul littéral", "Quatrième", "2(a + b)", Rouge},
+    {"Puissances", "Quatrième", "10³", Ardoise2},
+    {"Équations", "Quatrième, troisième", "x = ?", Vert},
+    {"Théorème de Pythagore", "Quatrième", "a² + b²", Bleu},
+    {"Théorème de Thalès", "Troisième", "AM / AB", Violet},
+    {"Fonctions", "Troisième", "f(x)", Rouge},
+    {"Statistiques", "Tout le collège", "%", Ardoise2},
+    {"Probabilités", "Troisième", "P(A)", Vert},
+    {"Géométrie dans l'espace", "Tout le collège", "3D", Bleu},
+}};
+
+constexpr double LargeurCarte = 220, HauteurCarte = 160;
+
+std::unique_ptr<Node> carteAppli(int n) {
+    const AppliEditeur& a = Applis[n - 1];
+    auto c = std::make_unique<Node>(QStringLiteral("card%1").arg(n));
+    const double w = LargeurCarte, h = HauteurCarte;
+    Graphics& g = c->graphics();
+    g.noLine();
+    g.beginFill(0x000000, 0.10);
+    g.drawRoundRect(-w / 2, -h / 2 + 3, w, h, 14);
+    g.beginFill(a.couleur);
+    g.drawRoundRect(-w / 2, -h / 2, w, h, 14);
+    g.endFill();
+    // The glow, clipped to the card's shape; at rest it is transparent.
+    auto* masque = c->add<Node>(QStringLiteral("masque"));
+    masque->graphics().beginFill(Blanc);
+    masque->graphics().drawRoundRect(-w / 2, -h / 2, w, h, 14);
+    masque->graphics().endFill();
+    auto* effet = c->add<Node>(QStringLiteral("effet"));
+    effet->graphics().noLine();
+    effet->graphics().beginFill(Blanc);
+    effet->graphics().drawCircle(0, 0, 20);
+    effet->graphics().endFill();
+    effet->setAlpha(0);
+    effet->setMask(masque);
+
+    texteCentre(c.get(), QStringLiteral("signe"), QString::fromUtf8(a.signe), 38, Blanc, 0, -h / 2 + 46);
+    TextField* nom = texte(c.get(), QStringLiteral("nom"), QString::fromUtf8(a.nom), 22, Blanc, -w / 2 + 10, 0, w - 20,
+                           TextAlign::Center);
+    nom->setY(h / 2 - 64 - nom->boxHeight() / 2 + (nom->numLines() > 1 ? 6 : 0));
+    TextField* niveau = texte(c.get(), QStringLiteral("niveau"), QString::fromUtf8(a.niveau), 16, Blanc, 0, 0, 0,
+                              TextAlign::Center);
+    niveau->setPos(-niveau->boxWidth() / 2, h / 2 - 30);
+    niveau->setAlpha(0.85);
+    c->setMouseChildren(false);
+    return c;
+}
+
+} // namespace
+
+QString nomAppliCarte(int n) { return n >= 1 && n <= 12 ? QString::fromUtf8(Applis[n - 1].nom) : QString(); }
+
+std::unique_ptr<Node> showMore() {
+    auto p = std::make_unique<Node>(QStringLiteral("showMore"));
+    const double w = 1024, h = 768;
+    Graphics& g = p->graphics();
+    g.noLine();
+    g.beginFill(Blanc);
+    g.drawRoundRect(-w / 2, -h / 2, w, h, 16);
+    g.endFill();
+    texte(p.get(), QStringLiteral("titre"), QStringLiteral("D'autres applications pour apprendre"), 38, Ardoise,
+          -w / 2 + 42, -h / 2 + 30);
+    texte(p.get(), QStringLiteral("sousTitre"),
+          QStringLiteral("Touche une carte pour découvrir l'application sur notre site."), 20, Ardoise2, -w / 2 + 44,
+          -h / 2 + 82);
+    const double gx = 24, gy = 22;
+    const double x0 = -(4 * LargeurCarte + 3 * gx) / 2 + LargeurCarte / 2;
+    const double y0 = -h / 2 + 140 + HauteurCarte / 2;
+    for (int n = 1; n <= 12; ++n) {
+        Node* c = p->addChild(carteAppli(n));
+        c->setPos(x0 + ((n - 1) % 4) * (LargeurCarte + gx), y0 + ((n - 1) / 4) * (HauteurCarte + gy));
+    }
+    Node* fermer = p->addChild(boutonFermer());
+    fermer->setPos(w / 2 - 50, -h / 2 + 50);
+    return p;
+}
+
+} // namespace art
