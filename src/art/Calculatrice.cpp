@@ -102,7 +102,7 @@ std::unique_ptr<Node> calculatrice(const QString& name) {
             else if (num >= 17)
                 k = touche(nom, fonctions[num - 17], kw, kh, ToucheFonction, 0xFFFFFF, 28);
             else if (num >= 10)
-                k = touche(nom, operations[num - 10], kw, kh, ToucheOperation, 0xFFFFFF, 32);
+                k = touche(nom, operations[num - 10], kw, kh, ToucheOperation, 0xFFFFFF, 36);
             else
                 k = touche(nom, QString::number(num), kw, kh, ToucheChiffre, ToucheChiffreTexte, 32);
             k->setPos(-w / 2 + marge + kw / 2 + c * (kw + espace), haut + kh / 2 + r * (kh + espace));

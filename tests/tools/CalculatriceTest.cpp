@@ -159,9 +159,9 @@ TEST_F(CalculatriceTest, LengthLimits) {
 TEST_F(CalculatriceTest, ErrorTextBlocksTypingButNotFunctionKeys) {
     EXPECT_EQ(calcule("racine(-1)"), Erreur);
     EXPECT_EQ(Erreur.size(), 40);
-    for (const QString& t : {"bt3", "bt10", "bt12", "bt14", "bt16", "btCarre"}) {
-        presse(t);
-        EXPECT_EQ(affichage(), Erreur) << t.toStdString();
+    for (const char* t : {"bt3", "bt10", "bt12", "bt14", "bt16", "btCarre"}) {
+        presse(QString::fromLatin1(t));
+        EXPECT_EQ(affichage(), Erreur) << t;
     }
     seconde(true);
     presse("btCarre");
