@@ -8,6 +8,7 @@
 namespace {
 QString crochets(const QString& a, const QString& b) { return "[" + a + b + "]"; }
 const Design DesignParDefaut{0, 0, 1};
+constexpr const char* CodageImpossible = " n'existe pas : Codage impossible";
 } // namespace
 
 Segment* Grille::traceSegment(const QString& a, const QString& b, const Design& design) {
@@ -61,10 +62,6 @@ Segment* Grille::segmentACoder(const QString& a, const QString& b, const char* m
     if (!s) sys::debugLog(QStringLiteral("Le Segment ") + crochets(a, b) + QString::fromUtf8(message));
     return s;
 }
-
-namespace {
-constexpr const char* CodageImpossible = " n'existe pas : Codage impossible";
-} // namespace
 
 void Grille::set1code1(const QString& a, const QString& b) {
     if (Segment* s = segmentACoder(a, b, CodageImpossible)) s->add1code1();

@@ -181,6 +181,19 @@ TEST_F(AngleFixture, TextOnADiscInsteadOfTheMeasure) {
     EXPECT_GT(a->childIndex(t), a->childIndex(a->child("_background"))); // on top of the mark
 }
 
+TEST_F(AngleFixture, ReflexTextGoesLeftOfTheVertexWithItsDiscUnderIt) {
+    Angle* a = g->addAngle2("V", "Q", "P", designAngle, "?");
+    TextField* t = label(a);
+    ASSERT_TRUE(t);
+    const QPointF S = Angle::pointA(60, -323), E = Angle::pointA(60, 0);
+    EXPECT_NEAR(t->x(), -(S.x() + E.x()) / 3, 1e-9);
+    EXPECT_NEAR(t->y() + t->height() / 2, 0, 1e-9);
+    const QRectF disque = a->child("_background")->graphics().shapes().back().path->boundingRect();
+    EXPECT_NEAR(disque.center().x(), t->x() + t->width() / 2, 1e-9);
+    EXPECT_NEAR(disque.center().y(), 0, 1e-9);
+    EXPECT_TRUE(log().isEmpty()); // only a measure label logs a reflex sweep
+}
+
 TEST_F(AngleFixture, PointsComeBackOnTopInOrder) {
     g->addAngle("V", "Q", "P", designAngle, false);
     const int angle = rang("angle_pointV_pointQ_pointP");
