@@ -6,12 +6,12 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int code;
     QString output;
 };
 
-Run play(const QString& text) {
+Outcome play(const QString& text) {
     QString out;
     QTextStream s(&out);
     Scenario sc(Scenario::Options{}, s);
@@ -21,19 +21,19 @@ Run play(const QString& text) {
 }
 
 TEST(ScenarioTest, PassingScenarioReturnsZero) {
-    const Run r = play("# a comment\n\nsize 800 600\nseed 3\nstart\nwait 0.5\nexpect screen 2\nmark\nexpect listeners marked\n");
+    const Outcome r = play("# a comment\n\nsize 800 600\nseed 3\nstart\nwait 0.5\nexpect screen 2\nmark\nexpect listeners marked\n");
     EXPECT_EQ(r.code, 0) << r.output.toStdString();
 }
 
 TEST(ScenarioTest, FirstFailedExpectationStopsWithItsLine) {
-    const Run r = play("start\nexpect screen 2\nexpect screen 5\nexpect screen 7\n");
+    const Outcome r = play("start\nexpect screen 2\nexpect screen 5\nexpect screen 7\n");
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.output.startsWith("t.scn:3: expect screen 5")) << r.output.toStdString();
     EXPECT_FALSE(r.output.contains("screen 7"));
 }
 
 TEST(ScenarioTest, MissingNodeIsAFailureNotACrash) {
-    const Run r = play("start\nclick nowhere/at/all\n");
+    const Outcome r = play("start\nclick nowhere/at/all\n");
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.output.contains("t.scn:2:"));
     EXPECT_TRUE(r.output.contains("no node nowhere/at/all"));
@@ -56,7 +56,7 @@ TEST(ScenarioTest, MalformedLinesAreErrorsWithTheirNumber) {
         {"start\nexpect\n", "t.scn:2:"},
     };
     for (const auto& row : table) {
-        const Run r = play(row.text);
+        const Outcome r = play(row.text);
         EXPECT_EQ(r.code, 2) << row.text;
         EXPECT_TRUE(r.output.startsWith(row.where)) << row.text << " -> " << r.output.toStdString();
     }
@@ -64,7 +64,7 @@ TEST(ScenarioTest, MalformedLinesAreErrorsWithTheirNumber) {
 
 TEST(ScenarioTest, QuotedWordsKeepSpacesAndEscapes) {
     // The harness has no text at the stage: the failure message shows both texts exactly.
-    const Run r = play("start\nexpect log \"Non ! Il y a 2 erreurs.\\nsuite\"\n");
+    const Outcome r = play("start\nexpect log \"Non ! Il y a 2 erreurs.\\nsuite\"\n");
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.output.contains("\"Non ! Il y a 2 erreurs.\\nsuite\"")) << r.output.toStdString();
 }
