@@ -5,11 +5,15 @@ enum class TextAlign { Left, Center, Right };
 enum class AutoSize { None, Left, Center, Right };
 
 // A box of text in the embedded bold font. The box is the text's extent plus a gutter of 2 units on
-// every side when auto-sized; otherwise it keeps the size given. Setting width or height changes the
-// box, not the scale. With auto-size Center (Right) the box's centre (right edge) stays in place when
-// the text changes. Editable fields take the keyboard focus on a press and edit their text.
+// every side when auto-sized (with word wrap, only the height follows the text: the width is the wrap
+// width); otherwise it keeps the size given and clips what overflows. Setting width or height changes
+// the box, not the scale. Whenever an auto-sized box is fitted again (text, size, wrap, leading, auto-size
+// changes), its anchor stays in place: the left edge for Left, the centre for Center, the right edge for
+// Right. A line break ("\n" or "\r") in the text always starts a line; `multiline` lets Enter type one.
+// Editable fields take the keyboard focus on a press (the stage gives it), put the caret under the
+// pointer and edit their text; `maxChars` limits what is typed, not setText.
 class TextField : public Node {
-public:
+  public:
     static constexpr double Gutter = 2;
 
     explicit TextField(QString name = {});
@@ -36,6 +40,7 @@ public:
     void setBackground(bool on, Color c = 0xFFFFFF);
     bool hasBorder() const { return border_; }
     void setBorder(bool on, Color c = 0x000000);
+    // Kept as the behaviour sets it; there is no text selection.
     bool selectable() const { return selectable_; }
     void setSelectable(bool s);
     bool editable() const { return editable_; }
@@ -56,7 +61,9 @@ public:
     double textHeight() const;
     int numLines() const;
 
-    // Editing (the stage routes the keyboard here while the field has the focus).
+    // Editing (the stage routes the keyboard here while the field has the focus). A lone combining accent
+    // in KeyEvent::text is a dead key: it goes on the next letter typed (NFC), or shows as its spacing
+    // accent when it cannot. The caret is drawn steady while the field has the focus.
     bool hasFocus() const;
     int caret() const { return caret_; }
     void setCaret(int pos);
@@ -68,7 +75,7 @@ public:
     bool contentContains(QPointF p) const override;
     void paintContent(QPainter& p, const ColorTransform& ct, double alpha) const override;
 
-private:
+  private:
     void relayout(bool keepAnchor);
     QString text_;
     double size_ = 20;

@@ -1,0 +1,195 @@
+#include "platform/Picture.h"
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The colours of an image through a colour transform (alpha kept).
+QImage transformed(const QImage& src, const ColorTransform& ct) {
+    QImage out = src.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            row[x] = (row[x] & 0xFF000000u) | (ct.apply(row[x] & 0xFFFFFFu) & 0xFFFFFFu);
+    }
+    return out;
+}
+
+bool sameTransform(const ColorTransform& a, const ColorTransform& b) {
+    return a.rm == b.rm && a.gm == b.gm && a.bm == b.bm && a.ro == b.ro && a.go == b.go && a.bo == b.bo;
+}
+
+} // namespace
+
+/*---- Bitmap ----*/
+
+struct Bitmap::Impl {
+    QImage image;
+    // The last tinted copy, so a steady tint is computed once.
+    mutable std::optional<ColorTransform> tintedCt;
+    mutable QImage tinted;
+};
+
+Bitmap::Bitmap(QString name) : Node(std::move(name)), impl_(std::make_unique<Impl>()) {}
+
+Bitmap::~Bitmap() = default;
+
+void Bitmap::setPixels(int w, int h, std::vector<std::uint32_t> argb) {
+    w_ = std::max(0, w);
+    h_ = std::max(0, h);
+    px_ = std::move(argb);
+    px_.resize(static_cast<size_t>(w_) * h_, 0);
+    impl_->image = QImage(w_, h_, QImage::Format_ARGB32);
+    for (int y = 0; y < h_; ++y)
+        std::copy_n(px_.begin() + static_cast<ptrdiff_t>(y) * w_, w_,
+                    reinterpret_cast<QRgb*>(impl_->image.scanLine(y)));
+    impl_->tintedCt.reset();
+    markDirty();
+}
+
+void Bitmap::setModules(int n, const std::vector<bool>& dark, int moduleSize, int margin) {
+    n = std::max(0, n);
+    moduleSize = std::max(1, moduleSize);
+    margin = std::max(0, margin);
+    const int side = (n + 2 * margin) * moduleSize;
+    std::vector<std::uint32_t> px(static_cast<size_t>(side) * side, 0xFFFFFFFFu);
+    for (int my = 0; my < n; ++my)
+        for (int mx = 0; mx < n; ++mx) {
+            const size_t i = static_cast<size_t>(my) * n + mx;
+            if (i >= dark.size() || !dark[i]) continue;
+            const int x0 = (mx + margin) * moduleSize, y0 = (my + margin) * moduleSize;
+            for (int y = y0; y < y0 + moduleSize; ++y)
+                std::fill_n(px.begin() + static_cast<ptrdiff_t>(y) * side + x0, moduleSize, 0xFF000000u);
+        }
+    setPixels(side, side, std::move(px));
+}
+
+QRectF Bitmap::contentBounds() const {
+    return w_ > 0 && h_ > 0 ? QRectF(0, 0, w_, h_) : QRectF();
+}
+
+bool Bitmap::contentContains(QPointF p) const {
+    return contentBounds().contains(p);
+}
+
+void Bitmap::paintContent(QPainter& p, const ColorTransform& ct, double alpha) const {
+    if (w_ <= 0 || h_ <= 0) return;
+    const QImage* img = &impl_->image;
+    if (!ct.identity()) {
+        if (!impl_->tintedCt || !sameTransform(*impl_->tintedCt, ct)) {
+            impl_->tinted = transformed(impl_->image, ct);
+            impl_->tintedCt = ct;
+        }
+        img = &impl_->tinted;
+    }
+    p.save();
+    p.setOpacity(alpha);
+    // Pixels stay square blocks at any scale: no smoothing, no antialiased edges.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawImage(QRectF(0, 0, w_, h_), *img);
+    p.restore();
+}
+
+/*---- SvgNode ----*/
+
+struct SvgNode::Impl {
+    QSvgRenderer renderer;
+    bool ok = false;
+    QString element;
+    QSizeF natural;
+    std::optional<QSizeF> size;
+
+    bool loaded(const QString& elementId);
+    QSizeF drawnSize() const { return size.value_or(natural); }
+};
+
+bool SvgNode::Impl::loaded(const QString& elementId) {
+    ok = renderer.isValid() && (elementId.isEmpty() || renderer.elementExists(elementId));
+    element = ok ? elementId : QString();
+    natural = QSizeF();
+    if (!ok) return false;
+    const QSizeF doc = renderer.defaultSize();
+    if (element.isEmpty()) {
+        natural = doc;
+    } else {
+        // The element's bounds are in the document's user units (its view box); the document's own
+        // size says how large a user unit is drawn.
+        const QRectF vb = renderer.viewBoxF();
+        const double kx = vb.width() > 0 ? doc.width() / vb.width() : 1;
+        const double ky = vb.height() > 0 ? doc.height() / vb.height() : 1;
+        const QRectF b = renderer.transformForElement(element).mapRect(renderer.boundsOnElement(element));
+        natural = QSizeF(b.width() * kx, b.height() * ky);
+    }
+    return true;
+}
+
+SvgNode::SvgNode(QString name) : Node(std::move(name)), impl_(std::make_unique<Impl>()) {}
+
+SvgNode::~SvgNode() = default;
+
+bool SvgNode::load(const QString& resourceOrFile, const QString& elementId) {
+    impl_->renderer.load(resourceOrFile);
+    markDirty();
+    return impl_->loaded(elementId);
+}
+
+bool SvgNode::loadData(const QByteArray& svg, const QString& elementId) {
+    impl_->renderer.load(svg);
+    markDirty();
+    return impl_->loaded(elementId);
+}
+
+bool SvgNode::valid() const {
+    return impl_->ok;
+}
+
+void SvgNode::setSize(double w, double h) {
+    impl_->size = QSizeF(std::max(0.0, w), std::max(0.0, h));
+    markDirty();
+}
+
+QRectF SvgNode::contentBounds() const {
+    const QSizeF s = impl_->drawnSize();
+    return impl_->ok && !s.isEmpty() ? QRectF(QPointF(0, 0), s) : QRectF();
+}
+
+bool SvgNode::contentContains(QPointF p) const {
+    return contentBounds().contains(p);
+}
+
+void SvgNode::paintContent(QPainter& p, const ColorTransform& ct, double alpha) const {
+    const QRectF target = contentBounds();
+    if (target.isNull()) return;
+    QSvgRenderer& r = impl_->renderer;
+    auto render = [&](QPainter& on, const QRectF& rect) {
+        if (impl_->element.isEmpty())
+            r.render(&on, rect);
+        else
+            r.render(&on, impl_->element, rect);
+    };
+    p.save();
+    p.setOpacity(alpha);
+    if (ct.identity()) {
+        render(p, target);
+    } else {
+        // A tint applies to the drawn pixels: render at the device's resolution, then transform.
+        const QTransform dt = p.deviceTransform();
+        const double sx = std::hypot(dt.m11(), dt.m12()), sy = std::hypot(dt.m21(), dt.m22());
+        const int w = std::clamp(static_cast<int>(std::ceil(target.width() * sx)), 1, 4096);
+        const int h = std::clamp(static_cast<int>(std::ceil(target.height() * sy)), 1, 4096);
+        QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p.renderHints());
+            render(ip, QRectF(0, 0, w, h));
+        }
+        p.drawImage(target, transformed(img, ct));
+    }
+    p.restore();
+}

@@ -1,0 +1,265 @@
+#include "platform/Render.h"
+#include "platform/Graphics.h"
+#include "platform/Node.h"
+#include "platform/PaintSupport.h"
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <cmath>
+
+// The renderer walks the tree once per paint, computing each node's full painter transform, opacity and
+// colour transform from its parent's. Nothing is cached between paints: the tree is the only state.
+
+namespace {
+
+QPen linePen(const Graphics::Shape& s, const ColorTransform& ct) {
+    // Flash-style lines: round caps and joins, width scaled with the node.
+    return QPen(qtColor(ct.apply(s.line), s.lineAlpha), s.lineWidth, Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin);
+}
+
+bool painted(const Node* n) {
+    return n->visible() && n->onCurrentLook() && !n->isMask();
+}
+
+/*---- One paint of a tree ----*/
+
+// `fromStage` maps the tree's stage frame (the frame Node::stageMatrix maps into) to the painter's
+// logical coordinates; masks are placed with it, since a mask may sit anywhere in the tree.
+struct Painter {
+    QPainter& p;
+    QTransform fromStage;
+
+    void paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
+                   const ColorTransform& parentCt, bool withShadow = true);
+
+  private:
+    void paintOwn(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
+    void clipToMask(const Node* mask);
+    void paintWithShadow(const Node* n, const QTransform& parentXf, double parentAlpha,
+                         const ColorTransform& parentCt);
+};
+
+void Painter::paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
+                        const ColorTransform& parentCt, bool withShadow) {
+    const double alpha = parentAlpha * n->alpha();
+    if (alpha <= 0) return;
+    if (withShadow && n->dropShadow()) {
+        paintWithShadow(n, parentXf, parentAlpha, parentCt);
+        return;
+    }
+    const QTransform xf = qtTransform(n->localMatrix()) * parentXf;
+    const ColorTransform ct = parentCt.after(n->colorTransform());
+    const Node* mask = n->mask();
+    if (mask) {
+        p.save();
+        clipToMask(mask);
+    }
+    paintOwn(n, xf, alpha, ct);
+    for (const auto& c : n->children())
+        if (painted(c.get())) paintNode(c.get(), xf, alpha, ct);
+    if (mask) p.restore();
+}
+
+void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct) {
+    p.setWorldTransform(xf);
+    p.setOpacity(alpha);
+    for (const Graphics::Shape& s : n->graphics().shapes()) {
+        if (!s.path) continue;
+        if (s.filled) p.fillPath(*s.path, qtColor(ct.apply(s.fill), s.fillAlpha));
+        if (s.lineWidth > 0) p.strokePath(*s.path, linePen(s, ct));
+    }
+    n->paintContent(p, ct, alpha);
+}
+
+/*---- Masks ----*/
+
+// Adds what `n` and its shown descendants draw (fills and strokes), mapped by `xf`, to `out`.
+void collectMask(const Node* n, const QTransform& xf, QPainterPath& out) {
+    for (const Graphics::Shape& s : n->graphics().shapes()) {
+        if (!s.path) continue;
+        auto add = [&](const QPainterPath& local) {
+            QPainterPath mapped = xf.map(local);
+            out = out.isEmpty() ? mapped : out.united(mapped);
+        };
+        if (s.filled) add(*s.path);
+        if (s.lineWidth > 0) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(s.lineWidth);
+            stroker.setCapStyle(Qt::RoundCap);
+            stroker.setJoinStyle(Qt::RoundJoin);
+            add(stroker.createStroke(*s.path));
+        }
+    }
+    for (const auto& c : n->children())
+        if (c->visible() && c->onCurrentLook()) collectMask(c.get(), qtTransform(c->localMatrix()) * xf, out);
+}
+
+void Painter::clipToMask(const Node* mask) {
+    // The mask's own visible flag does not matter: a mask clips whether or not it would show.
+    QPainterPath clip;
+    collectMask(mask, qtTransform(mask->stageMatrix()) * fromStage, clip);
+    p.setWorldTransform(QTransform());
+    p.setClipPath(clip, Qt::IntersectClip);
+}
+
+/*---- Drop shadows ----*/
+
+// Three passes of a box blur of half-width `r` over an 8-bit plane: close to a Gaussian blur.
+void blurPlane(std::vector<float>& plane, int w, int h, int r) {
+    if (r <= 0) return;
+    std::vector<float> line;
+    auto pass = [&](int count, int length, int stride, int step) {
+        line.resize(static_cast<size_t>(length));
+        for (int i = 0; i < count; ++i) {
+            float* base = plane.data() + static_cast<ptrdiff_t>(i) * stride;
+            for (int k = 0; k < length; ++k)
+                line[k] = base[static_cast<ptrdiff_t>(k) * step];
+            float sum = 0;
+            for (int k = -r; k <= r; ++k)
+                sum += (k >= 0 && k < length) ? line[k] : 0.f;
+            const float norm = 1.f / static_cast<float>(2 * r + 1);
+            for (int k = 0; k < length; ++k) {
+                base[static_cast<ptrdiff_t>(k) * step] = sum * norm;
+                const int out = k - r, in = k + r + 1;
+                if (out >= 0) sum -= line[out];
+                if (in < length) sum += line[in];
+            }
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        pass(h, w, w, 1); // rows
+        pass(w, h, 1, w); // columns
+    }
+}
+
+void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double parentAlpha,
+                              const ColorTransform& parentCt) {
+    const DropShadow& s = *n->dropShadow();
+    const QTransform xf = qtTransform(n->localMatrix()) * parentXf;
+    const QRectF own = n->bounds(n);
+    if (own.isNull()) return;
+    const double dpr = p.device()->devicePixelRatioF();
+    const double dx = s.distance * std::cos(s.angle * M_PI / 180),
+                 dy = s.distance * std::sin(s.angle * M_PI / 180);
+    // The layer covers the subtree (with a little room for antialiased edges and text overhang) and the
+    // blur's reach, on the device pixel grid.
+    const double pad = std::max(0.0, s.blur) + 3;
+    const QRectF area = xf.mapRect(own).adjusted(-pad, -pad, pad, pad);
+    const double left = std::floor(area.left() * dpr) / dpr, top = std::floor(area.top() * dpr) / dpr;
+    const int pw = static_cast<int>(std::ceil((area.right() - left) * dpr));
+    const int ph = static_cast<int>(std::ceil((area.bottom() - top) * dpr));
+    constexpr int MaxSide = 8192;
+    if (pw <= 0 || ph <= 0 || pw > MaxSide || ph > MaxSide) {
+        paintNode(n, parentXf, parentAlpha, parentCt, false);
+        return;
+    }
+
+    QImage layer(pw, ph, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHints(p.renderHints());
+        const QTransform shift = QTransform::fromTranslate(-left, -top);
+        Painter inner{lp, fromStage * shift};
+        inner.paintNode(n, parentXf * shift, parentAlpha, parentCt, false);
+    }
+
+    // The shadow is the layer's coverage, blurred, in the shadow's colour and opacity.
+    std::vector<float> plane(static_cast<size_t>(pw) * ph);
+    for (int y = 0; y < ph; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = 0; x < pw; ++x)
+            plane[static_cast<size_t>(y) * pw + x] = static_cast<float>(qAlpha(row[x]));
+    }
+    blurPlane(plane, pw, ph, static_cast<int>(std::lround(std::max(0.0, s.blur) * dpr / 3)));
+    QImage shadow(pw, ph, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(dpr);
+    const double sr = (s.color >> 16) & 0xFF, sg = (s.color >> 8) & 0xFF, sb = s.color & 0xFF;
+    const double sa = std::clamp(s.alpha, 0.0, 1.0);
+    for (int y = 0; y < ph; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        for (int x = 0; x < pw; ++x) {
+            const double a = std::clamp(plane[static_cast<size_t>(y) * pw + x] / 255.0 * sa, 0.0, 1.0);
+            row[x] = qRgba(static_cast<int>(std::lround(sr * a)), static_cast<int>(std::lround(sg * a)),
+                           static_cast<int>(std::lround(sb * a)), static_cast<int>(std::lround(255 * a)));
+        }
+    }
+
+    p.setWorldTransform(QTransform());
+    p.setOpacity(1);
+    p.drawImage(QPointF(left + dx, top + dy), shadow);
+    p.drawImage(QPointF(left, top), layer);
+}
+
+} // namespace
+
+/*---- Entry points ----*/
+
+void paintTree(const Node* root, QPainter& p) {
+    if (!root || !painted(root)) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QTransform base = p.worldTransform();
+    // The root is painted in its parent's frame (the painter's coordinates), so a subtree renders as
+    // it sits in its parent; masks are placed from the stage frame through that same frame.
+    const Node* parent = root->parent();
+    const QTransform fromStage = parent ? qtTransform(parent->stageMatrix().inverted()) * base : base;
+    Painter painter{p, fromStage};
+    painter.paintNode(root, base, 1.0, ColorTransform{});
+    p.restore();
+}
+
+RenderedImage renderTree(const Node* root, int w, int h, double dpr, Color background) {
+    RenderedImage out;
+    out.width = std::max(0, static_cast<int>(std::lround(w * dpr)));
+    out.height = std::max(0, static_cast<int>(std::lround(h * dpr)));
+    if (out.width == 0 || out.height == 0) return out;
+    QImage img(out.width, out.height, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(QColor::fromRgb(0xFF000000u | (background & 0xFFFFFFu)));
+    {
+        QPainter p(&img);
+        paintTree(root, p);
+    }
+    // The background is opaque, so premultiplied and straight pixels are the same.
+    out.argb.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        std::copy(row, row + out.width, out.argb.begin() + static_cast<ptrdiff_t>(y) * out.width);
+    }
+    return out;
+}
+
+bool RenderedImage::savePng(const QString& path) const {
+    if (width <= 0 || height <= 0) return false;
+    QImage img(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        std::copy(argb.begin() + static_cast<ptrdiff_t>(y) * width,
+                  argb.begin() + static_cast<ptrdiff_t>(y + 1) * width,
+                  reinterpret_cast<QRgb*>(img.scanLine(y)));
+    return img.save(path, "PNG");
+}
+
+QString embeddedFontFamily() {
+    static QString family = QStringLiteral("Carlito");
+    static bool fontLoaded = false;
+    // The font database needs the application object; until it exists the name alone is returned.
+    if (!fontLoaded && QGuiApplication::instance()) {
+        fontLoaded = true;
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Carlito-Bold.ttf"));
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        if (families.isEmpty())
+            qWarning("The embedded font :/fonts/Carlito-Bold.ttf could not be loaded.");
+        else
+            family = families.first();
+    }
+    return family;
+}

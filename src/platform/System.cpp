@@ -1,0 +1,62 @@
+#include "platform/System.h"
+#include <QDesktopServices>
+#include <QSysInfo>
+#include <QUrl>
+#include <cstdio>
+
+namespace {
+struct Records {
+    bool on = false;
+    QStringList log, links;
+    QString osOverride;
+};
+Records& records() {
+    static Records r;
+    return r;
+}
+} // namespace
+
+namespace sys {
+
+void debugLog(const QString& line) {
+    Records& r = records();
+    if (r.on) {
+        r.log << line;
+        return;
+    }
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+void openLink(const QString& url) {
+    Records& r = records();
+    if (r.on) {
+        r.links << url;
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+QString osName() {
+    const QString& o = records().osOverride;
+    return o.isEmpty() ? QSysInfo::prettyProductName() : o;
+}
+
+void setRecording(bool on) {
+    records().on = on;
+}
+const QStringList& recordedLog() {
+    return records().log;
+}
+const QStringList& recordedLinks() {
+    return records().links;
+}
+void clearRecords() {
+    records().log.clear();
+    records().links.clear();
+}
+void setOsNameOverride(const QString& name) {
+    records().osOverride = name;
+}
+
+} // namespace sys

@@ -1,0 +1,525 @@
+#include "platform/TextField.h"
+#include "platform/PaintSupport.h"
+#include "platform/Render.h"
+#include "platform/Stage.h"
+#include <QFont>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+// The text is laid out with QTextLayout, one layout per paragraph (line breaks in the text), in the
+// embedded font at a whole pixel size with hinting off; a fractional size is reached by scaling the
+// layout, so every measure is the font's own and the same on every machine. Layout coordinates are
+// field units divided by `scale`.
+
+namespace {
+
+bool isBreak(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
+
+// The spacing form of a dead key's accent, typed when the accent cannot sit on the next character.
+QString spacingAccent(const QString& mark) {
+    switch (mark.isEmpty() ? 0 : mark.at(0).unicode()) {
+    case 0x0300:
+        return QStringLiteral("`");
+    case 0x0301:
+        return QString(QChar(0x00B4));
+    case 0x0302:
+        return QStringLiteral("^");
+    case 0x0303:
+        return QStringLiteral("~");
+    case 0x0304:
+        return QString(QChar(0x00AF));
+    case 0x0306:
+        return QString(QChar(0x02D8));
+    case 0x0307:
+        return QString(QChar(0x02D9));
+    case 0x0308:
+        return QString(QChar(0x00A8));
+    case 0x030A:
+        return QString(QChar(0x02DA));
+    case 0x030B:
+        return QString(QChar(0x02DD));
+    case 0x030C:
+        return QString(QChar(0x02C7));
+    case 0x0327:
+        return QString(QChar(0x00B8));
+    case 0x0328:
+        return QString(QChar(0x02DB));
+    default:
+        return mark;
+    }
+}
+
+bool isDeadKey(const QString& t) {
+    return t.size() == 1 && t.at(0).category() == QChar::Mark_NonSpacing;
+}
+
+// What typing may insert: control characters (a line feed from Enter, a tab, a backspace) never.
+QString printable(const QString& t) {
+    QString out;
+    out.reserve(t.size());
+    for (QChar c : t)
+        if (c.category() != QChar::Other_Control) out += c;
+    return out;
+}
+
+struct ChangeList {
+    int nextId = 0;
+    std::vector<std::pair<int, std::shared_ptr<std::function<void()>>>> items;
+};
+
+} // namespace
+
+struct TextField::Impl {
+    struct Para {
+        int start = 0, length = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    QFont font;
+    double scale = 1;
+    std::vector<Para> paras;
+    std::vector<std::pair<int, int>> lines; // (paragraph, line in it), top to bottom
+    double textW = 0, textH = 0;
+    bool clip = false; // the text overflows a fixed box
+    Connection press;
+    std::shared_ptr<ChangeList> changes = std::make_shared<ChangeList>();
+
+    QTextLine line(int flat) const { return paras[lines[flat].first].layout->lineAt(lines[flat].second); }
+    int lineStart(int flat) const { return paras[lines[flat].first].start; }
+    // The line that shows position `pos` of the text, as a flat index.
+    int lineOf(int pos) const;
+    int flatIndex(int para, int lineInPara) const;
+    // The text position nearest to a point of the field's frame.
+    int positionAt(QPointF local) const;
+
+    // Editing steps; they change the field's text and caret but do not lay it out again.
+    static void type(TextField& f, const QString& typed);
+    static void insert(TextField& f, QString s);
+    static void notifyChange(TextField& f);
+};
+
+int TextField::Impl::flatIndex(int para, int lineInPara) const {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].first == para && lines[i].second == lineInPara) return static_cast<int>(i);
+    return 0;
+}
+
+int TextField::Impl::lineOf(int pos) const {
+    for (size_t i = 0; i < paras.size(); ++i) {
+        const Para& p = paras[i];
+        if (pos > p.start + p.length) continue;
+        const QTextLine l = p.layout->lineForTextPosition(std::max(0, pos - p.start));
+        return flatIndex(static_cast<int>(i), l.isValid() ? l.lineNumber() : 0);
+    }
+    return static_cast<int>(lines.size()) - 1;
+}
+
+/*---- Construction and properties ----*/
+
+TextField::TextField(QString name) : Node(std::move(name)), impl_(std::make_unique<Impl>()) {
+    relayout(false);
+}
+
+TextField::~TextField() = default;
+
+void TextField::setText(const QString& t) {
+    if (t == text_) return;
+    text_ = t;
+    caret_ = static_cast<int>(text_.size());
+    pendingDead_.clear();
+    relayout(true);
+}
+
+void TextField::setSize(double px) {
+    if (!(px > 0) || px == size_) return;
+    size_ = px;
+    relayout(true);
+}
+
+void TextField::setColor(Color c) {
+    color_ = c;
+    markDirty();
+}
+
+void TextField::setAlign(TextAlign a) {
+    align_ = a;
+    relayout(true);
+}
+
+void TextField::setAutoSize(AutoSize a) {
+    autoSize_ = a;
+    relayout(true);
+}
+
+void TextField::setWordWrap(bool w) {
+    wordWrap_ = w;
+    relayout(true);
+}
+
+void TextField::setMultiline(bool m) {
+    multiline_ = m;
+}
+
+void TextField::setLeading(double l) {
+    leading_ = l;
+    relayout(true);
+}
+
+void TextField::setBackground(bool on, Color c) {
+    background_ = on;
+    backgroundColor_ = c;
+    markDirty();
+}
+
+void TextField::setBorder(bool on, Color c) {
+    border_ = on;
+    borderColor_ = c;
+    markDirty();
+}
+
+void TextField::setSelectable(bool s) {
+    selectable_ = s;
+}
+
+void TextField::setEditable(bool e) {
+    editable_ = e;
+    if (e && !impl_->press) {
+        // The stage gives the focus to an editable field that takes a press; the field puts the caret
+        // under the pointer.
+        impl_->press = on(PointerType::Press, [this](const PointerEvent& ev) {
+            if (!hasFocus()) return;
+            pendingDead_.clear();
+            setCaret(impl_->positionAt(ev.local));
+        });
+    } else if (!e) {
+        impl_->press.reset();
+        if (hasFocus()) Stage::current().setFocus(nullptr);
+    }
+    markDirty();
+}
+
+/*---- Box ----*/
+
+void TextField::setBoxSize(double w, double h) {
+    boxW_ = std::max(0.0, w);
+    boxH_ = std::max(0.0, h);
+    relayout(false);
+}
+
+double TextField::width() const {
+    return Node::width();
+}
+double TextField::height() const {
+    return Node::height();
+}
+
+void TextField::setWidth(double w) {
+    if (scaleX() != 0) setBoxSize(w / std::abs(scaleX()), boxH_);
+}
+
+void TextField::setHeight(double h) {
+    if (scaleY() != 0) setBoxSize(boxW_, h / std::abs(scaleY()));
+}
+
+double TextField::textWidth() const {
+    return impl_->textW;
+}
+double TextField::textHeight() const {
+    return impl_->textH;
+}
+int TextField::numLines() const {
+    return static_cast<int>(impl_->lines.size());
+}
+
+QRectF TextField::contentBounds() const {
+    return QRectF(0, 0, boxW_, boxH_);
+}
+
+bool TextField::contentContains(QPointF p) const {
+    return contentBounds().contains(p);
+}
+
+/*---- Layout ----*/
+
+void TextField::relayout(bool keepAnchor) {
+    Impl& d = *impl_;
+    const int px = std::max(1, static_cast<int>(std::lround(size_)));
+    if (d.font.pixelSize() != px || d.font.family() != embeddedFontFamily()) {
+        d.font = QFont(embeddedFontFamily());
+        d.font.setPixelSize(px);
+        d.font.setWeight(QFont::Bold);
+        d.font.setHintingPreference(QFont::PreferNoHinting);
+    }
+    d.scale = size_ / px;
+    const double s = d.scale;
+
+    QTextOption option;
+    option.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    // A text sized to itself counts its trailing spaces, so "la longueur " ends after the space and the
+    // next field can start there. Wrapped lines leave them out, as they fall at the breaks.
+    if (!wordWrap_) option.setFlags(QTextOption::IncludeTrailingSpaces);
+    const double wrapWidth = std::max(0.0, boxW_ - 2 * Gutter) / s;
+
+    d.paras.clear();
+    d.lines.clear();
+    double y = 0, widest = 0;
+    const int n = static_cast<int>(text_.size());
+    for (int start = 0;;) {
+        int end = start;
+        while (end < n && !isBreak(text_.at(end)))
+            ++end;
+        Impl::Para para;
+        para.start = start;
+        para.length = end - start;
+        para.layout = std::make_unique<QTextLayout>(text_.mid(start, para.length), d.font);
+        para.layout->setTextOption(option);
+        para.layout->setCacheEnabled(true);
+        para.layout->beginLayout();
+        for (int i = 0;; ++i) {
+            QTextLine line = para.layout->createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(wordWrap_ ? wrapWidth : 1e7);
+            if (!d.lines.empty()) y += leading_ / s;
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+            d.lines.emplace_back(static_cast<int>(d.paras.size()), i);
+        }
+        para.layout->endLayout();
+        d.paras.push_back(std::move(para));
+        if (end >= n) break;
+        start = end + (text_.at(end) == u'\r' && end + 1 < n && text_.at(end + 1) == u'\n' ? 2 : 1);
+        if (start > n) break;
+    }
+    d.textW = widest * s;
+    d.textH = y * s;
+
+    double w = boxW_, h = boxH_;
+    if (autoSize_ != AutoSize::None) {
+        h = d.textH + 2 * Gutter;
+        if (!wordWrap_) w = d.textW + 2 * Gutter;
+    }
+    if (keepAnchor && w != boxW_ && autoSize_ != AutoSize::None && autoSize_ != AutoSize::Left) {
+        // Keep the centre or the right edge in place, along the field's own x axis.
+        const double shift = (boxW_ - w) * (autoSize_ == AutoSize::Center ? 0.5 : 1.0);
+        const Matrix m = localMatrix();
+        setPos(this->x() + m.a * shift, this->y() + m.b * shift);
+    }
+    boxW_ = w;
+    boxH_ = h;
+
+    for (size_t i = 0; i < d.lines.size(); ++i) {
+        QTextLine line = d.line(static_cast<int>(i));
+        const double lw = line.naturalTextWidth() * s;
+        const double x = align_ == TextAlign::Left     ? Gutter
+                         : align_ == TextAlign::Center ? (boxW_ - lw) / 2
+                                                       : boxW_ - Gutter - lw;
+        line.setPosition(QPointF(x / s, line.y() + Gutter / s));
+    }
+    d.clip = d.textW + 2 * Gutter > boxW_ + 1e-6 || d.textH + 2 * Gutter > boxH_ + 1e-6;
+    markDirty();
+}
+
+/*---- Painting ----*/
+
+void TextField::paintContent(QPainter& p, const ColorTransform& ct, double alpha) const {
+    const Impl& d = *impl_;
+    p.save();
+    p.setOpacity(alpha);
+    const QRectF box(0, 0, boxW_, boxH_);
+    if (background_) p.fillRect(box, qtColor(ct.apply(backgroundColor_)));
+    if (border_) {
+        p.setPen(QPen(qtColor(ct.apply(borderColor_)), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    if (d.clip) p.setClipRect(box, Qt::IntersectClip);
+    p.scale(d.scale, d.scale);
+    const QColor textColor = qtColor(ct.apply(color_));
+    p.setPen(textColor);
+    for (const Impl::Para& para : d.paras)
+        para.layout->draw(&p, QPointF(0, 0));
+    if (editable_ && hasFocus() && !d.lines.empty()) {
+        // A steady caret: blinking would need a timer running while nothing else moves.
+        const int flat = d.lineOf(caret_);
+        const Impl::Para& para = d.paras[d.lines[flat].first];
+        const QTextLine line = d.line(flat);
+        const double x = line.cursorToX(caret_ - para.start);
+        p.setPen(QPen(textColor, 1 / d.scale));
+        p.drawLine(QPointF(x, line.y()), QPointF(x, line.y() + line.height()));
+    }
+    p.restore();
+}
+
+/*---- Editing ----*/
+
+bool TextField::hasFocus() const {
+    return Stage::exists() && Stage::current().focus() == this;
+}
+
+void TextField::setCaret(int pos) {
+    caret_ = std::clamp(pos, 0, static_cast<int>(text_.size()));
+    markDirty();
+}
+
+int TextField::Impl::positionAt(QPointF local) const {
+    if (lines.empty()) return 0;
+    const double ly = local.y() / scale;
+    int flat = static_cast<int>(lines.size()) - 1;
+    for (int i = 0; i < flat; ++i)
+        if (ly < line(i).y() + line(i).height()) {
+            flat = i;
+            break;
+        }
+    return lineStart(flat) + line(flat).xToCursor(local.x() / scale);
+}
+
+Connection TextField::onChange(std::function<void()> fn) {
+    const std::shared_ptr<ChangeList>& list = impl_->changes;
+    const int id = ++list->nextId;
+    list->items.emplace_back(id, std::make_shared<std::function<void()>>(std::move(fn)));
+    return Connection([weak = std::weak_ptr<ChangeList>(list), id] {
+        if (auto l = weak.lock())
+            std::erase_if(l->items, [id](const auto& item) { return item.first == id; });
+    });
+}
+
+void TextField::keyInput(const KeyEvent& ev) {
+    if (!editable_) return;
+    const QString before = text_;
+    const int caretBefore = caret_;
+    const Impl& d = *impl_;
+
+    auto boundary = [this](int from, bool forward) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_);
+        finder.setPosition(from);
+        const qsizetype to = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+        return to < 0 ? from : static_cast<int>(to);
+    };
+    // Moves to the line `delta` lines away, at the same x (no move past the first or last line).
+    auto verticalMove = [&](int delta) {
+        const int from = d.lineOf(caret_), to = from + delta;
+        if (to < 0 || to >= static_cast<int>(d.lines.size())) return;
+        const double x = d.line(from).cursorToX(caret_ - d.paras[d.lines[from].first].start);
+        caret_ = d.paras[d.lines[to].first].start + d.line(to).xToCursor(x);
+    };
+
+    if (ev.key != Key::None) {
+        const bool hadDead = !pendingDead_.isEmpty();
+        pendingDead_.clear();
+        switch (ev.key) {
+        case Key::Backspace:
+            // A pending accent is dropped first, as the system's own fields do.
+            if (!hadDead && caret_ > 0) {
+                const int from = boundary(caret_, false);
+                text_.remove(from, caret_ - from);
+                caret_ = from;
+            }
+            break;
+        case Key::Delete:
+            if (caret_ < text_.size()) text_.remove(caret_, boundary(caret_, true) - caret_);
+            break;
+        case Key::Left:
+            caret_ = boundary(caret_, false);
+            break;
+        case Key::Right:
+            caret_ = boundary(caret_, true);
+            break;
+        case Key::Home:
+        case Key::End: {
+            const int flat = d.lineOf(caret_);
+            const Impl::Para& para = d.paras[d.lines[flat].first];
+            const QTextLine line = d.line(flat);
+            if (ev.key == Key::Home) {
+                caret_ = para.start + line.textStart();
+            } else {
+                int end = para.start + line.textStart() + line.textLength();
+                // A wrapped line ends with the space it broke at; the caret goes before it.
+                const bool lastOfPara = line.lineNumber() == para.layout->lineCount() - 1;
+                if (!lastOfPara && end > para.start + line.textStart() && text_.at(end - 1).isSpace()) --end;
+                caret_ = end;
+            }
+            break;
+        }
+        case Key::Up:
+            verticalMove(-1);
+            break;
+        case Key::Down:
+            verticalMove(1);
+            break;
+        case Key::Enter:
+            if (multiline_) Impl::insert(*this, QStringLiteral("\n"));
+            break;
+        default:
+            break;
+        }
+    } else {
+        Impl::type(*this, printable(ev.text));
+    }
+
+    if (text_ != before) {
+        relayout(true);
+        Impl::notifyChange(*this); // last: a listener may destroy the field
+    } else if (caret_ != caretBefore) {
+        markDirty();
+    }
+}
+
+void TextField::Impl::type(TextField& f, const QString& typed) {
+    if (typed.isEmpty()) return;
+    QString& dead = f.pendingDead_;
+    if (isDeadKey(typed)) {
+        // A dead key waits for the next character. A second dead key lets the first show as its accent;
+        // the same one twice ends there.
+        if (dead.isEmpty()) {
+            dead = typed;
+            return;
+        }
+        const QString first = spacingAccent(dead);
+        dead = dead == typed ? QString() : typed;
+        insert(f, first);
+        return;
+    }
+    QString text = typed;
+    if (!dead.isEmpty()) {
+        const QString composed = (text.left(1) + dead).normalized(QString::NormalizationForm_C);
+        if (text.at(0) == u' ')
+            text = spacingAccent(dead) + text.mid(1);
+        else if (composed.size() == 1)
+            text = composed + text.mid(1);
+        else
+            text = spacingAccent(dead) + text;
+        dead.clear();
+    }
+    insert(f, text);
+}
+
+void TextField::Impl::insert(TextField& f, QString s) {
+    if (f.maxChars_ > 0) {
+        const qsizetype room = f.maxChars_ - f.text_.size();
+        if (room <= 0) return;
+        if (s.size() > room) {
+            s.truncate(room);
+            if (s.back().isHighSurrogate()) s.chop(1);
+        }
+    }
+    f.text_.insert(f.caret_, s);
+    f.caret_ += static_cast<int>(s.size());
+}
+
+void TextField::Impl::notifyChange(TextField& f) {
+    // A snapshot: a listener may remove itself or others, or destroy the field.
+    const std::shared_ptr<ChangeList> list = f.impl_->changes;
+    const auto snapshot = list->items;
+    const Ref<Node> alive(&f);
+    for (const auto& [id, fn] : snapshot) {
+        if (!alive) return;
+        const bool registered = std::any_of(list->items.begin(), list->items.end(),
+                                            [id = id](const auto& item) { return item.first == id; });
+        if (registered) (*fn)();
+    }
+}

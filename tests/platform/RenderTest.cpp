@@ -1,0 +1,229 @@
+#include "platform/Render.h"
+#include "platform/Node.h"
+#include "platform/Pixels.h"
+#include "platform/TextField.h"
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using pixels::near;
+
+namespace {
+
+// A node with one filled rectangle.
+Node* rect(Node* parent, double x, double y, double w, double h, Color fill, const QString& name = {}) {
+    Node* n = parent->add<Node>(name);
+    n->graphics().beginFill(fill);
+    n->graphics().drawRect(x, y, w, h);
+    n->graphics().endFill();
+    return n;
+}
+
+} // namespace
+
+TEST(Render, PaintsFillsAtTheirPlace) {
+    Node root;
+    Node* n = rect(&root, 0, 0, 10, 10, 0x3BAEDA);
+    n->setPos(100, 20);
+    n->setScaleX(2);
+    const RenderedImage img = renderTree(&root, 200, 100);
+    ASSERT_EQ(img.width, 200);
+    ASSERT_EQ(img.height, 100);
+    EXPECT_TRUE(near(img, 101, 21, 0x3BAEDA));
+    EXPECT_TRUE(near(img, 118, 28, 0x3BAEDA));
+    EXPECT_TRUE(near(img, 98, 25, 0xFFFFFF));
+    EXPECT_TRUE(near(img, 122, 25, 0xFFFFFF));
+    EXPECT_TRUE(near(img, 110, 32, 0xFFFFFF));
+}
+
+TEST(Render, StrokesUseTheLineStyle) {
+    Node root;
+    Node* n = root.add<Node>();
+    n->graphics().lineStyle(6, 0xE9573E);
+    n->graphics().moveTo(10, 50);
+    n->graphics().lineTo(90, 50);
+    const RenderedImage img = renderTree(&root, 100, 100);
+    EXPECT_TRUE(near(img, 50, 50, 0xE9573E));
+    EXPECT_TRUE(near(img, 50, 40, 0xFFFFFF));
+}
+
+TEST(Render, TintChangesTheDrawnColours) {
+    struct Row {
+        Color tint;
+        double amount;
+        Color expected;
+    };
+    const Row rows[] = {
+        {0xFF0000, 1.0, 0xFF0000},
+        {0xFF0000, 0.5, 0x800080},
+        {0x00FF00, 0.0, 0x0000FF},
+    };
+    for (const Row& r : rows) {
+        Node root;
+        Node* n = rect(&root, 10, 10, 50, 50, 0x0000FF);
+        n->setTint(r.tint, r.amount);
+        const RenderedImage img = renderTree(&root, 100, 100);
+        EXPECT_TRUE(near(img, 30, 30, r.expected))
+            << std::hex << r.tint << " " << r.amount << " got " << pixels::rgb(img.pixel(30, 30));
+    }
+}
+
+TEST(Render, ChildTintIsSeenThroughTheParentTint) {
+    Node root;
+    Node* parent = root.add<Node>();
+    Node* child = rect(parent, 0, 0, 40, 40, 0x0000FF);
+    child->setTint(0x00FF00, 1.0);
+    parent->setTint(0xFF0000, 0.5);
+    const RenderedImage img = renderTree(&root, 50, 50);
+    EXPECT_TRUE(near(img, 20, 20, 0x808000)) << std::hex << pixels::rgb(img.pixel(20, 20));
+    // Removing the tint restores the drawn colours.
+    parent->removeTint();
+    child->removeTint();
+    EXPECT_TRUE(near(renderTree(&root, 50, 50), 20, 20, 0x0000FF));
+}
+
+TEST(Render, AlphaMultipliesDownTheTree) {
+    Node root;
+    Node* parent = root.add<Node>();
+    Node* child = rect(parent, 0, 0, 40, 40, 0x000000);
+    parent->setAlpha(0.5);
+    child->setAlpha(0.5);
+    // Black at a quarter over white.
+    EXPECT_TRUE(near(renderTree(&root, 50, 50), 20, 20, 0xBFBFBF, 3));
+    parent->setAlpha(0);
+    EXPECT_TRUE(near(renderTree(&root, 50, 50), 20, 20, 0xFFFFFF));
+}
+
+TEST(Render, HiddenAndOffLookChildrenAreNotPainted) {
+    Node root;
+    Node* clip = root.add<Node>("clip");
+    clip->setLookCount(2);
+    Node* first = rect(clip, 0, 0, 20, 20, 0xFF0000, "first");
+    Node* second = rect(clip, 30, 0, 20, 20, 0x0000FF, "second");
+    Node* always = rect(clip, 60, 0, 20, 20, 0x00FF00, "always");
+    clip->setChildLooks(first, {1});
+    clip->setChildLooks(second, {2});
+
+    clip->setLook(1);
+    RenderedImage img = renderTree(&root, 100, 30);
+    EXPECT_TRUE(near(img, 10, 10, 0xFF0000));
+    EXPECT_TRUE(near(img, 40, 10, 0xFFFFFF));
+    EXPECT_TRUE(near(img, 70, 10, 0x00FF00));
+
+    clip->setLook(2);
+    img = renderTree(&root, 100, 30);
+    EXPECT_TRUE(near(img, 10, 10, 0xFFFFFF));
+    EXPECT_TRUE(near(img, 40, 10, 0x0000FF));
+    EXPECT_TRUE(near(img, 70, 10, 0x00FF00));
+
+    always->setVisible(false);
+    EXPECT_TRUE(near(renderTree(&root, 100, 30), 70, 10, 0xFFFFFF));
+}
+
+TEST(Render, MaskClipsTheMaskedSubtreeAndIsNotPainted) {
+    Node root;
+    Node* content = root.add<Node>("content");
+    rect(content, 0, 0, 100, 100, 0xFF0000);
+    Node* inner = rect(content, 0, 0, 10, 100, 0x0000FF); // a child of the masked node is clipped too
+    inner->setX(45);
+    Node* mask = root.add<Node>("mask");
+    mask->graphics().beginFill(0x00FF00);
+    mask->graphics().drawCircle(0, 0, 20);
+    mask->graphics().endFill();
+    mask->setPos(50, 50); // the mask's own place in the tree counts
+    content->setMask(mask);
+
+    const RenderedImage img = renderTree(&root, 100, 100);
+    EXPECT_TRUE(near(img, 60, 50, 0xFF0000));
+    EXPECT_TRUE(near(img, 50, 50, 0x0000FF));
+    EXPECT_TRUE(near(img, 10, 10, 0xFFFFFF));
+    EXPECT_TRUE(near(img, 50, 25, 0xFFFFFF)); // inside the blue strip, outside the circle
+    EXPECT_TRUE(near(img, 50, 90, 0xFFFFFF));
+    EXPECT_EQ(pixels::count(img, 0, 0, 100, 100, 0x00FF00, 60), 0) << "the mask itself is painted";
+
+    content->setMask(nullptr);
+    const RenderedImage unmasked = renderTree(&root, 100, 100);
+    EXPECT_TRUE(near(unmasked, 10, 10, 0xFF0000));
+    EXPECT_TRUE(near(unmasked, 50, 50, 0x00FF00)); // no longer a mask: drawn on top
+}
+
+TEST(Render, DropShadowIsDrawnUnderTheNode) {
+    Node root;
+    Node* card = rect(&root, 0, 0, 20, 20, 0xFF0000);
+    card->setPos(20, 20);
+    DropShadow s;
+    s.color = 0x000000;
+    s.alpha = 1;
+    s.blur = 0;
+    s.distance = 10;
+    s.angle = 90; // straight down
+    card->setDropShadow(s);
+    const RenderedImage img = renderTree(&root, 80, 80);
+    EXPECT_TRUE(near(img, 30, 30, 0xFF0000)); // the node over its shadow
+    EXPECT_TRUE(near(img, 30, 45, 0x000000, 8));
+    EXPECT_TRUE(near(img, 30, 15, 0xFFFFFF));
+    EXPECT_TRUE(near(img, 45, 35, 0xFFFFFF));
+
+    // A blurred, translucent shadow is lighter and spreads past the sharp edge.
+    s.alpha = 0.5;
+    s.blur = 6;
+    card->setDropShadow(s);
+    const RenderedImage soft = renderTree(&root, 80, 80);
+    const int grey = pixels::channel(pixels::rgb(soft.pixel(30, 45)), 16);
+    EXPECT_GT(grey, 100);
+    EXPECT_LT(grey, 230);
+    EXPECT_LT(pixels::channel(pixels::rgb(soft.pixel(30, 51)), 16), 255);
+}
+
+TEST(Render, PaintsAtTheDevicePixelRatio) {
+    Node root;
+    rect(&root, 10, 10, 10, 10, 0x7CBB46);
+    const RenderedImage img = renderTree(&root, 50, 40, 2.0);
+    ASSERT_EQ(img.width, 100);
+    ASSERT_EQ(img.height, 80);
+    EXPECT_TRUE(near(img, 21, 21, 0x7CBB46));
+    EXPECT_TRUE(near(img, 38, 38, 0x7CBB46));
+    EXPECT_TRUE(near(img, 18, 30, 0xFFFFFF));
+    EXPECT_TRUE(near(img, 41, 30, 0xFFFFFF));
+}
+
+TEST(Render, AccentedTextIsDrawnInItsColourInsideTheBox) {
+    Node root;
+    auto* t = root.add<TextField>("t");
+    t->setSize(40);
+    t->setColor(0xE9573E);
+    t->setAutoSize(AutoSize::Left);
+    t->setText(QStringLiteral("Hypoténuse"));
+    t->setPos(10, 10);
+    const int x1 = 10 + static_cast<int>(t->boxWidth()), y1 = 10 + static_cast<int>(t->boxHeight());
+    ASSERT_LT(x1, 300);
+    const RenderedImage img = renderTree(&root, 300, 80);
+    EXPECT_GT(pixels::count(img, 10, 10, x1, y1, 0xE9573E, 30), 300);
+    EXPECT_EQ(pixels::count(img, 0, 0, 300, 80, 0xE9573E, 120) -
+                  pixels::count(img, 10, 10, x1 + 1, y1 + 1, 0xE9573E, 120),
+              0);
+
+    // The accent is there: the same word without it differs only above the letters' middle.
+    t->setText(QStringLiteral("Hypotenuse"));
+    const RenderedImage plain = renderTree(&root, 300, 80);
+    int differing = 0, lowest = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (img.pixel(x, y) != plain.pixel(x, y)) ++differing, lowest = std::max(lowest, y);
+    EXPECT_GT(differing, 10);
+    EXPECT_LT(lowest, 10 + t->boxHeight() / 2);
+}
+
+TEST(Render, SavesPng) {
+    Node root;
+    rect(&root, 0, 0, 5, 5, 0x3BAEDA);
+    const RenderedImage img = renderTree(&root, 10, 10);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("shot.png");
+    ASSERT_TRUE(img.savePng(path));
+    const QImage back(path);
+    ASSERT_EQ(back.width(), 10);
+    EXPECT_EQ(back.pixel(2, 2) & 0xFFFFFFu, 0x3BAEDAu);
+    EXPECT_EQ(back.pixel(8, 8) & 0xFFFFFFu, 0xFFFFFFu);
+}

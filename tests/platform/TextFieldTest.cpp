@@ -1,0 +1,270 @@
+#include "platform/TextField.h"
+#include "platform/Stage.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<TextField> autoField(const QString& text, double size = 20) {
+    auto t = std::make_unique<TextField>();
+    t->setSize(size);
+    t->setAutoSize(AutoSize::Left);
+    t->setText(text);
+    return t;
+}
+
+} // namespace
+
+/*---- Measures ----*/
+
+TEST(TextField, AutoSizedBoxIsTheTextPlusTheGutter) {
+    for (double size : {14.0, 20.0, 28.0, 22.5}) {
+        for (const QString& text : {QStringLiteral("AB"), QStringLiteral("Hypoténuse"), QString()}) {
+            TextField t;
+            t.setSize(size);
+            t.setAutoSize(AutoSize::Left);
+            t.setText(text);
+            EXPECT_DOUBLE_EQ(t.boxWidth(), t.textWidth() + 2 * TextField::Gutter)
+                << size << " " << text.toStdString();
+            EXPECT_DOUBLE_EQ(t.boxHeight(), t.textHeight() + 2 * TextField::Gutter);
+            EXPECT_GT(t.textHeight(), size) << "one line is at least the font size high";
+            EXPECT_EQ(t.textWidth() > 0, !text.isEmpty());
+        }
+    }
+}
+
+TEST(TextField, WidthsComeFromTheFontItself) {
+    // Carlito Bold's own advances at 20 px, hinting off: the same on every machine.
+    TextField t;
+    t.setSize(20);
+    t.setAutoSize(AutoSize::Left);
+    t.setText(QStringLiteral("Hypoténuse"));
+    EXPECT_NEAR(t.textWidth(), 99.75, 0.05);
+    const double at20 = t.textWidth();
+    // Unhinted advances scale with the size.
+    t.setSize(40);
+    EXPECT_NEAR(t.textWidth(), 2 * at20, 0.5);
+    t.setSize(20);
+    EXPECT_DOUBLE_EQ(t.textWidth(), at20);
+    // A trailing space counts, so a field can start where the previous one ends.
+    EXPECT_GT(autoField(QStringLiteral("la longueur "))->textWidth(),
+              autoField(QStringLiteral("la longueur"))->textWidth() + 2);
+}
+
+TEST(TextField, AutoSizeKeepsItsAnchor) {
+    struct Row {
+        AutoSize mode;
+        double anchor; // 0 left edge, 0.5 centre, 1 right edge
+    };
+    for (const Row& r : {Row{AutoSize::Left, 0}, Row{AutoSize::Center, 0.5}, Row{AutoSize::Right, 1}}) {
+        for (double scale : {1.0, 2.0}) {
+            Node parent;
+            auto* t = parent.add<TextField>();
+            t->setAutoSize(r.mode);
+            t->setText(QStringLiteral("court"));
+            t->setScaleX(scale);
+            t->setPos(300, 40);
+            const double before = t->x() + r.anchor * t->boxWidth() * scale;
+            t->setText(QStringLiteral("un texte bien plus long"));
+            EXPECT_NEAR(t->x() + r.anchor * t->boxWidth() * scale, before, 1e-9) << static_cast<int>(r.mode);
+            t->setSize(30);
+            EXPECT_NEAR(t->x() + r.anchor * t->boxWidth() * scale, before, 1e-9) << static_cast<int>(r.mode);
+            EXPECT_DOUBLE_EQ(t->y(), 40);
+        }
+    }
+}
+
+TEST(TextField, FixedBoxKeepsItsSize) {
+    TextField t;
+    t.setBoxSize(120, 30);
+    t.setText(QStringLiteral("Un texte bien trop long pour cette boîte"));
+    EXPECT_DOUBLE_EQ(t.boxWidth(), 120);
+    EXPECT_DOUBLE_EQ(t.boxHeight(), 30);
+    EXPECT_EQ(t.contentBounds(), QRectF(0, 0, 120, 30));
+    EXPECT_TRUE(t.contentContains(QPointF(119, 29)));
+    EXPECT_FALSE(t.contentContains(QPointF(121, 10)));
+    // Setting the width changes the box, not the scale.
+    t.setWidth(200);
+    EXPECT_DOUBLE_EQ(t.boxWidth(), 200);
+    EXPECT_DOUBLE_EQ(t.scaleX(), 1);
+    EXPECT_DOUBLE_EQ(t.width(), 200);
+}
+
+TEST(TextField, LineCounts) {
+    const QString verdict =
+        QStringLiteral("Le niveau de maîtrise de la compétence est très satisfaisant, bravo !");
+    struct Row {
+        QString text;
+        bool wrap;
+        int minLines, maxLines;
+    };
+    const Row rows[] = {
+        {verdict, false, 1, 1},
+        {verdict, true, 3, 5},
+        {QStringLiteral("a\nb\nc"), false, 3, 3},
+        {QStringLiteral("insuffisant...\nIl est nécessaire"), true, 2, 3},
+        {QStringLiteral("fin\n"), false, 2, 2},
+        {QString(), true, 1, 1},
+    };
+    for (const Row& r : rows) {
+        TextField t;
+        t.setBoxSize(200, 30);
+        t.setWordWrap(r.wrap);
+        t.setAutoSize(AutoSize::Left);
+        t.setText(r.text);
+        EXPECT_GE(t.numLines(), r.minLines) << r.text.toStdString();
+        EXPECT_LE(t.numLines(), r.maxLines) << r.text.toStdString();
+        if (r.wrap) {
+            // Wrapping keeps the width and grows the height.
+            EXPECT_DOUBLE_EQ(t.boxWidth(), 200);
+            EXPECT_LE(t.textWidth(), 200 - 2 * TextField::Gutter);
+        }
+        EXPECT_DOUBLE_EQ(t.boxHeight(), t.textHeight() + 2 * TextField::Gutter);
+    }
+}
+
+TEST(TextField, LeadingAddsSpaceBetweenLines) {
+    auto t = autoField(QStringLiteral("un\ndeux\ntrois"));
+    const double tight = t->textHeight();
+    t->setLeading(6);
+    EXPECT_NEAR(t->textHeight(), tight + 2 * 6, 1e-9);
+}
+
+/*---- Editing ----*/
+
+namespace {
+
+KeyEvent typed(const QString& s) {
+    return KeyEvent{Key::None, s};
+}
+KeyEvent key(Key k) {
+    return KeyEvent{k, {}};
+}
+
+struct EditRow {
+    const char* what;
+    QString start;
+    int caret; // -1: at the end
+    std::vector<KeyEvent> keys;
+    QString expected;
+    int expectedCaret;
+    int maxChars = 0;
+    bool multiline = false;
+};
+
+} // namespace
+
+TEST(TextField, Editing) {
+    const QChar circumflex(0x0302), diaeresis(0x0308), acute(0x0301), grave(0x0300);
+    // clang-format off
+    const EditRow rows[] = {
+        {"typing", "", -1, {typed("a"), typed("bc")}, "abc", 3},
+        {"accented letters", "Pr", -1, {typed("é"), typed("nom")}, "Prénom", 6},
+        {"dead circumflex", "", -1, {typed(circumflex), typed("e")}, "ê", 1},
+        {"dead diaeresis", "ma", -1, {typed(diaeresis), typed("i"), typed("s")}, "maïs", 4},
+        {"dead grave on a capital", "", -1, {typed(grave), typed("A")}, "À", 1},
+        {"dead key then space", "", -1, {typed(acute), typed(" ")}, QString(QChar(0x00B4)), 1},
+        {"dead key on a letter it cannot take", "", -1, {typed(circumflex), typed("x")}, "^x", 2},
+        {"dead key twice", "", -1, {typed(circumflex), typed(circumflex)}, "^", 1},
+        {"backspace drops a pending dead key", "ab", -1, {typed(circumflex), key(Key::Backspace), typed("e")}, "abe", 3},
+        {"backspace", "Prenom", 3, {key(Key::Backspace)}, "Prnom", 2},
+        {"backspace at the start", "abc", 0, {key(Key::Backspace)}, "abc", 0},
+        {"delete", "abc", 0, {key(Key::Delete)}, "bc", 0},
+        {"delete at the end", "abc", -1, {key(Key::Delete)}, "abc", 3},
+        {"backspace removes a whole decomposed letter", QStringLiteral("e\u0301t"), 2, {key(Key::Backspace)}, "t", 0},
+        {"arrows", "abc", -1, {key(Key::Left), key(Key::Left), typed("X"), key(Key::Right), typed("Y")}, "aXbYc", 4},
+        {"arrows stop at the ends", "ab", -1, {key(Key::Right), key(Key::Left), key(Key::Left), key(Key::Left), typed("Z")}, "Zab", 1},
+        {"home and end", "abc", 1, {key(Key::Home), typed("<"), key(Key::End), typed(">")}, "<abc>", 5},
+        {"max chars", "", -1, {typed("abcdefg")}, "abcde", 5, 5},
+        {"max chars reached", "abcde", -1, {typed("f"), key(Key::Backspace), typed("xy")}, "abcdx", 5, 5},
+        {"enter on one line", "ab", -1, {key(Key::Enter)}, "ab", 2},
+        {"enter on several lines", "ab", 1, {KeyEvent{Key::Enter, "\r"}}, "a\nb", 2, 0, true},
+        {"home and end on a line", "un\ndeux", 4, {key(Key::Home), typed("["), key(Key::End), typed("]")}, "un\n[deux]", 9, 0, true},
+        {"down keeps the column", "abcd\nabcd", 2, {key(Key::Down), typed("|")}, "abcd\nab|cd", 8, 0, true},
+        {"up comes back", "abcd\nabcd", 2, {key(Key::Down), key(Key::Up), typed("^")}, "ab^cd\nabcd", 3, 0, true},
+        {"down on the last line stays", "ab\ncd", 4, {key(Key::Down), typed("x")}, "ab\ncxd", 5, 0, true},
+        {"control characters are not typed", "a", -1, {typed("\t"), typed("\b")}, "a", 1},
+    };
+    // clang-format on
+    for (const EditRow& r : rows) {
+        TextField t;
+        t.setEditable(true);
+        t.setMultiline(r.multiline);
+        t.setMaxChars(r.maxChars);
+        t.setText(r.start);
+        if (r.caret >= 0) t.setCaret(r.caret);
+        for (const KeyEvent& k : r.keys)
+            t.keyInput(k);
+        EXPECT_EQ(t.text(), r.expected) << r.what;
+        EXPECT_EQ(t.caret(), r.expectedCaret) << r.what;
+    }
+}
+
+TEST(TextField, TypingNeedsAnEditableField) {
+    TextField t;
+    t.setText(QStringLiteral("fixe"));
+    t.keyInput(typed("x"));
+    t.keyInput(key(Key::Backspace));
+    EXPECT_EQ(t.text(), QStringLiteral("fixe"));
+}
+
+TEST(TextField, EditsReGrowTheAutoSizedBox) {
+    TextField t;
+    t.setEditable(true);
+    t.setAutoSize(AutoSize::Left);
+    const double empty = t.boxWidth();
+    t.keyInput(typed("NOM"));
+    EXPECT_GT(t.boxWidth(), empty);
+    EXPECT_DOUBLE_EQ(t.boxWidth(), autoField(QStringLiteral("NOM"))->boxWidth());
+}
+
+TEST(TextField, ChangeListenersHearThePupilsEditsOnly) {
+    TextField t;
+    t.setEditable(true);
+    int changes = 0;
+    Connection c = t.onChange([&] { ++changes; });
+    t.setText(QStringLiteral("ab"));
+    EXPECT_EQ(changes, 0);
+    t.keyInput(typed("c"));
+    EXPECT_EQ(changes, 1);
+    t.keyInput(key(Key::Left));                // a move is not an edit
+    t.keyInput(typed(QString(QChar(0x0302)))); // nor is a pending accent
+    EXPECT_EQ(changes, 1);
+    t.keyInput(typed("o"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(t.text(), QStringLiteral("abôc"));
+    c.reset();
+    t.keyInput(key(Key::Backspace));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(TextField, APressGivesTheFocusAndTheStageRoutesKeys) {
+    Stage stage(400, 300);
+    auto* t = stage.root()->add<TextField>("ch_Nom");
+    t->setBoxSize(150, 30);
+    t->setPos(100, 100);
+    t->setEditable(true);
+    EXPECT_FALSE(t->hasFocus());
+    stage.pointerPress(QPointF(150, 115));
+    stage.pointerRelease(QPointF(150, 115));
+    EXPECT_TRUE(t->hasFocus());
+    stage.keyInput(typed("Dupont"));
+    EXPECT_EQ(t->text(), QStringLiteral("Dupont"));
+    // A read-only field gives the focus up.
+    t->setEditable(false);
+    EXPECT_FALSE(t->hasFocus());
+}
+
+TEST(TextField, APressPutsTheCaretUnderThePointer) {
+    Stage stage(400, 300);
+    auto* t = stage.root()->add<TextField>();
+    t->setAutoSize(AutoSize::Left);
+    t->setEditable(true);
+    t->setText(QStringLiteral("abcdef"));
+    stage.pointerPress(QPointF(t->boxWidth() / 2, t->boxHeight() / 2));
+    EXPECT_GT(t->caret(), 0);
+    EXPECT_LT(t->caret(), 6);
+    stage.pointerPress(QPointF(1, t->boxHeight() / 2));
+    EXPECT_EQ(t->caret(), 0);
+}
