@@ -16,5 +16,7 @@ inline const QString siteEditeur = QStringLiteral("https://www.example.org/");
 inline QString lienMail() { return QStringLiteral("mailto:") + mailAuteur + QStringLiteral("?subject=") + sujetMail; }
 // Page n of the maker's web site.
 inline QString pageSite(int n) { return siteEditeur + QStringLiteral("?p=") + QString::number(n); }
+// The fixed page of the maker's web site that the end-of-exercise report opens (`btDownload`).
+inline QString pageTelechargement() { return siteEditeur + QStringLiteral("ortalis/telechargement"); }
 
 } // namespace reglages
