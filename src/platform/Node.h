@@ -106,6 +106,7 @@ public:
     void setX(double v);
     void setY(double v);
     void setPos(double x, double y);
+    void setPos(QPointF p) { setPos(p.x(), p.y()); }
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
     void setScaleX(double v);
