@@ -147,7 +147,8 @@ Node::PointerListener Panneaux::materialize2(Node* card) {
         effet->setPos(ev.local.x(), ev.local.y());
         effet->setScale(1);
         effet->setAlpha(0.3);
-        const QRectF bc = card->bounds(card), be = effet->bounds(effet);
+        // The drawn sizes: the glow is clipped to the card, so its bounds would depend on where it is.
+        const QRectF bc = card->graphics().bounds(), be = effet->graphics().bounds();
         const double s = be.width() > 0 ? 2 * bc.width() / be.width() : 1;
         Stage::current().tween(effet).to(Prop::ScaleX, s).to(Prop::ScaleY, s).to(Prop::Alpha, 0.5).duration(DureeEffet);
         // Arm the roll-out handler of this card (once).
@@ -197,8 +198,11 @@ void Panneaux::fermeShowMore() {
     showMoreFerme_ = true;
     connexionsShowMore_.clear();
     sorties_.clear();
-    // The cover goes at once: the menu can be used while the panel shrinks.
+    // The cover goes at once, and the shrinking panel lets the pointer through: the menu can be used
+    // while the panel shrinks.
     retire(fondTrans_);
+    p->setMouseEnabled(false);
+    p->setMouseChildren(false);
     const double c = echellePanneau(p) * 0.75;
     Stage::current()
         .tween(p)

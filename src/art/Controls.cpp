@@ -21,6 +21,7 @@ TextField* texte(Node* parent, const QString& name, const QString& text, double 
         t->setWordWrap(true);
         t->setMultiline(true);
         t->setAutoSize(AutoSize::None);
+        t->setBoxSize(width, size * 1.5);
         t->setText(text);
         // The box keeps the given width and grows in height to hold every line.
         t->setBoxSize(width, t->textHeight() + 2 * TextField::Gutter);
@@ -63,10 +64,10 @@ void fenetre(Node* n, double w, double h, double bande, Color c) {
     Graphics& g = n->graphics();
     const double r = 16;
     g.noLine();
-    g.beginFill(0x000000, 0.12);
-    g.drawRoundRect(-w / 2, -h / 2 + 4, w, h, r);
     g.beginFill(couleur::Blanc);
     g.drawRoundRect(-w / 2, -h / 2, w, h, r);
+    // A soft shadow that stays out of the bounds, so the window's size is the card's.
+    n->setDropShadow(DropShadow{0x000000, 0.18, 8, 4, 90});
     // The band: rounded at the top, square where it meets the white.
     g.beginFill(c);
     g.drawRoundRect(-w / 2, -h / 2, w, bande, r);

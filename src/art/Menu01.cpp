@@ -17,8 +17,8 @@ namespace {
 const std::array<const char*, 4> TitresActivites = {
     "Découvrir le cosinus",
     "Comparer des rapports",
-    "Sinus et tangente",
-    "Relier cos, sin et tan",
+    "Découvrir sinus et tangente",
+    "Relier sinus, cosinus, tangente",
 };
 const std::array<const char*, 3> TitresExercices = {
     "Nommer les côtés",

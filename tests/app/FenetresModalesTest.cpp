@@ -1,0 +1,349 @@
+// The modal windows: pop-in and pop-out, the cover that blocks the screen, the quit confirmation,
+// the problem result window and the question feedback family.
+#include "EcranEssai.h"
+#include "app/FenetreModale.h"
+#include "app/FenetresModales.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "probe/Harness.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program on the test screen 10 (an exercise screen) with its click counter.
+struct SurEcranExercice {
+    Harness h;
+    int clics = 0;
+    explicit SurEcranExercice(int w = 1024, int hh = 768) : h(w, hh) {
+        demarreAvecEcranEssai(h, &clics);
+        h.app().afficheEcran(10);
+    }
+    Node* fenetre() { return h.app().fenetres().fenExit() ? h.app().fenetres().fenExit() : h.app().fenetres().fenBilanExo(); }
+};
+
+enum class Genre { Exit, BilanExo, BilanQuestion };
+
+void ouvre(Appli& a, Genre g) {
+    switch (g) {
+    case Genre::Exit: a.quitterExEnCours(); break;
+    case Genre::BilanExo: a.afficheBilanExo(1); break;
+    case Genre::BilanQuestion: a.afficheBilanQuestion(0, 1, {}); break;
+    }
+}
+
+// Pop-in from half size at the centre to the final height with the asset's own proportions.
+TEST(FenetresModalesTest, PopInFromHalfSizeToTheFinalSize) {
+    const struct {
+        Genre genre;
+        double diviseur, alphaDepart;
+    } table[] = {{Genre::Exit, 4, 0.1}, {Genre::BilanExo, 3, 1}, {Genre::BilanQuestion, 4, 1}};
+    for (auto [w, hh] : {std::pair{1024, 768}, {1920, 1080}}) {
+        for (const auto& row : table) {
+            SCOPED_TRACE(static_cast<int>(row.genre));
+            SurEcranExercice s(w, hh);
+            ouvre(s.h.app(), row.genre);
+            Node* f = s.fenetre();
+            ASSERT_NE(f, nullptr);
+            const QRectF propre = f->bounds(f);
+            const double ratio = propre.width() / propre.height();
+            const double H = hh / row.diviseur;
+            QRectF b = f->bounds(nullptr);
+            EXPECT_NEAR(b.height(), H / 2, 1e-6);
+            EXPECT_NEAR(b.width(), H * ratio / 2, 1e-6);
+            EXPECT_NEAR(b.center().x(), w / 2.0, 1e-6);
+            EXPECT_NEAR(b.center().y(), hh / 2.0, 1e-6);
+            EXPECT_DOUBLE_EQ(f->alpha(), row.alphaDepart);
+            Node* cache = s.h.app().fenetres().cache();
+            ASSERT_NE(cache, nullptr);
+            EXPECT_DOUBLE_EQ(cache->alpha(), 0);
+            s.h.advance(FenetreModale::Duree);
+            b = f->bounds(nullptr);
+            EXPECT_NEAR(b.height(), H, 1e-6);
+            EXPECT_NEAR(b.width(), H * ratio, 1e-6);
+            EXPECT_NEAR(b.center().x(), w / 2.0, 1e-6);
+            EXPECT_DOUBLE_EQ(f->alpha(), 1);
+            EXPECT_DOUBLE_EQ(cache->alpha(), 1);
+            const QRectF c = cache->bounds(nullptr);
+            EXPECT_EQ(c, QRectF(0, 0, w, hh));
+        }
+    }
+}
+
+// The cover takes every press from the first moment of the pop-in to the end of the pop-out.
+TEST(FenetresModalesTest, CoverBlocksTheScreenForTheWholeLifeOfTheWindow) {
+    for (Genre g : {Genre::Exit, Genre::BilanExo, Genre::BilanQuestion}) {
+        SCOPED_TRACE(static_cast<int>(g));
+        SurEcranExercice s;
+        ouvre(s.h.app(), g);
+        s.h.click("exercice/compteur");
+        EXPECT_EQ(s.clics, 0) << "at once, the cover still transparent";
+        s.h.advance(0.35);
+        s.h.click("exercice/compteur"); // also closes the feedback window
+        EXPECT_EQ(s.clics, 0);
+        if (g == Genre::Exit) s.h.click("fenExit/btContinuer");
+        if (g == Genre::BilanExo) s.h.click("fenBilanExo/btFermer");
+        s.h.advance(0.15);
+        ASSERT_NE(s.h.app().fenetres().cache(), nullptr) << "popping out";
+        s.h.click("exercice/compteur");
+        EXPECT_EQ(s.clics, 0) << "during the pop-out";
+        s.h.advance(0.2);
+        EXPECT_EQ(s.h.app().fenetres().cache(), nullptr);
+        EXPECT_FALSE(s.h.app().fenetreOuverte());
+        s.h.click("exercice/compteur");
+        EXPECT_EQ(s.clics, 1) << "once the window is gone";
+    }
+}
+
+TEST(FenetresModalesTest, CloseHandlersAreRegisteredOnlyWhenThePopInEnds) {
+    SurEcranExercice s;
+    s.h.app().quitterExEnCours();
+    s.h.advance(0.1);
+    s.h.click("fenExit/btContinuer");
+    s.h.click("fenExit/btQuitter");
+    s.h.advance(0.5);
+    EXPECT_NE(s.h.app().fenetres().fenExit(), nullptr);
+    EXPECT_EQ(s.h.screen(), 10);
+    s.h.click("fenExit/btContinuer");
+    s.h.advance(0.35);
+    EXPECT_EQ(s.h.app().fenetres().fenExit(), nullptr);
+}
+
+TEST(FenetresModalesTest, ActionRunsOnceWindowAndCoverAreRemoved) {
+    SurEcranExercice s;
+    Appli& a = s.h.app();
+    bool vu = false;
+    a.afficheBilanQuestionAP2(0, 1, {{1, [&] {
+                                    vu = true;
+                                    EXPECT_EQ(a.fenetres().cache(), nullptr);
+                                    EXPECT_EQ(a.fenetres().fenBilanExo(), nullptr);
+                                    EXPECT_EQ(s.h.find("fenBilanExo"), nullptr);
+                                    // The action may open the next window.
+                                    a.afficheBilanQuestionAP2(2, 1, {});
+                                }}});
+    s.h.advance(0.3);
+    Node* f = a.fenetres().fenBilanExo();
+    s.h.clickAt(10, 10);
+    s.h.advance(0.25);
+    EXPECT_FALSE(vu);
+    ASSERT_EQ(a.fenetres().fenBilanExo(), f);
+    s.h.advance(0.05);
+    EXPECT_TRUE(vu);
+    ASSERT_NE(a.fenetres().fenBilanExo(), nullptr);
+    EXPECT_NE(a.fenetres().fenBilanExo(), f);
+    EXPECT_EQ(a.fenetres().fenBilanExo()->look(), 2);
+}
+
+// The pop-out pulls back a little, then shrinks towards a quarter of the size in 0.3 s (18 frames).
+TEST(FenetresModalesTest, PopOutPullsBackThenShrinks) {
+    SurEcranExercice s;
+    Appli& a = s.h.app();
+    a.afficheBilanExo(2);
+    s.h.advance(0.3);
+    Node* f = a.fenetres().fenBilanExo();
+    const double H = f->bounds(nullptr).height();
+    s.h.click("fenBilanExo/btFermer");
+    s.h.frames(3);
+    EXPECT_GT(f->bounds(nullptr).height(), H);
+    s.h.frames(14);
+    ASSERT_EQ(a.fenetres().fenBilanExo(), f);
+    EXPECT_LT(f->bounds(nullptr).height(), H / 2);
+    EXPECT_GT(f->bounds(nullptr).height(), H / 4);
+    EXPECT_NEAR(f->bounds(nullptr).center().x(), 512, 1e-6);
+    EXPECT_LT(a.fenetres().cache()->alpha(), 0.1);
+    s.h.frames(1);
+    EXPECT_EQ(a.fenetres().fenBilanExo(), nullptr);
+    EXPECT_EQ(s.h.find("fenBilanExo"), nullptr);
+    EXPECT_EQ(s.h.find("cache"), nullptr);
+}
+
+/*---- Quit confirmation ----*/
+
+TEST(FenetresModalesTest, ContinuerGoesBackToTheExerciseUnchanged) {
+    SurEcranExercice s;
+    Node* contenu = s.h.need("exercice");
+    bool avant = false;
+    s.h.app().quitterExEnCours([&] { avant = true; });
+    s.h.advance(0.3);
+    s.h.click("fenExit/btContinuer");
+    s.h.advance(0.3);
+    EXPECT_EQ(s.h.screen(), 10);
+    EXPECT_EQ(s.h.find("exercice"), contenu);
+    EXPECT_FALSE(avant);
+    EXPECT_EQ(s.h.find("fenExit"), nullptr);
+    s.h.click("exercice/compteur");
+    EXPECT_EQ(s.clics, 1);
+}
+
+TEST(FenetresModalesTest, QuitterLeavesTheExerciseForTheMenu) {
+    Harness h;
+    demarreAvecEcranEssai(h);
+    const int menu = h.listeners();
+    h.click("menu/te3");
+    ASSERT_EQ(h.screen(), 12);
+    int avant = 0;
+    h.app().quitterExEnCours([&] { ++avant; });
+    h.advance(0.3);
+    h.click("fenExit/btQuitter");
+    EXPECT_EQ(avant, 1) << "the step before the pop-out";
+    EXPECT_NE(h.find("fenExit"), nullptr);
+    EXPECT_EQ(h.screen(), 12);
+    h.advance(0.3);
+    EXPECT_EQ(h.screen(), 2);
+    EXPECT_EQ(h.find("exercice"), nullptr);
+    EXPECT_EQ(h.find("fenExit"), nullptr);
+    EXPECT_EQ(h.listeners(), menu);
+    EXPECT_EQ(avant, 1);
+}
+
+/*---- Problem result window ----*/
+
+TEST(FenetresModalesTest, ResultWindowShowsThePageOfItsCode) {
+    const struct {
+        int code, page;
+    } table[] = {{1, 1}, {2, 2}, {3, 3}, {0, 4}, {4, 4}, {-1, 4}, {1000, 4}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.code);
+        SurEcranExercice s;
+        s.h.app().afficheBilanExo(row.code);
+        EXPECT_EQ(s.h.look("fenBilanExo"), row.page);
+        EXPECT_TRUE(s.h.visible(QString("fenBilanExo/page%1").arg(row.page)));
+        s.h.advance(0.3);
+        s.h.click("fenBilanExo/btFermer");
+        s.h.advance(0.3);
+        EXPECT_EQ(s.h.find("fenBilanExo"), nullptr);
+        EXPECT_EQ(s.h.screen(), 10) << "the problem stays as it was";
+    }
+}
+
+/*---- Question feedback family ----*/
+
+using Membre = void (Appli::*)(int, int, SuitesBilan);
+
+TEST(FenetresModalesTest, ClickDuringThePopInDoesNotCloseTheFeedback) {
+    SurEcranExercice s;
+    int suite = 0;
+    s.h.app().afficheBilanQuestion(0, 2, {{2, [&] { ++suite; }}});
+    s.h.advance(0.15);
+    s.h.clickAt(30, 30);
+    s.h.click("fenBilanExo");
+    s.h.advance(0.5);
+    EXPECT_NE(s.h.find("fenBilanExo"), nullptr);
+    EXPECT_EQ(suite, 0);
+    s.h.click("fenBilanExo");
+    s.h.advance(0.3);
+    EXPECT_EQ(s.h.find("fenBilanExo"), nullptr);
+    EXPECT_EQ(suite, 1);
+    // The screen-wide handler went with the window.
+    s.h.clickAt(30, 30);
+    s.h.advance(0.3);
+    EXPECT_EQ(suite, 1);
+}
+
+TEST(FenetresModalesTest, WrongAnswerLinesAndNothingRunsAfterThem) {
+    const struct {
+        Membre membre;
+        int numErreur;
+        const char* ligne;
+    } table[] = {
+        {&Appli::afficheBilanQuestion, 1, "Non ! Il y a 1 erreur."},
+        {&Appli::afficheBilanQuestion, 2, "Non ! Il y a 2 erreurs."},
+        {&Appli::afficheBilanQuestion, 3, "Non ! Il y a 3 erreurs."},
+        {&Appli::afficheBilanQuestion, 12, "Non ! Il y a 12 erreurs."},
+        {&Appli::afficheBilanQuestionAP2, 1, "Non, essaie encore !"},
+        {&Appli::afficheBilanQuestionAP3, 2, "Non, essaie encore !"},
+        {&Appli::afficheBilanQuestionAP4, 3, "Non, essaie encore !"},
+        {&Appli::afficheBilanQuestionAP5, 1, "Non, essaie encore !"},
+        {&Appli::afficheBilanQuestionPL1, 5, "Non, essaie encore !"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.ligne);
+        SurEcranExercice s;
+        Node* contenu = s.h.need("exercice");
+        int suite = 0;
+        (s.h.app().*row.membre)(row.numErreur, 1, {{1, [&] { ++suite; }}});
+        EXPECT_EQ(s.h.look("fenBilanExo"), 2);
+        EXPECT_EQ(s.h.text("fenBilanExo/rep"), row.ligne);
+        EXPECT_TRUE(s.h.visible("fenBilanExo/rep"));
+        s.h.advance(0.3);
+        s.h.clickAt(20, 20);
+        s.h.advance(0.3);
+        EXPECT_EQ(s.h.find("fenBilanExo"), nullptr);
+        EXPECT_EQ(suite, 0) << "the question stays for another try";
+        EXPECT_EQ(s.h.find("exercice"), contenu);
+    }
+}
+
+TEST(FenetresModalesTest, RightAnswerRunsTheStepOfItsCodeIfThereIsOne) {
+    // The unit circle's table has no step for 3; activity 1's none for 3 either.
+    const struct {
+        Membre membre;
+        std::vector<int> codes; // the screen's table
+        int codeSuite;
+        int attendu; // the code whose step runs, 0 for none
+    } table[] = {
+        {&Appli::afficheBilanQuestion, {1, 2, 4}, 4, 4},
+        {&Appli::afficheBilanQuestion, {1, 2, 4}, 3, 0},
+        {&Appli::afficheBilanQuestionAP3, {1, 2, 3}, 2, 2},
+        {&Appli::afficheBilanQuestionAP5, {1, 2, 3, 4, 5, 6}, 6, 6},
+        {&Appli::afficheBilanQuestionPL1, {1, 2, 4, 5, 6, 7, 8}, 3, 0},
+        {&Appli::afficheBilanQuestionPL1, {1, 2, 4, 5, 6, 7, 8}, 8, 8},
+        {&Appli::afficheBilanQuestionAP4, {1, 2, 3, 4, 5}, -7, 0},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.codeSuite);
+        SurEcranExercice s;
+        std::vector<int> lances;
+        SuitesBilan suites;
+        for (int c : row.codes) suites[c] = [&lances, c] { lances.push_back(c); };
+        (s.h.app().*row.membre)(0, row.codeSuite, suites);
+        EXPECT_EQ(s.h.look("fenBilanExo"), 1);
+        s.h.advance(0.3);
+        s.h.clickAt(20, 20);
+        s.h.advance(0.3);
+        EXPECT_EQ(s.h.find("fenBilanExo"), nullptr);
+        if (row.attendu)
+            EXPECT_EQ(lances, std::vector<int>{row.attendu});
+        else
+            EXPECT_TRUE(lances.empty());
+    }
+}
+
+TEST(FenetresModalesTest, OneWindowAtATime) {
+    SurEcranExercice s;
+    Appli& a = s.h.app();
+    a.afficheBilanExo(1);
+    Node* f = a.fenetres().fenBilanExo();
+    a.afficheBilanQuestion(0, 1, {});
+    a.quitterExEnCours();
+    EXPECT_EQ(a.fenetres().fenBilanExo(), f);
+    EXPECT_EQ(a.fenetres().fenExit(), nullptr);
+    EXPECT_EQ(s.h.root()->numChildren(), 4) << "background, content, one cover, one window";
+}
+
+TEST(FenetresModalesTest, LeavingTheScreenTakesAShownWindowWithoutItsAction) {
+    SurEcranExercice s;
+    Appli& a = s.h.app();
+    int suite = 0;
+    a.afficheBilanQuestion(0, 1, {{1, [&] { ++suite; }}});
+    s.h.advance(0.3);
+    a.retourMenu();
+    EXPECT_EQ(s.h.find("fenBilanExo"), nullptr);
+    EXPECT_EQ(s.h.find("cache"), nullptr);
+    s.h.clickAt(20, 20);
+    s.h.advance(0.5);
+    EXPECT_EQ(suite, 0);
+    EXPECT_EQ(s.h.screen(), 2);
+}
+
+TEST(FenetresModalesTest, NegativeErrorCountCountsAsNone) {
+    SurEcranExercice s;
+    int suite = 0;
+    s.h.app().afficheBilanQuestion(-2, 1, {{1, [&] { ++suite; }}});
+    EXPECT_EQ(s.h.look("fenBilanExo"), 1);
+    s.h.advance(0.3);
+    s.h.clickAt(20, 20);
+    s.h.advance(0.3);
+    EXPECT_EQ(suite, 1);
+}
+
+} // namespace
