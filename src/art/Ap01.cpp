@@ -41,8 +41,9 @@ Node* point(Node* figure, const QString& name, const QString& lettre, double x, 
     auto& g = p->graphics();
     if (mobile) {
         g.noLine();
+        // Wide enough to hold the letter too, so the clip's bounds stay centred on its point.
         g.beginFill(CouleurPoint, 0);
-        g.drawCircle(0, 0, 30);
+        g.drawCircle(0, 0, 40);
         g.beginFill(CouleurPoint, 0.22);
         g.drawCircle(0, 0, 14);
         g.endFill();

@@ -1,9 +1,11 @@
 #include "screens/TableEcrans.h"
+#include "activities/Activite1.h"
 #include "app/Appli.h"
 #include "app/EcranMenu.h"
 #include "app/EcranProvisoire.h"
 #include "art/Fonds.h"
 #include "art/Menu01.h"
+#include "exercises/ExerciceT1.h"
 
 // The screens: each number's class runs its entry steps (its own state starts afresh with the
 // object) and its loader in its constructor. A screen not built yet shows a page with its
@@ -18,13 +20,13 @@ std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
     };
     switch (n) {
     case 2: return std::make_unique<EcranMenu>(app);
-    case 5: return provisoire("activite", "Activité 1", art::titreActivite(1), art::fondBleu, S::Directe);
+    case 5: return std::make_unique<Activite1>(app);
     case 6: return provisoire("activite", "Activité 2", art::titreActivite(2), art::fondViolet, S::Directe);
     case 7: return provisoire("activite", "Activité 3", art::titreActivite(3), art::fondVert, S::Directe);
     case 8: return provisoire("activite", "Activité 4", art::titreActivite(4), art::fondRouge, S::Directe);
     // Activity 5 keeps activity 4's background.
     case 9: return provisoire("activite", "Activité 5", "cos² x + sin² x = 1", nullptr, S::Directe);
-    case 10: return provisoire("exercice", "Exercice 1", art::titreExercice(1), art::fondT1, S::Confirmee);
+    case 10: return std::make_unique<ExerciceT1>(app);
     case 11: return provisoire("exercice", "Exercice 2", art::titreExercice(2), art::fondT2, S::Confirmee);
     case 12: return provisoire("options", "Exercice 3", art::titreExercice(3), art::fondT3, S::Confirmee);
     case 13: case 14: case 15: case 16: case 17: case 18:
