@@ -403,6 +403,9 @@ def environment(tmp):
     runtime = os.path.join(tmp, "runtime")
     os.mkdir(runtime, 0o700)
     env["XDG_RUNTIME_DIR"] = runtime
+    # A session bus that is not there: Qt's desktop integration looks for one and finds nothing,
+    # rather than having libdbus launch a bus of its own on our display.
+    env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(runtime, "no-bus")
     return env
 
 
@@ -483,6 +486,7 @@ def main():
     parser.add_argument("--size", required=True, help="screen size, WxH")
     parser.add_argument("--artifacts", required=True, help="folder for the pictures of a failed step")
     args = parser.parse_args()
+    args.app, args.probe = os.path.abspath(args.app), os.path.abspath(args.probe)
     shutil.rmtree(args.artifacts, ignore_errors=True)
 
     # A terminating signal (CTest's timeout, Ctrl-C) unwinds through the clean-up below.
@@ -501,6 +505,9 @@ def main():
         say(f"skipped: {e}")
         return SKIP
     except Failure as e:
+        say(f"FAILED: {e}")
+        return 1
+    except OSError as e:
         say(f"FAILED: {e}")
         return 1
     finally:
