@@ -28,6 +28,17 @@ FigureCosinus::FigureCosinus(Node* triangle) : triangle_(triangle) {
     dessin_ = Ref<Node>(raw);
     for (const char* nom : {"ptC", "ptD"})
         if (Node* p = point(nom)) p->setMouseChildren(false);
+    for (const char* lettre : {"C", "D", "E"}) {
+        Node* l = triangle->child(QStringLiteral("lettre") + lettre);
+        Node* p = point(QStringLiteral("pt") + lettre);
+        if (l && p) lettres_.push_back({Ref<Node>(l), Ref<Node>(p), QPointF(l->x() - p->x(), l->y() - p->y())});
+    }
+}
+
+void FigureCosinus::placeLettres() {
+    for (const Lettre& l : lettres_)
+        if (Node* n = l.lettre.get(); n && l.point)
+            n->setPos(l.point->x() + l.ecart.x(), l.point->y() + l.ecart.y());
 }
 
 FigureCosinus::~FigureCosinus() { desactiveTout(); }
@@ -95,6 +106,7 @@ void FigureCosinus::traceFigure() {
     ecrit(champ("lcos"), rapport);
     ecrit(champ("lcos2"), rapport);
 
+    placeLettres();
     Node* t = triangle_.get();
     if (Node* d = point("ptD")) t->moveToTop(d);
     t->moveToTop(c);

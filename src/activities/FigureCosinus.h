@@ -4,6 +4,7 @@
 #include "platform/Node.h"
 #include <QRectF>
 #include <functional>
+#include <vector>
 
 class TextField;
 
@@ -70,6 +71,14 @@ public:
     TextField* champ(const QString& nom) const;
 
 private:
+    // Keeps the letters of C, D and E where the art put them relative to their points.
+    void placeLettres();
+
+    struct Lettre {
+        Ref<Node> lettre, point;
+        QPointF ecart;
+    };
+    std::vector<Lettre> lettres_;
     Ref<Node> triangle_;
     Ref<Node> dessin_;
     Ref<Node> glisse_;

@@ -33,17 +33,18 @@ constexpr double EchelleFigure = 0.7;
 
 /*---- The figure ----*/
 
-// A point clip centred on its point: a small cross, its letter, and for the points the pupil drags a
-// halo and a wide transparent disc that makes them easy to catch with a finger.
+// A point clip centred on its point: a small cross, and for the points the pupil drags a halo and
+// a wider transparent disc that is easier to catch with a finger (less than the 30 units that part C
+// at its lowest from D at B, so that each stays within reach). Its letter is a sibling `lettre…`
+// that the figure keeps beside it.
 Node* point(Node* figure, const QString& name, const QString& lettre, double x, double y, double lx, double ly,
             bool mobile) {
     Node* p = figure->add<Node>(name);
     auto& g = p->graphics();
     if (mobile) {
         g.noLine();
-        // Wide enough to hold the letter too, so the clip's bounds stay centred on its point.
         g.beginFill(CouleurPoint, 0);
-        g.drawCircle(0, 0, 40);
+        g.drawCircle(0, 0, 24);
         g.beginFill(CouleurPoint, 0.22);
         g.drawCircle(0, 0, 14);
         g.endFill();
@@ -55,8 +56,8 @@ Node* point(Node* figure, const QString& name, const QString& lettre, double x, 
     g.lineTo(5, 5);
     g.moveTo(-5, 5);
     g.lineTo(5, -5);
-    texte(p, "lettre", lettre, 28, CouleurPoint, lx, ly);
     p->setPos(x, y);
+    texte(figure, "lettre" + lettre, lettre, 28, CouleurPoint, x + lx, y + ly);
     return p;
 }
 
@@ -276,11 +277,12 @@ void resume(Node* page) {
 
     // The drawing: a right triangle with its hypotenuse and the side adjacent to the angle at A.
     Node* d = r->add<Node>("schema");
-    const QPointF A{110, 200}, B{430, 200}, C{430, -40};
+    const QPointF A{116, 190}, B{430, 190}, C{430, -150};
     auto& g = d->graphics();
     g.beginFill(couleur::BleuPale, 0.18);
     g.drawRoundRect(90, -270, 370, 560, 16);
     g.endFill();
+    texteCentre(d, "legende", fr("Triangle ABC rectangle en B"), 22, couleur::Ardoise2, 275, -232);
     g.noLine();
     g.beginFill(0x7CBB46, 0.5);
     const double a = std::atan2(B.y() - C.y(), B.x() - A.x());

@@ -429,3 +429,36 @@ TEST_F(Activite1Test, appelsHorsLimitesSansEffet) {
     ecran->ajouterValeurDansTableau();
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.text(QStringLiteral("activite/val%1").arg(i)), "");
 }
+
+// The statements against the figure, wherever C and D stand. Question 1: [AC], not [AB], is the
+// hypotenuse of ABC (the longest side) and [AE] that of ADE. Question 2: moving D changes AD and
+// AE but not AD/AE, which always reads as AB/AC. Question 4: the same angle keeps its cosine
+// whatever the size of ADE, the cosine falls as the angle grows, and cos 30° is not twice cos 15°.
+TEST_F(Activite1Test, enoncesConformesALaFigure) {
+    auto nombre = [&](const char* champ) { return texte(champ).replace(',', '.').toDouble(); };
+    for (double yC : {-250.0, -70.0, 43.0, 120.0}) {
+        glisse("ptC", 200, yC);
+        const QString cosinus = texte("lcos");
+        for (double xD : {-170.0, 0.0, 200.0}) {
+            glisse("ptD", xD, 150);
+            EXPECT_GT(nombre("lAC"), nombre("lAB"));
+            EXPECT_GE(nombre("lAE"), nombre("lAD"));
+            EXPECT_EQ(texte("lcos"), cosinus) << "D does not change the cosine";
+            EXPECT_EQ(texte("lcos2"), cosinus);
+        }
+    }
+    EXPECT_EQ(Activite1::reponsesQ1, (std::vector<int>{F, V, F, V}));
+    EXPECT_EQ(Activite1::reponsesQ2, (std::vector<int>{V, V, V, V}));
+    EXPECT_EQ(Activite1::reponsesQ4, (std::vector<int>{F, F, F}));
+
+    jusquaQuestion3();
+    remplitTableau();
+    std::vector<double> cosinus;
+    for (int i = 1; i <= 4; ++i)
+        cosinus.push_back(h.text(QStringLiteral("activite/val%1").arg(i)).replace(',', '.').toDouble());
+    for (size_t i = 1; i < cosinus.size(); ++i) EXPECT_LT(cosinus[i], cosinus[i - 1]);
+    EXPECT_NE(cosinus[1], 2 * cosinus[0]);
+    // The reminder of page 4 shows what the pupil wrote.
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(h.text(QStringLiteral("activite/rappel%1").arg(i)), h.text(QStringLiteral("activite/val%1").arg(i)));
+}
