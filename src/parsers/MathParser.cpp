@@ -108,7 +108,8 @@ double applyF2(qsizetype function, double a, double b) {
     case 3: return a - b;
     case 4: return a * b;
     case 5: return a / b;
-    case 6: return std::pow(a, b);
+    // Not-a-number in, not-a-number out: the C library's pow would give 1 for 1^NaN and NaN^0.
+    case 6: return std::isnan(a) || std::isnan(b) ? notANumber : std::pow(a, b);
     }
     return notANumber;
 }

@@ -72,6 +72,10 @@ TEST(MathParserEvalTest, TypedExpressions) {
         {"asin(-1,5)", nan},
         {"ln(-1)", nan},
         {"ln(0)", -inf},
+        // Not-a-number spreads through powers too, whatever the C library says of 1^NaN and NaN^0.
+        {"1^(0÷0)", nan},
+        {"(0÷0)^0", nan},
+        {"2^(1÷0)", inf},
         {"ln(e)", 1},
         {"pi", MathParser::pi},
         {"1" + QString(400, '0'), inf},
