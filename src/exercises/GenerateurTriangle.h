@@ -7,7 +7,7 @@
 #include <optional>
 
 class Appli;
-class Grille;
+#include "geom/Grille.h"
 
 // A side of the question's triangle as the exercises record it: its name and, in exercises 2 and 3,
 // its length rounded to the tenth.

@@ -6,6 +6,8 @@
 #include "art/Fonds.h"
 #include "art/Menu01.h"
 #include "exercises/ExerciceT1.h"
+#include "exercises/ExerciceT2.h"
+#include "exercises/ExerciceT3.h"
 
 // The screens: each number's class runs its entry steps (its own state starts afresh with the
 // object) and its loader in its constructor. A screen not built yet shows a page with its
@@ -27,8 +29,8 @@ std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
     // Activity 5 keeps activity 4's background.
     case 9: return provisoire("activite", "Activité 5", "cos² x + sin² x = 1", nullptr, S::Directe);
     case 10: return std::make_unique<ExerciceT1>(app);
-    case 11: return provisoire("exercice", "Exercice 2", art::titreExercice(2), art::fondT2, S::Confirmee);
-    case 12: return provisoire("options", "Exercice 3", art::titreExercice(3), art::fondT3, S::Confirmee);
+    case 11: return std::make_unique<ExerciceT2>(app);
+    case 12: return std::make_unique<ExerciceT3>(app);
     case 13: case 14: case 15: case 16: case 17: case 18:
         return provisoire("exercice", QStringLiteral("Problème %1").arg(n - 12), art::titreProbleme(n - 12),
                           art::fondPb, S::Directe);

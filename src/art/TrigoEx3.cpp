@@ -1,0 +1,209 @@
+#include "art/TrigoEx3.h"
+#include "art/Controls.h"
+#include "art/TrigoEx1.h"
+#include "platform/Node.h"
+#include "platform/TextField.h"
+
+using namespace art::couleur;
+
+namespace art {
+
+namespace {
+
+constexpr double TailleFormule = 22;
+constexpr double LargeurPanneau = 470, HauteurPanneau = 492;
+
+// A field of the worked solution: anchored by its left edge, right edge or centre at x, centred on
+// the line cy. The sample text only places it; the behaviour writes it.
+TextField* champ(Node* parent, const QString& name, double x, double cy, TextAlign ancre = TextAlign::Left,
+                 Color c = Ardoise, double taille = TailleFormule) {
+    TextField* t = texte(parent, name, QStringLiteral("AB"), taille, c, x, 0, 0, ancre);
+    t->setY(cy - t->height() / 2);
+    t->setText(QString());
+    return t;
+}
+
+// A fixed sign (=, ×, ≈) centred on (x, cy).
+void signe(Node* parent, const QString& s, double x, double cy) {
+    texteCentre(parent, QStringLiteral("signe"), s, TailleFormule, Ardoise2, x, cy);
+}
+
+// A fraction bar from x1 to x2 on the line cy.
+void barre(Node* parent, double x1, double x2, double cy) {
+    Node* b = parent->add<Node>(QStringLiteral("barre"));
+    b->graphics().lineStyle(2.5, Ardoise);
+    b->graphics().moveTo(x1, cy);
+    b->graphics().lineTo(x2, cy);
+    b->setMouseEnabled(false);
+}
+
+// A fraction centred on cx: numerator and denominator fields centred over and under the bar.
+void fraction(Node* parent, const QString& num, const QString& den, double cx, double cy, double demiLargeur) {
+    champ(parent, num, cx, cy - 17, TextAlign::Center);
+    barre(parent, cx - demiLargeur, cx + demiLargeur, cy);
+    champ(parent, den, cx, cy + 17, TextAlign::Center);
+}
+
+const QString Egal = QStringLiteral("=");
+const QString Fois = QString::fromUtf8("×");
+const QString Environ = QString::fromUtf8("≈");
+
+// Look 1: the asked side is the numerator, AB = 10 × cos(37°).
+void lookNumerateur(Node* l) {
+    champ(l, QStringLiteral("txt1"), 0, 12, TextAlign::Left, Bleu, 20);
+    fraction(l, QStringLiteral("txt2"), QStringLiteral("txt3"), 45, 70, 36);
+    signe(l, Egal, 96, 70);
+    champ(l, QStringLiteral("txt4"), 160, 70, TextAlign::Right);
+    champ(l, QStringLiteral("txt5"), 164, 70);
+    champ(l, QStringLiteral("txt6"), 0, 138);
+    signe(l, Egal, 70, 138);
+    champ(l, QStringLiteral("txt7"), 120, 138, TextAlign::Center);
+    signe(l, Fois, 165, 138);
+    champ(l, QStringLiteral("txt8"), 186, 138);
+    champ(l, QStringLiteral("txt9"), 228, 138);
+    champ(l, QStringLiteral("txt10"), 0, 190);
+    signe(l, Environ, 70, 190);
+    champ(l, QStringLiteral("txt11"), 92, 190, TextAlign::Left, Vert);
+    champ(l, QStringLiteral("txt12"), 140, 190, TextAlign::Left, Vert);
+}
+
+// Look 2: the asked side is the denominator, AC = 8 ÷ cos(37°).
+void lookDenominateur(Node* l) {
+    champ(l, QStringLiteral("txt1"), 0, 12, TextAlign::Left, Bleu, 20);
+    fraction(l, QStringLiteral("txt2"), QStringLiteral("txt3"), 45, 70, 36);
+    signe(l, Egal, 96, 70);
+    champ(l, QStringLiteral("txt4"), 160, 70, TextAlign::Right);
+    champ(l, QStringLiteral("txt5"), 164, 70);
+    fraction(l, QStringLiteral("txt6"), QStringLiteral("txt7"), 45, 142, 36);
+    signe(l, Egal, 96, 142);
+    champ(l, QStringLiteral("txt8"), 160, 142, TextAlign::Right);
+    champ(l, QStringLiteral("txt9"), 164, 142);
+    champ(l, QStringLiteral("txt10"), 0, 214);
+    signe(l, Egal, 70, 214);
+    champ(l, QStringLiteral("txt11"), 178, 197, TextAlign::Center);
+    barre(l, 96, 260, 214);
+    champ(l, QStringLiteral("txt12"), 174, 231, TextAlign::Right);
+    champ(l, QStringLiteral("txt13"), 178, 231);
+    champ(l, QStringLiteral("txt14"), 0, 272);
+    signe(l, Environ, 70, 272);
+    champ(l, QStringLiteral("txt15"), 92, 272, TextAlign::Left, Vert);
+    champ(l, QStringLiteral("txt16"), 140, 272, TextAlign::Left, Vert);
+}
+
+// Look 3: the angle, cos BAC = 8 / 10 ≈ 0.8, then BAC ≈ 37°.
+void lookAngle(Node* l) {
+    champ(l, QStringLiteral("txt2"), 50, 40, TextAlign::Right);
+    champ(l, QStringLiteral("txt1"), 54, 40);
+    signe(l, Egal, 138, 40);
+    fraction(l, QStringLiteral("txt4"), QStringLiteral("txt5"), 192, 40, 38);
+    signe(l, Environ, 248, 40);
+    champ(l, QStringLiteral("txt6"), 268, 40);
+    TextField* deduit = texte(l, QStringLiteral("deduit"), QString::fromUtf8("On en déduit la mesure de l'angle"), 20,
+                              Ardoise2, 0, 104);
+    TextField* t3 = texte(l, QStringLiteral("txt3"), QStringLiteral("ABC"), 20, Ardoise, deduit->boxWidth() + 4, 104);
+    t3->setText(QString());
+    champ(l, QStringLiteral("txt7"), 0, 170, TextAlign::Left, Ardoise, 26);
+    signe(l, Environ, 80, 170);
+    champ(l, QStringLiteral("txt8"), 102, 170, TextAlign::Left, Vert, 26);
+}
+
+std::unique_ptr<Node> panneau() {
+    auto p = std::make_unique<Node>(QStringLiteral("correction"));
+    const double w = LargeurPanneau, h = HauteurPanneau, bande = 54;
+    carte(p.get(), QRectF(0, 0, w, h), 0xF5F8FC, 14, false);
+    p->setLookCount(2);
+    const struct {
+        Color c;
+        const char* message;
+    } bandes[] = {{Vert, "Bonne réponse~!"}, {Rouge, "Ce n'est pas la bonne réponse."}};
+    for (int i = 0; i < 2; ++i) {
+        Node* b = p->add<Node>(QStringLiteral("bande%1").arg(i + 1));
+        Graphics& g = b->graphics();
+        g.noLine();
+        g.beginFill(bandes[i].c);
+        g.drawRoundRect(0, 0, w, bande, 14);
+        g.drawRect(0, bande / 2, w, bande / 2);
+        g.endFill();
+        if (i == 0)
+            coche(g, 30, bande / 2, 26, Blanc);
+        else
+            croix(g, 30, bande / 2, 22, 5, Blanc);
+        TextField* m = texte(b, QStringLiteral("message"), fr(bandes[i].message), 24, Blanc, 54, 0);
+        m->setY((bande - m->height()) / 2);
+        p->setChildLooks(b, {i + 1});
+    }
+
+    TextField* t1 = texte(p.get(), QStringLiteral("txt1"), QStringLiteral("Dans le triangle ABC, rectangle en B, on a :"),
+                          20, Ardoise, 16, bande + 10);
+    t1->setText(QString());
+    champ(p.get(), QStringLiteral("txt2"), 150, 134, TextAlign::Right);
+    champ(p.get(), QStringLiteral("txt3"), 154, 134);
+    signe(p.get(), Egal, 236, 134);
+    fraction(p.get(), QStringLiteral("txt4"), QStringLiteral("txt5"), 296, 134, 40);
+
+    Node* solution = p->add<Node>(QStringLiteral("solution"));
+    solution->setPos(16, 184);
+    solution->setLookCount(3);
+    void (*looks[])(Node*) = {lookNumerateur, lookDenominateur, lookAngle};
+    for (int i = 0; i < 3; ++i) {
+        Node* l = solution->add<Node>(QStringLiteral("look%1").arg(i + 1));
+        looks[i](l);
+        solution->setChildLooks(l, {i + 1});
+    }
+    solution->setLook(1);
+
+    p->setLook(1);
+    p->setAlpha(0);
+    p->setMouseEnabled(false);
+    p->setMouseChildren(false);
+    return p;
+}
+
+// The tool switch: look 1 offers the calculator, look 2 the keypad.
+std::unique_ptr<Node> boutonSwitch() {
+    auto b = std::make_unique<Node>(QStringLiteral("btSwitchMode"));
+    b->setLookCount(2);
+    const char* labels[] = {"Calculatrice", "Pavé numérique"};
+    for (int i = 0; i < 2; ++i) {
+        Node* l = b->addChild(bouton(QStringLiteral("mode%1").arg(i + 1), QString(), 230, 56, Ardoise2));
+        TextField* t = texteCentre(l, QStringLiteral("texte"), QString::fromUtf8(labels[i]), 22, Blanc, 16, 0);
+        // A small keypad or calculator emblem on the left of the label.
+        Graphics& g = l->graphics();
+        const double x0 = t->x() - 30, y0 = -12;
+        g.noLine();
+        g.beginFill(Blanc);
+        if (i == 0) {
+            g.drawRoundRect(x0, y0 - 1, 18, 26, 3);
+            g.beginFill(Ardoise2);
+            g.drawRect(x0 + 3, y0 + 2, 12, 6);
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 3; ++c) g.drawRect(x0 + 3 + c * 4.5, y0 + 11 + r * 6, 3, 4);
+        } else {
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c) g.drawRoundRect(x0 + c * 8, y0 + r * 8, 6.5, 6.5, 1.5);
+        }
+        g.endFill();
+        b->setChildLooks(l, {i + 1});
+        l->setMouseEnabled(false);
+    }
+    b->setLook(1);
+    b->setMouseChildren(false);
+    return b;
+}
+
+} // namespace
+
+std::unique_ptr<Node> trigoEx3(const QString& name) {
+    auto p = pageExercice(name, 3, QStringLiteral("Calculer des longueurs et des angles"), {-100, 322});
+    Node* page = p.get();
+    texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise, -470, -214);
+    TextField* t2 = texte(page, QStringLiteral("txt2"), QStringLiteral("Calculer la longueur "), 22, Ardoise, -470, -176);
+    TextField* t3 = texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 22, Bleu, t2->x() + t2->boxWidth(), -176);
+    texte(page, QStringLiteral("txt6"), QStringLiteral("."), 22, Ardoise, t3->x() + t3->boxWidth(), -176);
+    texte(page, QStringLiteral("txt4"), QString::fromUtf8("(Arrondir le résultat au dixième)"), 20, Ardoise3, -470, -140);
+    page->addChild(boutonSwitch())->setPos(-370, 322);
+    page->addChild(panneau())->setPos(10, -214);
+    return p;
+}
+
+} // namespace art

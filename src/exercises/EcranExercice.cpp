@@ -1,0 +1,94 @@
+#include "exercises/EcranExercice.h"
+#include "app/Appli.h"
+#include "exercises/FinExercice.h"
+#include "geom/Grille.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+
+namespace {
+constexpr Color CouleurSucces = 0x65748B;
+constexpr double DureePanneau = 0.3, DecalagePanneau = 15;
+} // namespace
+
+EcranExercice::EcranExercice(Appli& app) : app_(app) {}
+
+EcranExercice::~EcranExercice() = default;
+
+Node* EcranExercice::noeud(const QString& path) const {
+    Node* e = exercice_.get();
+    return e ? e->find(path) : nullptr;
+}
+
+TextField* EcranExercice::champ(const QString& path) const { return dynamic_cast<TextField*>(noeud(path)); }
+
+void EcranExercice::creeGrille(double w, double h, QPointF pos, double xMax, double yMax) {
+    Node* e = exercice_.get();
+    if (!e) return;
+    auto* g = e->add<Grille>(w, h, 16, 0xFFFFFF, false, 0xFFFFFF, false);
+    g->setPos(pos);
+    generateur_ = std::make_unique<GenerateurTriangle>(app_, g, xMax, yMax);
+}
+
+void EcranExercice::initCompteurs(Color couleurQuestion) {
+    Node* c1 = noeud(QStringLiteral("compteur1"));
+    Node* c2 = noeud(QStringLiteral("compteur2"));
+    initCompteur(c1, couleurQuestion);
+    initCompteur(c2, CouleurSucces);
+    setIndexCompteur(c2, 0, CouleurSucces, TexteCompteur::Pourcentage, progression_);
+    setIndexCompteur(c1, 0, CouleurSucces, TexteCompteur::Question, progression_);
+}
+
+void EcranExercice::avanceCompteurQuestion(Color couleur) {
+    const double f = progression_.nbQuestions > 0
+                         ? static_cast<double>(progression_.numQuestion) / progression_.nbQuestions
+                         : 0;
+    setIndexCompteur(noeud(QStringLiteral("compteur1")), f, couleur, TexteCompteur::Question, progression_);
+}
+
+void EcranExercice::setChapeau(TextField* field, Color colour) {
+    if (!field || !field->parent()) return;
+    Node* hat = field->parent()->add<Node>(QStringLiteral("chapeau"));
+    const double w = field->width();
+    Graphics& g = hat->graphics();
+    g.lineStyle(3, colour);
+    g.moveTo(2, 0);
+    g.lineTo(w / 2, -7);
+    g.lineTo(w - 4, 0);
+    hat->setPos(field->x() + 1, field->y());
+    hat->setMouseEnabled(false);
+    arrayChapeaux.emplace_back(hat);
+}
+
+void EcranExercice::retireChapeaux() {
+    for (Ref<Node>& r : arrayChapeaux)
+        if (Node* n = r.get(); n && n->parent()) n->removeFromParent();
+    arrayChapeaux.clear();
+}
+
+void EcranExercice::cachePanneau(bool bouge) {
+    Node* p = noeud(QStringLiteral("correction"));
+    if (!p) return;
+    auto& t = tween(p).to(Prop::Alpha, 0).duration(DureePanneau);
+    if (bouge) t.to(Prop::Y, yPanneau_);
+}
+
+void EcranExercice::montrePanneau(int look) {
+    Node* p = noeud(QStringLiteral("correction"));
+    if (!p) return;
+    p->setLook(look);
+    tween(p).to(Prop::Alpha, 1).to(Prop::Y, yPanneau_ - DecalagePanneau).duration(DureePanneau);
+}
+
+void EcranExercice::montre(Node* n, bool visible) {
+    if (n) n->setVisible(visible);
+}
+
+void EcranExercice::teinte(Node* n, Color c, double duree) {
+    if (!n) return;
+    if (duree <= 0) {
+        Stage::current().killTweens(n);
+        n->setTint(c);
+        return;
+    }
+    tween(n).tint(c, 1).duration(duree);
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "app/Ecran.h"
+#include "exercises/GenerateurTriangle.h"
+#include "platform/Connection.h"
+#include "platform/Node.h"
+#include "tools/Progression.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+class Appli;
+class FinExercice;
+class TextField;
+
+// What the three training exercise screens share: the content `exercice` and its grid, the
+// triangle generator, the progress and its two counters, the hats over the angle names, the fading
+// answer panel and the end-of-exercise report. Destroying the screen releases every handler it
+// registered; its nodes go with the content, which the shell removes.
+class EcranExercice : public Ecran {
+public:
+    ~EcranExercice() override;
+
+    Node* exercice() const { return exercice_.get(); }
+    GenerateurTriangle* generateur() const { return generateur_.get(); }
+    const Progression& progression() const { return progression_; }
+    FinExercice* finExo() const { return finExo_.get(); }
+
+    // The circumflex over an angle's name: a 3-pixel polyline from (2, 0) to (width ÷ 2, −7) to
+    // (width − 4, 0), placed at (field x + 1, field y) in the field's own parent, and kept in
+    // `arrayChapeaux`.
+    void setChapeau(TextField* field, Color colour);
+
+protected:
+    explicit EcranExercice(Appli& app);
+
+    // A child of the content by path, or null once it is gone.
+    Node* noeud(const QString& path) const;
+    TextField* champ(const QString& path) const;
+
+    // The grid of w × h pixels in 16 squares, lines hidden, white, at `pos` in the content; the
+    // generator draws in the box of xMax × yMax.
+    void creeGrille(double w, double h, QPointF pos, double xMax, double yMax);
+    // Counters at zero: the question disc in its colour, the success disc slate, "0%".
+    void initCompteurs(Color couleurQuestion);
+    // The question counter at numQuestion / nbQuestions.
+    void avanceCompteurQuestion(Color couleur);
+    void retireChapeaux();
+
+    // The answer panel hidden at its drawn place, or shown 15 higher. Both fade in 0.3 s; `bouge`
+    // false only changes the opacity.
+    void cachePanneau(bool bouge = true);
+    void montrePanneau(int look);
+
+    // Shows or hides a node (null does nothing).
+    static void montre(Node* n, bool visible);
+    // A colour tint to `c` in `duree` seconds (at once for 0).
+    static void teinte(Node* n, Color c, double duree);
+
+    Appli& app_;
+    Ref<Node> exercice_;
+    std::unique_ptr<GenerateurTriangle> generateur_;
+    Progression progression_;
+    std::vector<Ref<Node>> arrayChapeaux;
+    std::unique_ptr<FinExercice> finExo_;
+    double yPanneau_ = 0;
+    Connection clicQuitter_, clicValider_, clicSuite_;
+};

@@ -1,0 +1,424 @@
+#include "exercises/ExerciceT3.h"
+#include "app/Appli.h"
+#include "art/Fonds.h"
+#include "art/OptionsT3.h"
+#include "art/TrigoEx3.h"
+#include "exercises/FinExercice.h"
+#include "exercises/ListesQuestions.h"
+#include "exercises/SolutionT3.h"
+#include "geom/Grille.h"
+#include "parsers/Numbers.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "tools/Aides.h"
+#include "tools/Saisie.h"
+
+namespace {
+// Where exercise 3 puts its tools, in the content's design units (centre, size).
+constexpr double ClavierX = 320, ClavierY = 140, ClavierL = 330, ClavierH = 367.6;
+constexpr double CalculatriceX = 320, CalculatriceY = 36, CalculatriceL = 330.1, CalculatriceH = 470;
+constexpr int Comptes[] = {3, 6, 9, 12};
+} // namespace
+
+ExerciceT3::ExerciceT3(Appli& app) : EcranExercice(app) { addOptionsT3(); }
+
+ExerciceT3::~ExerciceT3() {
+    surveillance_.reset();
+    outils_.clavier.reset();
+    outils_.calculatrice.reset();
+}
+
+Node* ExerciceT3::bouton(const QString& name) const {
+    Node* o = options_.get();
+    return o ? o->child(name) : nullptr;
+}
+
+/*---- Options page ----*/
+
+void ExerciceT3::addOptionsT3() {
+    app_.chargeFond(art::fondT3());
+    options_ = Ref<Node>(app_.chargeContenu(art::optionsT3(), QStringLiteral("options")));
+    clicsOptions_.clear();
+
+    const char* libelles[] = {"Trois", "Six", "Neuf", "Douze"};
+    for (int i = 0; i < 4; ++i) {
+        Node* q = bouton(QStringLiteral("q%1").arg(Comptes[i]));
+        if (!q) continue;
+        if (auto* val = q->childAs<TextField>(QStringLiteral("val"))) val->setText(QString::fromLatin1(libelles[i]));
+        clicsOptions_.push_back(q->on(PointerType::Click, [this, q](const PointerEvent&) { selectNbQuestions(q); }));
+    }
+    progression_.nbQuestions = 6;
+    if (Node* q6 = bouton(QStringLiteral("q6"))) {
+        if (Node* coche = q6->child(QStringLiteral("coche"))) {
+            coche->setWidth(art::OptionsCocheChoisie);
+            coche->setHeight(art::OptionsCocheChoisie);
+            coche->setTint(Choisi);
+        }
+        if (Node* val = q6->child(QStringLiteral("val"))) val->setTint(Choisi);
+    }
+
+    arrayFormules_ = {1, 1, 1, 0};
+    const char* rapports[] = {"Cosinus", "Sinus", "Tangente"};
+    for (int i = 1; i <= 3; ++i) {
+        Node* f = bouton(QStringLiteral("f%1").arg(i));
+        if (!f) continue;
+        if (auto* val = f->childAs<TextField>(QStringLiteral("val"))) val->setText(QString::fromLatin1(rapports[i - 1]));
+        clicsOptions_.push_back(f->on(PointerType::Click, [this, f](const PointerEvent&) { selectFormule(f); }));
+        activeFormule(f, 0);
+    }
+
+    arrayTypeCalcul_ = {1, 1};
+    const char* types[] = {"Longueur d'un côté", "Mesure d'un angle"};
+    for (int i = 1; i <= 2; ++i) {
+        Node* c = bouton(QStringLiteral("c%1").arg(i));
+        if (!c) continue;
+        if (auto* val = c->childAs<TextField>(QStringLiteral("val"))) val->setText(QString::fromUtf8(types[i - 1]));
+        clicsOptions_.push_back(c->on(PointerType::Click, [this, c](const PointerEvent&) { selectType(c); }));
+    }
+
+    checkConfigExo3();
+    if (Node* q = bouton(QStringLiteral("btQuitter")))
+        quitterOptions_ = q->on(PointerType::Click, [this](const PointerEvent&) { quitterEx03(); });
+}
+
+void ExerciceT3::selectNbQuestions(Node* compte) {
+    if (!compte) return;
+    for (int n : Comptes) {
+        Node* q = bouton(QStringLiteral("q%1").arg(n));
+        if (!q) continue;
+        if (Node* coche = q->child(QStringLiteral("coche")))
+            tween(coche)
+                .to(Prop::Width, art::OptionsCocheIdle)
+                .to(Prop::Height, art::OptionsCocheIdle)
+                .tint(Repos, 1)
+                .duration(DureeOptions);
+        if (Node* val = q->child(QStringLiteral("val"))) tween(val).tint(Repos, 1).duration(DureeOptions);
+    }
+    bool ok = false;
+    const int n = compte->name().mid(1).toInt(&ok);
+    if (!ok) return;
+    progression_.nbQuestions = n;
+    if (Node* coche = compte->child(QStringLiteral("coche")))
+        tween(coche)
+            .to(Prop::Width, art::OptionsCocheChoisie)
+            .to(Prop::Height, art::OptionsCocheChoisie)
+            .tint(Choisi, 1)
+            .duration(DureeOptions);
+    if (Node* val = compte->child(QStringLiteral("val"))) tween(val).tint(Choisi, 1).duration(DureeOptions);
+}
+
+namespace {
+
+// The state of a toggle as its look shows it: on while its "on" sign is at least half opaque.
+bool allumee(Node* bascule) {
+    Node* signe = bascule ? bascule->child(QStringLiteral("c1")) : nullptr;
+    return signe && signe->alpha() >= 0.5;
+}
+
+int indexDrapeau(const Node* bascule) {
+    const QString& n = bascule->name();
+    return n.size() >= 2 ? n.at(1).digitValue() - 1 : -1;
+}
+
+void bascule(std::vector<int>& drapeaux, Node* b, ExerciceT3& ecran) {
+    if (!b) return;
+    const int i = indexDrapeau(b);
+    if (i < 0 || i >= static_cast<int>(drapeaux.size())) return;
+    const bool etaitAllumee = allumee(b);
+    drapeaux[static_cast<size_t>(i)] = etaitAllumee ? 0 : 1;
+    ecran.checkConfigExo3();
+    if (etaitAllumee)
+        ecran.desactiveFormule(b);
+    else
+        ecran.activeFormule(b);
+}
+
+void anime(Node* n, std::optional<double> alpha, std::optional<Color> teinte, double duree) {
+    if (!n) return;
+    if (duree <= 0) {
+        Stage::current().killTweens(n);
+        if (alpha) n->setAlpha(*alpha);
+        if (teinte) n->setTint(*teinte);
+        return;
+    }
+    Tween& t = tween(n).duration(duree);
+    if (alpha) t.to(Prop::Alpha, *alpha);
+    if (teinte) t.tint(*teinte, 1);
+}
+
+} // namespace
+
+void ExerciceT3::selectFormule(Node* b) { bascule(arrayFormules_, b, *this); }
+
+void ExerciceT3::selectType(Node* b) { bascule(arrayTypeCalcul_, b, *this); }
+
+void ExerciceT3::activeFormule(Node* b, double duree) {
+    if (!b) return;
+    anime(b->child(QStringLiteral("c1")), 1.0, std::nullopt, duree);
+    anime(b->child(QStringLiteral("c2")), 0.0, std::nullopt, duree);
+    anime(b->child(QStringLiteral("d")), std::nullopt, Choisi, duree);
+    anime(b->child(QStringLiteral("g")), std::nullopt, Repos, duree);
+}
+
+void ExerciceT3::desactiveFormule(Node* b, double duree) {
+    if (!b) return;
+    anime(b->child(QStringLiteral("c1")), 0.0, std::nullopt, duree);
+    anime(b->child(QStringLiteral("c2")), 1.0, std::nullopt, duree);
+    anime(b->child(QStringLiteral("g")), std::nullopt, Eteint, duree);
+    anime(b->child(QStringLiteral("d")), std::nullopt, Repos, duree);
+}
+
+void ExerciceT3::checkConfigExo3() {
+    Node* v = bouton(QStringLiteral("btValider"));
+    if (!v) return;
+    std::vector<double> formules(arrayFormules_.begin(), arrayFormules_.end());
+    const bool valide = arraySomme(formules) != 0 && !(arrayTypeCalcul_[0] == 0 && arrayTypeCalcul_[1] == 0);
+    if (valide) {
+        v->setLook(2);
+        if (!validerOptions_) validerOptions_ = v->on(PointerType::Click, [this](const PointerEvent&) { chargeExo3(); });
+    } else {
+        v->setLook(1);
+        validerOptions_.reset();
+    }
+}
+
+void ExerciceT3::quitterEx03() {
+    clicsOptions_.clear();
+    validerOptions_.reset();
+    quitterOptions_.reset();
+    app_.retourMenu();
+}
+
+/*---- Starting the exercise ----*/
+
+void ExerciceT3::chargeExo3() {
+    clicsOptions_.clear();
+    validerOptions_.reset();
+    quitterOptions_.reset();
+    if (Node* o = options_.get()) {
+        const Ref<Node> ref(o);
+        tween(o).to(Prop::Alpha, 0).duration(DureeOptions).then([ref] {
+            // The options go once faded out; the background stays under the exercise.
+            Stage::current().atSafePoint([ref] {
+                if (Node* n = ref.get(); n && n->parent()) n->removeFromParent();
+            });
+        });
+    }
+
+    Node* e = app_.chargeContenu(art::trigoEx3(), QStringLiteral("exercice"));
+    exercice_ = Ref<Node>(e);
+    e->setAlpha(0);
+    creeGrille(480, 360, {-480, -85}, 7, 5);
+    arrayChapeaux.clear();
+
+    progression_.numQuestion = 0;
+    progression_.score = 0;
+    initCompteurs(CouleurQuestion);
+    if (Node* p = noeud(QStringLiteral("correction"))) {
+        p->setAlpha(0);
+        yPanneau_ = p->y();
+    }
+    montre(noeud(QStringLiteral("btSuite")), false);
+    if (Node* q = noeud(QStringLiteral("btQuitter")))
+        clicQuitter_ = q->on(PointerType::Click, [this](const PointerEvent&) {
+            app_.quitterExEnCours([this] {
+                surveillance_.reset();
+                enQuestion_ = false;
+            });
+        });
+
+    arrayChoixCodeQR_ = listes::rapportsChoisis(arrayFormules_);
+    arrayQuestionsT3_ = listes::choixFormulesT3(progression_.nbQuestions, arrayChoixCodeQR_, arrayTypeCalcul_);
+    addQuestionT3();
+    app_.numExoPourQRCode = 3;
+
+    tween(e).to(Prop::Alpha, 1).duration(DureeOptions);
+    if (Node* s = noeud(QStringLiteral("btSwitchMode")))
+        clicSwitch_ = s->on(PointerType::Click, [this](const PointerEvent&) { switchModeEx3(); });
+}
+
+/*---- Questions ----*/
+
+void ExerciceT3::addQuestionT3() {
+    if (arrayQuestionsT3_.isEmpty()) return;
+    if (Grille* g = generateur_->grille()) g->supprimeTout();
+    retireChapeaux();
+    Node* v = noeud(QStringLiteral("btValider"));
+    if (v) {
+        v->setVisible(true);
+        v->setLook(1);
+        v->setMouseEnabled(false);
+    }
+    montre(noeud(QStringLiteral("btQuitter")), true);
+    montre(noeud(QStringLiteral("btSuite")), false);
+    if (Node* p = noeud(QStringLiteral("correction"))) {
+        Stage::current().killTweens(p);
+        p->setAlpha(0);
+    }
+
+    ++progression_.numQuestion;
+    avanceCompteurQuestion(CouleurQuestion);
+
+    generateur_->choisir3Lettres();
+    arrayReponse_ = generateur_->createTriangleRectangleT3(generateur_->lettre1, generateur_->lettre2,
+                                                          generateur_->lettre3, question());
+    setInfosT3();
+
+    ajouteClavier();
+    enQuestion_ = true;
+    surveillance_ = app_.scene()->on(PointerType::Click, [this](const PointerEvent&) { checkSaisieExo3(); });
+    if (v) clicValider_ = v->on(PointerType::Click, [this](const PointerEvent&) { validerExo3(); });
+    if (Node* s = noeud(QStringLiteral("btSwitchMode"))) {
+        s->setVisible(true);
+        s->setLook(1);
+    }
+}
+
+void ExerciceT3::setInfosT3() {
+    const GenerateurTriangle& g = *generateur_;
+    const TriangleRectangle& t = *g.triangle();
+    const QuestionTrigo& q = question();
+    arrayNom_ = t.lettresTriees();
+    if (TextField* t1 = champ(QStringLiteral("txt1")))
+        t1->setText(QStringLiteral("Le triangle ") + arrayNom_ + QStringLiteral(" est rectangle en ") + g.lettre2 +
+                    QLatin1Char('.'));
+    TextField* t2 = champ(QStringLiteral("txt2"));
+    TextField* t3 = champ(QStringLiteral("txt3"));
+    TextField* t4 = champ(QStringLiteral("txt4"));
+    TextField* t6 = champ(QStringLiteral("txt6"));
+    if (!t2 || !t3) return;
+    t2->setAutoSize(AutoSize::Left);
+    t3->setAutoSize(AutoSize::Left);
+    if (const auto cote = coteDemande(q)) {
+        t2->setText(QStringLiteral("Calculer la longueur "));
+        t3->setText(t.nom(*cote, Crochets::Non));
+        if (t4) t4->setText(QString::fromUtf8("(Arrondir le résultat au dixième)"));
+    } else {
+        t2->setText(QStringLiteral("Calculer la mesure de l'angle "));
+        t3->setText(t.nomAngle());
+        if (t4) t4->setText(QString::fromUtf8("(Donner la valeur arrondie au degré)"));
+    }
+    t3->setX(t2->x() + t2->width());
+    if (t6) t6->setX(t3->x() + t3->width());
+    if (q.angleDemande()) setChapeau(t3, CouleurChapeau);
+}
+
+/*---- Tools ----*/
+
+void ExerciceT3::ajouteClavier() {
+    outils_.removeCalculatrice();
+    outils_.clavier = std::make_unique<ClavierNum>(exercice_.get(), ClavierX, ClavierY, ClavierL, ClavierH);
+    outils_.hasClavier = true;
+}
+
+void ExerciceT3::ajouteCalculatrice() {
+    outils_.removeClavierNum();
+    Calculatrice* c = outils_.addCalculatrice(exercice_.get());
+    if (Node* n = c ? c->noeud() : nullptr) {
+        n->setWidth(CalculatriceL);
+        n->setHeight(CalculatriceH);
+        n->setPos(CalculatriceX, CalculatriceY);
+    }
+}
+
+void ExerciceT3::switchModeEx3() {
+    if (!enQuestion_) return;
+    Node* s = noeud(QStringLiteral("btSwitchMode"));
+    if (outils_.hasClavier) {
+        ajouteCalculatrice();
+        if (s) s->setLook(2);
+    } else {
+        ajouteClavier();
+        if (s) s->setLook(1);
+    }
+}
+
+void ExerciceT3::checkSaisieExo3() {
+    if (!enQuestion_ || !exercice_) return;
+    checkSaisie(outils_.affichage(), noeud(QStringLiteral("btValider")));
+}
+
+/*---- Judging ----*/
+
+bool ExerciceT3::estJuste(const QString& saisie, double attendu) {
+    return textToNumber(QString(saisie).replace(QLatin1Char(','), QLatin1Char('.'))) == attendu;
+}
+
+void ExerciceT3::validerExo3() {
+    if (!enQuestion_) return;
+    enQuestion_ = false;
+    surveillance_.reset();
+    clicValider_.reset();
+    montre(noeud(QStringLiteral("btSuite")), true);
+    montre(noeud(QStringLiteral("btQuitter")), false);
+    montre(noeud(QStringLiteral("btValider")), false);
+
+    const QString saisie = outils_.affichage();
+    outils_.removeClavierNum();
+    outils_.removeCalculatrice();
+
+    dernierJuste_ = estJuste(saisie, arrayReponse_.valeur);
+    if (dernierJuste_) ++progression_.score;
+    const double r = static_cast<double>(progression_.score) / progression_.numQuestion;
+    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor2(r), TexteCompteur::Pourcentage, progression_);
+
+    montre(noeud(QStringLiteral("btSwitchMode")), false);
+    if (Node* p = noeud(QStringLiteral("correction"))) {
+        p->setLook(dernierJuste_ ? 1 : 2);
+        p->setAlpha(1);
+    }
+    afficheSolution();
+    if (Node* s = noeud(QStringLiteral("btSuite")))
+        clicSuite_ = s->on(PointerType::Click, [this](const PointerEvent&) { suiteT3(); });
+}
+
+void ExerciceT3::afficheSolution() {
+    Node* p = noeud(QStringLiteral("correction"));
+    if (!p) return;
+    const SolutionT3 s = solutionT3(*generateur_->triangle(), question(), arrayReponse_);
+    for (int i = 1; i <= 5; ++i)
+        if (auto* t = p->childAs<TextField>(QStringLiteral("txt%1").arg(i))) t->setText(s.panneau[i - 1]);
+    for (int i : s.anglesPanneau) setChapeau(p->childAs<TextField>(QStringLiteral("txt%1").arg(i)), CouleurChapeau);
+
+    Node* solution = p->child(QStringLiteral("solution"));
+    if (!solution) return;
+    solution->setLook(s.look);
+    Node* look = solution->child(QStringLiteral("look%1").arg(s.look));
+    if (!look) return;
+    for (int i = 1; i <= 16; ++i)
+        if (auto* t = look->childAs<TextField>(QStringLiteral("txt%1").arg(i))) t->setText(s.solution[i - 1]);
+    for (int i : s.anglesSolution) setChapeau(look->childAs<TextField>(QStringLiteral("txt%1").arg(i)), CouleurChapeau);
+    // The unit follows the value.
+    const int valeur = s.look == 1 ? 11 : 15;
+    if (s.look != 3) {
+        auto* v = look->childAs<TextField>(QStringLiteral("txt%1").arg(valeur));
+        auto* u = look->childAs<TextField>(QStringLiteral("txt%1").arg(valeur + 1));
+        if (v && u) u->setX(v->x() + v->width());
+    }
+}
+
+void ExerciceT3::suiteT3() {
+    clicSuite_.reset();
+    if (progression_.numQuestion < progression_.nbQuestions) {
+        addQuestionT3();
+        return;
+    }
+    finExo3();
+}
+
+/*---- Report ----*/
+
+void ExerciceT3::finExo3() {
+    if (Grille* g = generateur_->grille()) g->supprimeTout();
+    cachePanneau(false);
+    retireChapeaux();
+    montre(noeud(QStringLiteral("btSuite")), false);
+    FinExercice::Parametres p;
+    p.pointsParQuestion = 1;
+    p.resultat.numExo = 3;
+    p.resultat.nbQuestions = progression_.nbQuestions;
+    p.resultat.arrayChoixCodeQR = arrayChoixCodeQR_;
+    p.resultat.arrayTypeCalcul = arrayTypeCalcul_;
+    p.recommencer = [this] { app_.afficheEcran(12); };
+    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score, progression_.numQuestion, std::move(p));
+}

@@ -1,0 +1,140 @@
+#include "exercises/FenetreQR.h"
+#include "app/Appli.h"
+#include "art/CodeQR.h"
+#include "platform/Picture.h"
+#include "platform/QrEncoder.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+
+namespace {
+constexpr int LongueurMin = 3;
+// Light modules around the code, so that readers find it even on a coloured page.
+constexpr int Marge = 2;
+
+// Removes a window once the event or frame that closed it is fully dispatched: its own button's
+// handler may be the one running.
+void retireApres(Ref<Node> w) {
+    if (Node* n = w.get()) n->setVisible(false);
+    Stage::current().atSafePoint([w] {
+        if (Node* n = w.get(); n && n->parent()) n->removeFromParent();
+    });
+}
+} // namespace
+
+FenetreQR::FenetreQR(Appli& app, Node* finExo, std::function<QString()> texteQR, std::function<void()> fermee)
+    : app_(app), finExo_(finExo), texteQR_(std::move(texteQR)), fermee_(std::move(fermee)) {
+    ouvre(true);
+}
+
+FenetreQR::~FenetreQR() {
+    boutons_.clear();
+    if (Node* w = codeQR_.get(); w && w->parent()) w->removeFromParent();
+}
+
+TextField* FenetreQR::champ(const QString& name) const {
+    Node* w = codeQR_.get();
+    return w ? w->findAs<TextField>(name) : nullptr;
+}
+
+void FenetreQR::ouvre(bool glisse) {
+    boutons_.clear();
+    if (codeQR_) retireApres(codeQR_);
+    Node* f = finExo_.get();
+    if (!f) return;
+    Node* w = f->addChild(art::codeQR());
+    codeQR_ = Ref<Node>(w);
+    if (TextField* n = champ(QStringLiteral("ch_Nom"))) n->setText(app_.nom.toUpper());
+    if (TextField* p = champ(QStringLiteral("ch_Prenom"))) p->setText(app_.prenom);
+    for (const char* name : {"ch_Nom", "ch_Prenom"})
+        if (TextField* t = champ(QString::fromLatin1(name))) {
+            t->setEditable(true);
+            t->setSelectable(true);
+            t->setCaret(static_cast<int>(t->text().size()));
+        }
+    if (TextField* a = champ(QStringLiteral("alerte"))) a->setText(QString());
+
+    if (!glisse) {
+        w->setPos(0, YOuverte);
+        activePage1();
+        return;
+    }
+    w->setPos(0, 0);
+    w->setAlpha(0);
+    tween(w).to(Prop::Y, YOuverte).to(Prop::Alpha, 1).duration(Duree).then([this] { activePage1(); });
+}
+
+void FenetreQR::activePage1() {
+    Node* w = codeQR_.get();
+    if (!w) return;
+    boutons_.clear();
+    if (Node* b = w->child(QStringLiteral("btAnnuler")))
+        boutons_.push_back(b->on(PointerType::Click, [this](const PointerEvent&) { annuler(); }));
+    if (Node* b = w->child(QStringLiteral("btValider")))
+        boutons_.push_back(b->on(PointerType::Click, [this](const PointerEvent&) { valider(); }));
+    Stage::current().setFocus(champ(QStringLiteral("ch_Nom")));
+}
+
+void FenetreQR::valider() {
+    TextField* n = champ(QStringLiteral("ch_Nom"));
+    TextField* p = champ(QStringLiteral("ch_Prenom"));
+    TextField* alerte = champ(QStringLiteral("alerte"));
+    if (!n || !p) return;
+    if (n->text().size() < LongueurMin || p->text().size() < LongueurMin) {
+        if (alerte) alerte->setText(MessageNoms);
+        return;
+    }
+    app_.nom = n->text().toUpper();
+    app_.prenom = p->text();
+    n->setText(app_.nom);
+    if (!afficheQR()) return;
+
+    boutons_.clear();
+    Node* w = codeQR_.get();
+    art::pageCodeQR(w, 2);
+    for (TextField* t : {n, p}) {
+        t->setEditable(false);
+        t->setSelectable(false);
+    }
+    if (Stage::current().focus() == n || Stage::current().focus() == p) Stage::current().setFocus(nullptr);
+    if (Node* b = w->child(QStringLiteral("btFermer")))
+        boutons_.push_back(b->on(PointerType::Click, [this](const PointerEvent&) { annuler(); }));
+    if (Node* b = w->child(QStringLiteral("btModifier")))
+        boutons_.push_back(b->on(PointerType::Click, [this](const PointerEvent&) { modifier(); }));
+}
+
+bool FenetreQR::afficheQR() {
+    Node* w = codeQR_.get();
+    if (!w) return false;
+    const QrCode qr = encodeQr(texteQR_ ? texteQR_() : QString());
+    if (!qr.ok || qr.size <= 0) {
+        if (TextField* a = champ(QStringLiteral("alerte")))
+            a->setText(qr.error.isEmpty() ? QString::fromUtf8("Le code QR n'a pas pu être créé.") : qr.error);
+        return false;
+    }
+    if (Node* old = w->child(QStringLiteral("qrcode"))) w->removeChild(old);
+    Node* cible = w->child(QStringLiteral("cibleQR"));
+    Node* conteneur = w->add<Node>(QStringLiteral("qrcode"));
+    auto* image = conteneur->add<Bitmap>(QStringLiteral("image"));
+    image->setModules(qr.size, qr.modules, 1, Marge);
+    const double cote = cible ? cible->width() : 270;
+    conteneur->setWidth(cote);
+    conteneur->setHeight(cote);
+    if (cible) conteneur->setPos(cible->x(), cible->y());
+    w->setChildLooks(conteneur, {2});
+    conteneur->setMouseEnabled(false);
+    return true;
+}
+
+void FenetreQR::annuler() {
+    Node* w = codeQR_.get();
+    boutons_.clear();
+    if (!w) return;
+    if (Stage::current().focus() && w->contains(Stage::current().focus())) Stage::current().setFocus(nullptr);
+    tween(w).to(Prop::Y, 0).to(Prop::Alpha, 0).duration(Duree).then([this] {
+        retireApres(codeQR_);
+        codeQR_.reset();
+        if (fermee_) fermee_();
+    });
+}
+
+void FenetreQR::modifier() { ouvre(false); }
