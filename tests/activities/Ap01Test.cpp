@@ -1,0 +1,111 @@
+#include "art/Ap01.h"
+#include "art/LigneVraiFaux.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "probe/Harness.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// The drawn page on a bare stage, at the design size with its origin at the centre.
+class Ap01Test : public ::testing::Test {
+protected:
+    Harness h{1024, 768};
+    Node* page = nullptr;
+
+    void SetUp() override {
+        page = h.root()->addChild(art::ap01());
+        page->setPos(512, 384);
+    }
+    bool montre(const QString& chemin, int look) {
+        page->setLook(look);
+        Node* n = page->find(chemin);
+        return n && n->shown();
+    }
+};
+
+} // namespace
+
+// Which parts each page shows: what the behaviour finds by name must be there, on the right pages.
+TEST_F(Ap01Test, partiesDeChaquePage) {
+    ASSERT_EQ(page->lookCount(), 5);
+    struct Cas {
+        const char* chemin;
+        std::vector<int> pages;
+    } cas[] = {
+        {"btQuitter", {1, 2, 3, 4, 5}}, {"btValider", {1, 2, 3, 4}}, {"triangle", {1, 2, 3, 4}},
+        {"r1", {1, 2, 4}},              {"r3", {1, 2, 4}},           {"r4", {1, 2}},
+        {"btAjout", {3}},               {"val1", {3}},               {"val4", {3}},
+        {"resume", {5}},
+    };
+    for (const auto& c : cas)
+        for (int look = 1; look <= 5; ++look) {
+            const bool attendu = std::find(c.pages.begin(), c.pages.end(), look) != c.pages.end();
+            EXPECT_EQ(montre(c.chemin, look), attendu) << c.chemin << " page " << look;
+        }
+    for (const char* champ : {"lAB", "lAC", "lAD", "lAE", "langle", "lcos", "lcos2", "lety"})
+        EXPECT_NE(page->findAs<TextField>(QStringLiteral("triangle/") + champ), nullptr) << champ;
+    for (const char* enfant : {"ptA", "ptB", "ptC", "ptD", "ptE", "cd1"})
+        EXPECT_NE(page->child("triangle")->child(enfant), nullptr) << enfant;
+    for (int i = 1; i <= 4; ++i) {
+        Node* r = page->child(QStringLiteral("r%1").arg(i));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->lookCount(), 3);
+        EXPECT_NE(r->child("bt01"), nullptr);
+        EXPECT_NE(r->child("bt02"), nullptr);
+    }
+}
+
+// The snap heights of the table assume A and B 400 units apart on y = 150, A on the left.
+TEST_F(Ap01Test, AetBSurLaLigneDuTableau) {
+    Node* t = page->child("triangle");
+    Node* a = t->child("ptA");
+    Node* b = t->child("ptB");
+    EXPECT_DOUBLE_EQ(a->y(), 150);
+    EXPECT_DOUBLE_EQ(b->y(), 150);
+    EXPECT_DOUBLE_EQ(b->x() - a->x(), 400);
+    EXPECT_DOUBLE_EQ(t->child("ptC")->x(), b->x());
+}
+
+// A press at the centre of C or D lands on the point itself (scenarios and the pupil's finger
+// rely on it), and D at B stays reachable under C at its lowest, 30 units above.
+TEST_F(Ap01Test, pointsMobilesCentresEtAccessibles) {
+    Node* t = page->child("triangle");
+    for (const char* nom : {"ptC", "ptD"}) {
+        Node* p = t->child(nom);
+        const QPointF centre = p->bounds(nullptr).center();
+        const QPointF origine = p->localToGlobal(QPointF(0, 0));
+        EXPECT_NEAR(centre.x(), origine.x(), 1e-9) << nom;
+        EXPECT_NEAR(centre.y(), origine.y(), 1e-9) << nom;
+    }
+    t->child("ptC")->setPos(200, 120);
+    t->child("ptD")->setPos(200, 150);
+    t->setChildIndex(t->child("ptC"), t->numChildren() - 1);
+    const QPointF d = t->localToGlobal(QPointF(200, 150));
+    const QPointF c = t->localToGlobal(QPointF(200, 120));
+    EXPECT_EQ(h.stage().hitTarget(d), t->child("ptD"));
+    EXPECT_EQ(h.stage().hitTarget(c), t->child("ptC"));
+}
+
+// Every statement fits its row, and every page stays inside the drawn area of the design space.
+TEST_F(Ap01Test, miseEnPageDansLesLimites) {
+    int enonces = 0;
+    for (int look = 1; look <= 5; ++look) {
+        page->setLook(look);
+        const QRectF b = page->bounds(page);
+        EXPECT_GE(b.left(), -500) << look;
+        EXPECT_LE(b.right(), 500) << look;
+        EXPECT_GE(b.top(), -372) << look;
+        EXPECT_LE(b.bottom(), 372) << look;
+        for (const auto& enfant : page->children()) {
+            if (!enfant->name().startsWith("enonce") || !enfant->shown()) continue;
+            ++enonces;
+            const QString ligne = "r" + enfant->name().section('_', 1);
+            const QRectF e = enfant->bounds(page), r = page->child(ligne)->bounds(page);
+            EXPECT_TRUE(r.contains(e)) << enfant->name().toStdString();
+            EXPECT_LE(e.right(), page->child(ligne)->child("bt01")->bounds(page).left())
+                << enfant->name().toStdString() << " runs under the buttons";
+        }
+    }
+    EXPECT_EQ(enonces, 4 + 4 + 3);
+}
