@@ -26,14 +26,13 @@ void signe(Graphics& g, Signe s, double cx, double cy) {
         g.endFill();
         break;
     case Signe::Ordre:
-        // A scale with its tick marks.
-        g.lineStyle(3.5, Blanc);
-        g.moveTo(cx - 20, cy + 8), g.lineTo(cx + 20, cy + 8);
-        for (int i = -2; i <= 2; ++i) g.moveTo(cx + 10 * i, cy + 8), g.lineTo(cx + 10 * i, cy + (i % 2 ? 2 : -2));
-        g.noLine();
-        g.beginFill(Blanc);
-        g.drawPolygon({{cx + 3, cy - 16}, {cx + 13, cy - 16}, {cx + 8, cy - 7}});
-        g.endFill();
+        // "≈": two waves.
+        g.lineStyle(4, Blanc);
+        for (double dy : {-6.0, 6.0}) {
+            g.moveTo(cx - 18, cy + dy + 2);
+            g.curveTo(cx - 9, cy + dy - 8, cx, cy + dy);
+            g.curveTo(cx + 9, cy + dy + 8, cx + 18, cy + dy - 2);
+        }
         break;
     }
 }

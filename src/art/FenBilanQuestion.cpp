@@ -16,7 +16,7 @@ std::unique_ptr<Node> fenBilanQuestion() {
     fenetre(juste, w, h, bande, Vert);
     coche(juste->graphics(), 0, -h / 2 + bande / 2, 36, Blanc);
     texteCentre(juste, QStringLiteral("message"), QStringLiteral("Bravo, c'est juste !"), 32, Ardoise, 0, 4);
-    texteCentre(juste, QStringLiteral("aide"), QStringLiteral("Clique n'importe où pour continuer."), 18, Ardoise3, 0,
+    texteCentre(juste, QStringLiteral("aide"), QStringLiteral("Clique n'importe où pour continuer."), 20, Ardoise3, 0,
                 h / 2 - 34);
     f->setChildLooks(juste, {1});
 
@@ -26,7 +26,7 @@ std::unique_ptr<Node> fenBilanQuestion() {
     TextField* rep = texte(faux, QStringLiteral("rep"), QStringLiteral("Non, essaie encore !"), 32, Ardoise,
                            -w / 2 + 20, 0, w - 40, TextAlign::Center);
     rep->setY(4 - rep->boxHeight() / 2);
-    texteCentre(faux, QStringLiteral("aide"), QStringLiteral("Clique n'importe où pour corriger ta réponse."), 18,
+    texteCentre(faux, QStringLiteral("aide"), QStringLiteral("Clique n'importe où pour corriger ta réponse."), 20,
                 Ardoise3, 0, h / 2 - 34);
     f->setChildLooks(faux, {2});
     return f;

@@ -1,5 +1,6 @@
 #include "art/Infos.h"
 #include "art/Controls.h"
+#include "art/Menu01.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 
@@ -35,18 +36,41 @@ std::unique_ptr<Node> infos() {
     const double x0 = -w / 2 + 70, largeur = w - 140;
     TextField* a = texte(p.get(), QStringLiteral("presentation"),
                          QStringLiteral("Ortalis accompagne les élèves de fin de collège dans la découverte "
-                                        "du cosinus, du sinus et de la tangente : cinq activités guidées, trois "
-                                        "exercices d'entraînement, six problèmes et deux écrans pour aller plus "
-                                        "loin."),
-                         24, Ardoise, x0, -h / 2 + bande + 40, largeur);
+                                        "du cosinus, du sinus et de la tangente dans le triangle rectangle."),
+                         26, Ardoise, x0, -h / 2 + bande + 36, largeur);
     a->setLeading(6);
+    a->setBoxSize(a->boxWidth(), a->textHeight() + 2 * TextField::Gutter);
+
+    // What the menu holds, as four chips.
+    struct Pastille {
+        const char* nombre;
+        const char* texte;
+        Color couleur;
+    };
+    const Pastille pastilles[4] = {{"5", "activités\nguidées", Violet},
+                                   {"3", "exercices\nd'entraînement", Vert},
+                                   {"6", "problèmes\nà résoudre", Bleu},
+                                   {"2", "écrans pour\naller plus loin", CouleurPlus2}};
+    const double lp = (largeur - 3 * 20) / 4, yp = a->y() + a->boxHeight() + 30;
+    for (int i = 0; i < 4; ++i) {
+        auto* c = p->add<Node>(QStringLiteral("pastille%1").arg(i + 1));
+        carte(c, QRectF(0, 0, lp, 130), pastilles[i].couleur, 14, false);
+        c->setPos(x0 + i * (lp + 20), yp);
+        c->setMouseEnabled(false);
+        texteCentre(c, QStringLiteral("nombre"), QString::fromUtf8(pastilles[i].nombre), 48, Blanc, lp / 2, 44);
+        TextField* t = texte(c, QStringLiteral("texte"), QString::fromUtf8(pastilles[i].texte), 20, Blanc, 10, 0,
+                             lp - 20, TextAlign::Center);
+        t->setY(98 - t->boxHeight() / 2);
+    }
+
     TextField* b = texte(p.get(), QStringLiteral("contact"),
                          QStringLiteral("Une question, une idée, une erreur repérée ? Écris-nous ou retrouve nos "
                                         "nouveautés sur notre page :"),
-                         24, Ardoise2, x0, a->y() + a->boxHeight() + 30, largeur);
+                         24, Ardoise2, x0, yp + 130 + 36, largeur);
     b->setLeading(6);
+    b->setBoxSize(b->boxWidth(), b->textHeight() + 2 * TextField::Gutter);
 
-    const double yb = b->y() + b->boxHeight() + 70;
+    const double yb = b->y() + b->boxHeight() + 56;
     Node* mail = p->addChild(bouton(QStringLiteral("btMail"), QStringLiteral("Écrire à l'auteur"), 330, 70, Bleu));
     mail->setPos(-190, yb);
     {

@@ -81,6 +81,31 @@ void enTete(Node* menu, const QString& name, const QString& texteEnTete, double 
     texte(barre, QStringLiteral("label"), texteEnTete, 24, Ardoise, 14, 0);
 }
 
+// Three level dots, k of them filled, centred on (x, y): the drawing of `indicateur` look k.
+void points(Graphics& g, int k, double x, double y, double r = 4.5, double pas = 14) {
+    const Color teintes[3] = {Vert, Bleu, Rouge};
+    for (int i = 0; i < 3; ++i) {
+        g.noLine();
+        g.beginFill(i < k ? teintes[k - 1] : BleuPale);
+        g.drawCircle(x - pas + pas * i, y, r);
+    }
+    g.endFill();
+}
+
+// "difficulté : ●○○ à ●●●" at the right end of the problems' header, what `indicateur` tells.
+void legendeDifficulte(Node* menu, double xDroite, double y) {
+    auto* l = menu->add<Node>(QStringLiteral("legende"));
+    l->setMouseEnabled(false);
+    l->setPos(xDroite, y);
+    points(l->graphics(), 3, -22, 17, 4, 11);
+    TextField* a = texte(l, QStringLiteral("a"), QStringLiteral("à"), 17, Ardoise2, -46, 0, 0, TextAlign::Center);
+    a->setY(17 - a->boxHeight() / 2);
+    points(l->graphics(), 1, -70, 17, 4, 11);
+    TextField* t = texte(l, QStringLiteral("texte"), QStringLiteral("difficulté :"), 17, Ardoise2, -90, 0, 0,
+                         TextAlign::Right);
+    t->setY(17 - t->boxHeight() / 2);
+}
+
 // An entry with a round badge and one look per label: activities and exercises.
 std::unique_ptr<Node> entreeACercle(const QString& name, const QString& surtitre, int nbLooks,
                                     QString (*titreDe)(int), Color couleurSurtitre, Color couleurTitre) {
@@ -159,17 +184,22 @@ void iconeProbleme(Graphics& g, int k) {
         g.endFill();
         break;
     }
-    case 4: { // a tower and its shadow under the sun
+    case 4: { // a tower, its shadow and the sun's ray over its top
         g.noLine();
-        g.beginFill(0xF6BB42);
-        g.drawCircle(-18, -18, 9);
-        g.beginFill(Ardoise3, 0.5);
-        g.drawPolygon({{8, 26}, {-28, 26}, {8, 20}});
+        g.beginFill(Ardoise3, 0.45);
+        g.drawPolygon({{-26, 26}, {11, 26}, {11, 22}});
         g.beginFill(Violet);
-        g.drawPolygon({{2, 26}, {14, 26}, {11, -26}, {5, -26}});
+        g.drawPolygon({{6, 26}, {16, 26}, {13, -10}, {9, -10}});
+        g.beginFill(0xF6BB42);
+        g.drawCircle(24, -22, 7);
         g.endFill();
         g.lineStyle(2, 0xF6BB42);
-        g.moveTo(-12, -12), g.lineTo(8, 20);
+        for (int i = 0; i < 6; ++i) {
+            const double t0 = 0.18 + i * 0.14, t1 = t0 + 0.08;
+            g.moveTo(24 - 50 * t0, -22 + 48 * t0), g.lineTo(24 - 50 * t1, -22 + 48 * t1);
+        }
+        g.lineStyle(3, Ardoise2);
+        g.moveTo(-28, 26), g.lineTo(28, 26);
         break;
     }
     case 5: { // the Sun and a planet on its orbit
@@ -220,15 +250,9 @@ std::unique_ptr<Node> tuileProbleme(int n) {
 
     auto* indicateur = e->add<Node>(QStringLiteral("indicateur"));
     indicateur->setLookCount(3);
-    const Color teintes[3] = {Vert, Bleu, Rouge};
     for (int k = 1; k <= 3; ++k) {
         auto* l = indicateur->add<Node>(QStringLiteral("look%1").arg(k));
-        for (int i = 0; i < 3; ++i) {
-            l->graphics().noLine();
-            l->graphics().beginFill(i < k ? teintes[k - 1] : BleuPale);
-            l->graphics().drawCircle(-14 + 14 * i, 0, 4.5);
-        }
-        l->graphics().endFill();
+        points(l->graphics(), k, 0, 0);
         indicateur->setChildLooks(l, {k});
     }
     indicateur->setY(50);
@@ -276,7 +300,7 @@ std::unique_ptr<Node> entreePlus(int n, Color c) {
             g.lineTo(xc - 28 + 56 * t, -20 * std::sin(2 * M_PI * t));
         }
     }
-    TextField* s = texte(e.get(), QStringLiteral("surtitre"), QStringLiteral("Pour aller plus loin"), 17, Blanc,
+    TextField* s = texte(e.get(), QStringLiteral("surtitre"), QStringLiteral("Plus loin %1").arg(n), 17, Blanc,
                          xc + 46, 0);
     TextField* t = texte(e.get(), QStringLiteral("titre"), titrePlus(n), 25, Blanc, xc + 46, 0);
     s->setY(-s->boxHeight() + 3);
@@ -327,6 +351,7 @@ std::unique_ptr<Node> menu01() {
     }
     y += 3 * pas + 14;
     enTete(m.get(), QStringLiteral("enTeteProblemes"), QStringLiteral("Problèmes"), xd, y, Bleu);
+    legendeDifficulte(m.get(), xd + LargeurEntree, y);
     y += 40;
     const double pasTuile = (LargeurEntree - CoteTuile) / 2;
     for (int n = 1; n <= 6; ++n) {

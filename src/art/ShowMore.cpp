@@ -32,7 +32,7 @@ const std::array<AppliEditeur, 12> Applis = {{
     {"Géométrie dans l'espace", "Tout le collège", "3D", Bleu},
 }};
 
-constexpr double LargeurCarte = 220, HauteurCarte = 160;
+constexpr double LargeurCarte = 220, HauteurCarte = 178;
 
 std::unique_ptr<Node> carteAppli(int n) {
     const AppliEditeur& a = Applis[n - 1];
@@ -58,13 +58,14 @@ std::unique_ptr<Node> carteAppli(int n) {
     effet->setAlpha(0);
     effet->setMask(masque);
 
-    texteCentre(c.get(), QStringLiteral("signe"), QString::fromUtf8(a.signe), 38, Blanc, 0, -h / 2 + 46);
-    TextField* nom = texte(c.get(), QStringLiteral("nom"), QString::fromUtf8(a.nom), 22, Blanc, -w / 2 + 10, 0, w - 20,
+    texteCentre(c.get(), QStringLiteral("signe"), QString::fromUtf8(a.signe), 38, Blanc, 0, -h / 2 + 44);
+    // The name, on one or two lines, centred between the sign and the level.
+    TextField* nom = texte(c.get(), QStringLiteral("nom"), QString::fromUtf8(a.nom), 22, Blanc, -w / 2 + 12, 0, w - 24,
                            TextAlign::Center);
-    nom->setY(h / 2 - 64 - nom->boxHeight() / 2 + (nom->numLines() > 1 ? 6 : 0));
-    TextField* niveau = texte(c.get(), QStringLiteral("niveau"), QString::fromUtf8(a.niveau), 16, Blanc, 0, 0, 0,
+    nom->setY(18 - nom->boxHeight() / 2);
+    TextField* niveau = texte(c.get(), QStringLiteral("niveau"), QString::fromUtf8(a.niveau), 17, Blanc, 0, 0, 0,
                               TextAlign::Center);
-    niveau->setPos(-niveau->boxWidth() / 2, h / 2 - 30);
+    niveau->setPos(-niveau->boxWidth() / 2, h / 2 - 16 - niveau->boxHeight());
     niveau->setAlpha(0.85);
     c->setMouseChildren(false);
     return c;
@@ -89,7 +90,7 @@ std::unique_ptr<Node> showMore() {
           -h / 2 + 82);
     const double gx = 24, gy = 22;
     const double x0 = -(4 * LargeurCarte + 3 * gx) / 2 + LargeurCarte / 2;
-    const double y0 = -h / 2 + 140 + HauteurCarte / 2;
+    const double y0 = -h / 2 + 136 + HauteurCarte / 2;
     for (int n = 1; n <= 12; ++n) {
         Node* c = p->addChild(carteAppli(n));
         c->setPos(x0 + ((n - 1) % 4) * (LargeurCarte + gx), y0 + ((n - 1) / 4) * (HauteurCarte + gy));
