@@ -32,7 +32,7 @@ DISPLAYS_TRIED = 100
 SERVER_START = 20.0  # Xvfb answering
 WINDOW_START = 90.0  # the program's window mapped
 STEP_BUDGET = 60.0  # one step shown and settled
-QUIET = 3.0  # a picture unchanged this long, and not the expected one, is a failure
+QUIET = 5.0  # a picture unchanged this long, and not the expected one, is a failure
 POLL = 0.2  # between two grabs while waiting
 SETTLED = 0.4  # the expected picture must still be there this long after it first showed
 EXIT_BUDGET = 60.0  # the program gone after its window was closed
@@ -45,22 +45,24 @@ PROBE_WAIT = 2.0
 # that no hover effect depends on where the X server happened to put the pointer.
 REST = (2, 3)  # pixels from the left and from the bottom
 
-# The pupil's session, one step a row: what it is called in messages, the node clicked (None for the
-# launch), and what the probe must find once the step is done, so that a step that silently did
-# nothing cannot pass as "the same picture on both sides".
+# The pupil's session, one step a row: what it is called in messages, what the pupil does ("click"
+# or "move" the pointer, at the centre of the node; nothing for the launch), and what the probe must
+# find once the step is done, so that a step that silently did nothing cannot pass as "the same
+# picture on both sides".
 STEPS = [
-    ("the menu after start-up", None, ["expect screen 2"]),
-    ("activity 1 opened from the menu", "menu/btAP1", ["expect screen 5"]),
-    ("back to the menu by the quit button", "activite/btQuitter", ["expect screen 2"]),
-    ("the other-apps panel opened", "titre/btPub", ["expect screen 2", "expect visible showMore/btFermer true"]),
-    ("the other-apps panel closed", "showMore/btFermer", ["expect screen 2", "expect visible titre/btPub true"]),
-    ("the about panel opened", "titre/btInfos", ["expect screen 2", "expect visible infos/btFermer true"]),
-    ("the about panel closed", "infos/btFermer", ["expect screen 2", "expect visible titre/btInfos true"]),
+    ("the menu after start-up", None, None, ["expect screen 2"]),
+    ("activity 1 opened from the menu", "click", "menu/btAP1", ["expect screen 5"]),
+    ("back to the menu by the quit button", "click", "activite/btQuitter", ["expect screen 2"]),
+    ("the other-apps panel opened", "click", "titre/btPub", ["expect screen 2", "expect visible showMore/btFermer true"]),
+    ("a card glowing under the pointer", "move", "showMore/card6", ["expect visible showMore/card6 true"]),
+    ("the other-apps panel closed", "click", "showMore/btFermer", ["expect screen 2", "expect visible titre/btPub true"]),
+    ("the about panel opened", "click", "titre/btInfos", ["expect screen 2", "expect visible infos/btFermer true"]),
+    ("the about panel closed", "click", "infos/btFermer", ["expect screen 2", "expect visible titre/btInfos true"]),
 ]
 
-# Lines the program may write on stderr on this server, each with its reason. None so far: the
-# variables that Qt would warn about (XDG_RUNTIME_DIR) are set for it, and without a session bus Qt
-# stays silent.
+# Lines the program may write on stderr on this server, each as a pattern with its reason. None:
+# what Qt would warn about is given to it (a private XDG_RUNTIME_DIR), and with a session bus address
+# that leads nowhere Qt's desktop integration stays silent.
 ALLOWED_STDERR = []
 
 
@@ -243,12 +245,17 @@ class Probe:
                           f"{r.stderr.decode(errors='replace')}")
         return out
 
-    def centres(self, paths, seed):
-        """The pixel the pupil clicks on each step's node: the centre of its bounds, rounded half up,
-        read from the probe in the state just before that step."""
+    def centres(self, seed):
+        """The pixel where the pupil acts at each step after the launch: the centre of the node's
+        bounds, rounded half up, read from the probe in the state just before that step. (The
+        probe's move takes only a pixel, so a move step is left out of this pass: a hover changes
+        no control's place.)"""
         lines = ["start", f"wait {PROBE_WAIT}"]
-        for p in paths:
-            lines += [f"dump {p}", f"click {p}", f"wait {PROBE_WAIT}"]
+        paths = [path for _, _, path, _ in STEPS[1:]]
+        for _, action, path, _ in STEPS[1:]:
+            lines.append(f"dump {path}")
+            if action == "click":
+                lines += [f"click {path}", f"wait {PROBE_WAIT}"]
         out = self.play(lines, seed)
         found = [BOUNDS.match(line) for line in out.splitlines() if line and not line[0].isspace()]
         found = [m for m in found if m]
@@ -263,13 +270,13 @@ class Probe:
             centres.append(c)
         return centres
 
-    def shots(self, rest, clicks, seed):
-        """One picture per step, the steps played with clicks at the given pixels."""
+    def shots(self, rest, points, seed):
+        """One picture per step, the steps played at the given pixels."""
         files = [os.path.join(self.tmp, f"probe-{seed}-{i}.png") for i in range(len(STEPS))]
         lines = ["start", f"wait {PROBE_WAIT}", f"move {rest[0]} {rest[1]}", f"wait {PROBE_WAIT}"]
-        for i, (_, _, expectations) in enumerate(STEPS):
-            if i > 0:
-                lines += [f"click {clicks[i][0]} {clicks[i][1]}", f"wait {PROBE_WAIT}"]
+        for i, (_, action, _, expectations) in enumerate(STEPS):
+            if action:
+                lines += [f"{action} {points[i][0]} {points[i][1]}", f"wait {PROBE_WAIT}"]
             lines += expectations + [f"shot {files[i]}"]
         self.play(lines, seed)
         return [read_png(f, self.width, self.height, self.env) for f in files]
@@ -359,8 +366,14 @@ class Window:
 
 
 def show(window, step, expected, before, where, size):
-    """Waits until the window shows the expected picture and keeps it; fails once the window holds
-    another picture still for QUIET seconds, or keeps changing past the step's budget."""
+    """Waits until the window shows the expected picture and keeps it. Fails once the window has
+    held another picture still for QUIET seconds (the window not having reacted yet is no such
+    picture: a loaded machine gets the whole budget for that), or when the budget runs out.
+
+    The comparison is exact, every pixel and every channel: with no window manager there is no
+    border or decoration, the window's backing store is painted by the same raster painter as the
+    probe at device pixel ratio 1 on a white ground, a 24-bit Xvfb keeps 8-bit channels as they are,
+    and -nocursor keeps the pointer out of the grabs. So any difference is a real one."""
     deadline = time.monotonic() + STEP_BUDGET
     last, since = None, time.monotonic()
     while True:
@@ -373,7 +386,7 @@ def show(window, step, expected, before, where, size):
         now = time.monotonic()
         if cur != last:
             last, since = cur, now
-        elif now - since >= QUIET:
+        elif now - since >= QUIET and cur != before:
             break
         if now > deadline:
             break
@@ -427,9 +440,9 @@ def session(args, procs, tmp):
     # seed (the program seeds from the time) and every step must change the picture.
     probe = Probe(args.probe, width, height, dict(base, QT_QPA_PLATFORM="offscreen"), tmp)
     rest = (REST[0], height - 1 - REST[1])
-    clicks = [None] + probe.centres([path for _, path, _ in STEPS[1:]], 1)
-    expected = probe.shots(rest, clicks, 1)
-    for i, (pic, other) in enumerate(zip(expected, probe.shots(rest, clicks, 2))):
+    points = [None] + probe.centres(1)
+    expected = probe.shots(rest, points, 1)
+    for i, (pic, other) in enumerate(zip(expected, probe.shots(rest, points, 2))):
         if pic != other:
             raise Failure(f"step \"{STEPS[i][0]}\" at {size} looks different with another seed: "
                           "the real program's picture cannot be predicted")
@@ -439,7 +452,7 @@ def session(args, procs, tmp):
     try:
         display, _ = start_x_server(width, height, procs, base, tmp)
     except Skip as e:
-        if os.environ.get("CI"):
+        if os.environ.get("CI", "").lower() not in ("", "0", "false", "no"):
             raise Failure(f"{e} (on CI this test must run)")
         raise
     say(f"X server {display} at {size}")
@@ -458,10 +471,10 @@ def session(args, procs, tmp):
         window.move(*rest)
         shown = show(window, STEPS[0][0], expected[0], None, args.artifacts, size)
         say(f"ok: {STEPS[0][0]}")
-        for i in range(1, len(STEPS)):
-            window.click(*clicks[i])
-            shown = show(window, STEPS[i][0], expected[i], shown, args.artifacts, size)
-            say(f"ok: {STEPS[i][0]} (click at {clicks[i][0]}, {clicks[i][1]})")
+        for i, (name, action, _, _) in enumerate(STEPS[1:], 1):
+            (window.click if action == "click" else window.move)(*points[i])
+            shown = show(window, name, expected[i], shown, args.artifacts, size)
+            say(f"ok: {name} ({action} at {points[i][0]}, {points[i][1]})")
 
         window.close()
         try:
