@@ -71,13 +71,20 @@ void Appli::changeEcran(int n, GardeFond garde) {
 }
 
 void Appli::retireNoeudsEcran(GardeFond garde) {
-    for (Ref<Node>& r : noeudsEcran_)
-        if (Node* n = r.get(); n && n->parent()) n->removeFromParent();
-    noeudsEcran_.clear();
-    if (garde == GardeFond::Non) {
-        if (Node* f = fond_.get(); f && f->parent()) f->removeFromParent();
-        fond_.reset();
+    // Everything on the stage belongs to the screen being left, whether it came through the layout
+    // functions or not, except the kept background and the shell's layers still finishing (a panel
+    // that is closing).
+    Node* root = stage_.root();
+    Node* fondGarde = garde == GardeFond::Oui ? fond_.get() : nullptr;
+    auto estCalque = [this](Node* n) {
+        return std::any_of(calques_.begin(), calques_.end(), [n](const Ref<Node>& r) { return r.get() == n; });
+    };
+    for (int i = root->numChildren() - 1; i >= 0; --i) {
+        if (i >= root->numChildren()) continue;
+        Node* n = root->childAt(i);
+        if (n != fondGarde && !estCalque(n)) root->removeChild(n);
     }
+    if (!fondGarde) fond_.reset();
 }
 
 /*---- Layout ----*/
@@ -117,8 +124,6 @@ Node* Appli::ajouteSurScene(std::unique_ptr<Node> n) {
     if (!n) return nullptr;
     Node* raw = n.get();
     stage_.root()->insertChild(std::move(n), indexSousCalques());
-    std::erase_if(noeudsEcran_, [](const Ref<Node>& r) { return !r; });
-    noeudsEcran_.emplace_back(raw);
     return raw;
 }
 

@@ -57,8 +57,8 @@ public:
     // "exercice", "options"…), scaled by hauteurScene / 768 on both axes and centred on the screen,
     // above the background. The screen adds its own parts inside it, in design units.
     Node* chargeContenu(std::unique_ptr<Node> asset, const QString& champ);
-    // Adds any other node of the current screen on top of it, in screen pixels (under the windows);
-    // it is removed when the screen is left.
+    // Adds any other node of the current screen on top of it, in screen pixels (under the windows).
+    // Whatever a screen put on the stage is removed when it is left.
     Node* ajouteSurScene(std::unique_ptr<Node> n);
     // The current background, or null.
     Node* fond() const { return fond_.get(); }
@@ -123,7 +123,6 @@ private:
     int generation_ = 0;
     std::unique_ptr<Ecran> ecran_;
     Ref<Node> fond_;
-    std::vector<Ref<Node>> noeudsEcran_;
     std::vector<Ref<Node>> calques_;
     std::unique_ptr<FenetresModales> fenetres_;
     std::unique_ptr<Panneaux> panneaux_;

@@ -3,16 +3,8 @@
 #include "platform/Stage.h"
 
 FenetreModale::FenetreModale(Appli& app, std::unique_ptr<Node> fenetre, double hauteur, double alphaDepart,
-                             std::function<void()> quandOuverte)
-    : app_(app) {
-    // The cover: laid over everything at once, transparent, taking every press from now on.
-    auto cache = std::make_unique<Node>(QStringLiteral("cache"));
-    cache->graphics().noLine();
-    cache->graphics().beginFill(CouleurCache, OpaciteCache);
-    cache->graphics().drawRect(0, 0, app.largeurScene, app.hauteurScene);
-    cache->graphics().endFill();
-    cache->setAlpha(0);
-    Node* c = app.ajouteCalque(std::move(cache));
+                             std::function<void()> quandOuverte) {
+    Node* c = addCache(app);
     cache_ = Ref<Node>(c);
     Stage::current().tween(c).to(Prop::Alpha, 1).duration(Duree);
 
@@ -38,6 +30,16 @@ FenetreModale::FenetreModale(Appli& app, std::unique_ptr<Node> fenetre, double h
             etat_ = Etat::Ouverte;
             if (quandOuverte) quandOuverte();
         });
+}
+
+Node* FenetreModale::addCache(Appli& app) {
+    auto cache = std::make_unique<Node>(QStringLiteral("cache"));
+    cache->graphics().noLine();
+    cache->graphics().beginFill(CouleurCache, OpaciteCache);
+    cache->graphics().drawRect(0, 0, app.largeurScene, app.hauteurScene);
+    cache->graphics().endFill();
+    cache->setAlpha(0);
+    return app.ajouteCalque(std::move(cache));
 }
 
 FenetreModale::~FenetreModale() {

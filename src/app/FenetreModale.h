@@ -30,6 +30,10 @@ public:
     FenetreModale(const FenetreModale&) = delete;
     FenetreModale& operator=(const FenetreModale&) = delete;
 
+    // The cover: the screen's size from its top-left corner, in the cover colour, over everything
+    // shown, at opacity 0 (the caller fades it in). It takes every press from the first moment.
+    static Node* addCache(Appli& app);
+
     Node* cache() const { return cache_.get(); }
     Node* fenetre() const { return fenetre_.get(); }
     Etat etat() const { return etat_; }
@@ -44,7 +48,6 @@ public:
     void ferme(std::function<void()> fin);
 
 private:
-    Appli& app_;
     Ref<Node> cache_, fenetre_;
     double largeur_ = 0, hauteur_ = 0;
     Etat etat_ = Etat::Entree;

@@ -2,6 +2,7 @@
 // leaves behind.
 #include "EcranEssai.h"
 #include "app/Appli.h"
+#include "app/FenetresModales.h"
 #include "platform/Stage.h"
 #include "platform/System.h"
 #include "probe/Harness.h"
@@ -136,6 +137,20 @@ TEST(AppliTest, LeavingFromAScreensOwnHandler) {
     EXPECT_FALSE(contenu);
     EXPECT_EQ(h.root()->find("exercice"), nullptr);
     EXPECT_EQ(h.listeners(), menu);
+}
+
+TEST(AppliTest, WhateverAScreenPutOnTheStageGoesWithIt) {
+    Harness h;
+    demarreAvecEcranEssai(h);
+    h.app().afficheEcran(16);
+    Ref<Node> intrus(h.root()->add<Node>("intrus"));
+    // Added while a window is shown, a screen's node goes under the window's cover.
+    h.app().afficheBilanExo(1);
+    Ref<Node> ajoute(h.app().ajouteSurScene(std::make_unique<Node>("ajoute")));
+    EXPECT_LT(h.root()->childIndex(ajoute.get()), h.root()->childIndex(h.app().fenetres().cache()));
+    h.app().retourMenu();
+    EXPECT_FALSE(intrus);
+    EXPECT_FALSE(ajoute);
 }
 
 // Every screen of the table, entered and left, gives back exactly what the menu had.

@@ -121,15 +121,15 @@ TEST(FenetresModalesTest, ActionRunsOnceWindowAndCoverAreRemoved) {
                                     a.afficheBilanQuestionAP2(2, 1, {});
                                 }}});
     s.h.advance(0.3);
-    Node* f = a.fenetres().fenBilanExo();
+    Ref<Node> f(a.fenetres().fenBilanExo());
     s.h.clickAt(10, 10);
     s.h.advance(0.25);
     EXPECT_FALSE(vu);
-    ASSERT_EQ(a.fenetres().fenBilanExo(), f);
+    ASSERT_EQ(a.fenetres().fenBilanExo(), f.get());
     s.h.advance(0.05);
     EXPECT_TRUE(vu);
+    EXPECT_FALSE(f);
     ASSERT_NE(a.fenetres().fenBilanExo(), nullptr);
-    EXPECT_NE(a.fenetres().fenBilanExo(), f);
     EXPECT_EQ(a.fenetres().fenBilanExo()->look(), 2);
 }
 
