@@ -39,15 +39,15 @@ void Activite1::chargeAP01() {
     fond_ = Ref<Node>(app_.chargeFond(art::fondBleu()));
     activite_ = Ref<Node>(app_.chargeContenu(art::ap01("activite"), "activite"));
     Node* page = activite_.get();
+    figure_ = std::make_unique<FigureCosinus>(page ? page->child("triangle") : nullptr);
+    lignes_ = std::make_unique<LignesVraiFaux>(page, arrayRepVF, [this] { apresChoix(); });
     if (!page) return;
     page->setLook(1);
 
-    figure_ = std::make_unique<FigureCosinus>(page->child("triangle"));
     figure_->traceFigure();
     figure_->activePressionD();
     figure_->activePressionC();
 
-    lignes_ = std::make_unique<LignesVraiFaux>(page, arrayRepVF, [this] { apresChoix(); });
     lignes_->reinitialise(4);
     lignes_->active(4);
 

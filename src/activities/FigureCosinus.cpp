@@ -99,17 +99,22 @@ void FigureCosinus::traceFigure() {
 
     traceAngleAP1(enDegres(angleAlpha));
 
+    ecritMesures();
+
+    placeLettres();
+    Node* t = triangle_.get();
+    if (Node* d = point("ptD")) t->moveToTop(d);
+    t->moveToTop(c);
+}
+
+void FigureCosinus::ecritMesures() {
+    using namespace geometrieCosinus;
     ecrit(champ("lAB"), texteLongueur(AB));
     ecrit(champ("lAC"), texteLongueur(AC));
     ecrit(champ("langle"), texteAngle(enDegres(angleAlpha)));
     const QString rapport = texteRapport(AC > 0 ? AB / AC : 0);
     ecrit(champ("lcos"), rapport);
     ecrit(champ("lcos2"), rapport);
-
-    placeLettres();
-    Node* t = triangle_.get();
-    if (Node* d = point("ptD")) t->moveToTop(d);
-    t->moveToTop(c);
 }
 
 void FigureCosinus::placePointE() {

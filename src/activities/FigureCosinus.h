@@ -12,13 +12,14 @@ class TextField;
 // right triangle ABC, the point E above D and the angle at A from the positions of the point clips,
 // writes the measures, and lets the pupil drag D along [AB] and C on the perpendicular at B, redrawing
 // at every move. The measures are those of the last redraw. Every listener it registers is held as a
-// connection: destroying the figure (or unhooking) leaves nothing registered and ends a drag.
+// connection: destroying the figure (or unhooking) leaves nothing registered and ends a drag. A
+// figure that shows other measures overrides `ecritMesures`.
 class FigureCosinus {
 public:
     // Puts a new drawing layer `dessin` into the clip, just above its fixed drawing; the layer takes no
     // pointer, C and D take it as a whole.
     explicit FigureCosinus(Node* triangle);
-    ~FigureCosinus();
+    virtual ~FigureCosinus();
     FigureCosinus(const FigureCosinus&) = delete;
     FigureCosinus& operator=(const FigureCosinus&) = delete;
 
@@ -69,6 +70,10 @@ public:
 
     Node* point(const QString& nom) const;
     TextField* champ(const QString& nom) const;
+
+protected:
+    // Writes the measures of the last redraw: AB, AC, the angle and the ratio AB/AC (twice).
+    virtual void ecritMesures();
 
 private:
     // Keeps the letters of C, D and E where the art put them relative to their points.
