@@ -37,6 +37,8 @@ std::unique_ptr<Node> codeQR(const QString& name) {
     g.noLine();
     g.beginFill(Violet);
     g.drawRoundRect(X0, 0, Largeur, Bande, 16);
+    // Each shape is its own fill: overlapping shapes of one fill would cancel out.
+    g.beginFill(Violet);
     g.drawRect(X0, Bande / 2, Largeur, Bande / 2);
     g.endFill();
     texteCentre(w.get(), QStringLiteral("titre"), QStringLiteral("Mon code QR"), 32, Blanc, X0 + Largeur / 2, Bande / 2);

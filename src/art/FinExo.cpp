@@ -65,6 +65,8 @@ std::unique_ptr<Node> finExo(const QString& name) {
     g.noLine();
     g.beginFill(Violet);
     g.drawRoundRect(8, 0, Largeur - 16, 78, 16);
+    // Each shape is its own fill: overlapping shapes of one fill would cancel out.
+    g.beginFill(Violet);
     g.drawRect(8, 40, Largeur - 16, 38);
     g.endFill();
     texteCentre(f.get(), QStringLiteral("titre"), QStringLiteral("Bilan de l'exercice"), 36, Blanc, Largeur / 2, 39);
@@ -101,6 +103,7 @@ std::unique_ptr<Node> finExo(const QString& name) {
     n.drawRoundRect(-48, -66, 96, 50, 14);
     n.beginFill(Ardoise);
     n.drawRoundRect(-48, -70, 96, 50, 14);
+    n.beginFill(Ardoise);
     n.drawPolygon({{-10, -22}, {10, -22}, {0, -6}});
     n.beginFill(Blanc);
     n.drawCircle(0, 0, 6);

@@ -56,15 +56,22 @@ std::unique_ptr<Node> bascule(const QString& name, const QString& libelle, doubl
     // The switch: the left part with the "off" cross, the right part with the "on" tick.
     const double x0 = largeur / 2 - 20 - LargeurInterrupteur, demi = LargeurInterrupteur / 2;
     const double y0 = -HauteurInterrupteur / 2, r = HauteurInterrupteur / 2;
+    // Each part is half a pill: a rectangle up to the middle and a disc at its outer end.
     Node* gauche = b->add<Node>(QStringLiteral("g"));
-    gauche->graphics().beginFill(Blanc);
-    gauche->graphics().drawRoundRect(x0, y0, demi + r, HauteurInterrupteur, r);
-    gauche->graphics().endFill();
+    Graphics& gg = gauche->graphics();
+    gg.beginFill(Blanc);
+    gg.drawRect(x0 + r, y0, demi - r, HauteurInterrupteur);
+    gg.beginFill(Blanc);
+    gg.drawCircle(x0 + r, 0, r);
+    gg.endFill();
     gauche->setTint(Ardoise2);
     Node* droite = b->add<Node>(QStringLiteral("d"));
-    droite->graphics().beginFill(Blanc);
-    droite->graphics().drawRoundRect(x0 + demi - r, y0, demi + r, HauteurInterrupteur, r);
-    droite->graphics().endFill();
+    Graphics& gd = droite->graphics();
+    gd.beginFill(Blanc);
+    gd.drawRect(x0 + demi, y0, demi - r, HauteurInterrupteur);
+    gd.beginFill(Blanc);
+    gd.drawCircle(x0 + LargeurInterrupteur - r, 0, r);
+    gd.endFill();
     droite->setTint(Vert);
     // A thin seam between the two parts.
     Node* joint = b->add<Node>(QStringLiteral("joint"));

@@ -122,6 +122,7 @@ std::unique_ptr<Node> panneau() {
         g.noLine();
         g.beginFill(bandes[i].c);
         g.drawRoundRect(0, 0, w, bande, 14);
+        g.beginFill(bandes[i].c);
         g.drawRect(0, bande / 2, w, bande / 2);
         g.endFill();
         if (i == 0)

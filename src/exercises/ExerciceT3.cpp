@@ -299,7 +299,8 @@ void ExerciceT3::setInfosT3() {
         if (t4) t4->setText(QString::fromUtf8("(Donner la valeur arrondie au degré)"));
     }
     t3->setX(t2->x() + t2->width());
-    if (t6) t6->setX(t3->x() + t3->width());
+    // The full stop touches the name: the two fields' gutters overlap.
+    if (t6) t6->setX(t3->x() + t3->width() - 2 * TextField::Gutter);
     if (q.angleDemande()) setChapeau(t3, CouleurChapeau);
 }
 
