@@ -167,7 +167,7 @@ class Processes:
 
 
 def run(args, env, timeout=60.0, check=True):
-    """Runs a short command to its end; its output as text."""
+    """Runs a short command to its end and returns it finished, its output captured as bytes."""
     try:
         r = subprocess.run(args, env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -218,7 +218,7 @@ def start_x_server(width, height, procs, env, tmp):
         procs.stop(server)
         with open(log_path, errors="replace") as f:
             text = f.read()
-        if "already active" in text or "server already running" in text or display_taken(n) and lock_owner(n) != server.pid:
+        if "already active" in text or (display_taken(n) and lock_owner(n) != server.pid):
             continue  # another server took this number at the same moment: try the next one
         reasons.append(f":{n}: {text.strip() or 'no answer in time'}")
         break
@@ -238,7 +238,7 @@ class Probe:
         script = os.path.join(self.tmp, f"steps-{seed}.scn")
         with open(script, "w") as f:
             f.write(f"size {self.width} {self.height}\nseed {seed}\n" + "\n".join(lines) + "\n")
-        r = run([self.path, "run", script], self.env, timeout=300, check=False)
+        r = run([self.path, "run", script], self.env, timeout=120, check=False)
         out = r.stdout.decode(errors="replace")
         if r.returncode != 0:
             raise Failure(f"the probe failed on the steps at {self.width} x {self.height}:\n{out}"
@@ -283,9 +283,10 @@ class Probe:
 
 
 def read_png(path, width, height, env):
+    # The probe paints on an opaque white ground, so the alpha of its pictures is always full and is
+    # dropped here.
     r = run(["stream", "-map", "rgb", "-storage-type", "char", path, "-"], env)
-    pic = Picture(width, height, r.stdout)
-    return pic
+    return Picture(width, height, r.stdout)
 
 
 # ---- The window --------------------------------------------------------------------------------
@@ -295,9 +296,10 @@ class Window:
 
     def __init__(self, display, env, width, height):
         self.display, self.env, self.width, self.height = display, env, width, height
-        self.id = None
+        self.id = self.app = None
 
     def find(self, app):
+        self.app = app
         deadline = time.monotonic() + WINDOW_START
         while time.monotonic() < deadline:
             if app.poll() is not None:
@@ -318,15 +320,25 @@ class Window:
         return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
 
     def grab(self):
-        r = run(["import", "-silent", "-window", self.id, "-depth", "8", "rgb:-"], self.env)
+        # import waits for the pupil to pick a window when the one named is gone: check first.
+        self.check_running()
+        r = run(["import", "-silent", "-window", self.id, "-depth", "8", "rgb:-"], self.env, timeout=20, check=False)
+        if r.returncode != 0:
+            self.check_running()
+            raise Failure(f"cannot grab the window: {r.stderr.decode(errors='replace').strip()}")
         return Picture(self.width, self.height, r.stdout)
 
+    def check_running(self):
+        if self.app.poll() is not None:
+            raise Failure(f"the program exited ({self.app.returncode}) while its window was in use")
+
     def move(self, x, y):
-        run(["xdotool", "mousemove", "--sync", str(x), str(y)], self.env)
+        self.check_running()
+        run(["xdotool", "mousemove", "--sync", str(x), str(y)], self.env, timeout=20)
 
     def click(self, x, y):
         self.move(x, y)
-        run(["xdotool", "click", "1"], self.env)
+        run(["xdotool", "click", "1"], self.env, timeout=20)
 
     def close(self):
         """Asks the window to close as a window manager would (WM_DELETE_WINDOW), so the program ends
@@ -374,13 +386,19 @@ def show(window, step, expected, before, where, size):
     border or decoration, the window's backing store is painted by the same raster painter as the
     probe at device pixel ratio 1 on a white ground, a 24-bit Xvfb keeps 8-bit channels as they are,
     and -nocursor keeps the pointer out of the grabs. So any difference is a real one."""
+    def grab():
+        try:
+            return window.grab()
+        except Failure as e:
+            raise Failure(f"step \"{step}\" at {size}: {e}")
+
     deadline = time.monotonic() + STEP_BUDGET
     last, since = None, time.monotonic()
     while True:
-        cur = window.grab()
+        cur = grab()
         if cur == expected:
             time.sleep(SETTLED)
-            cur = window.grab()
+            cur = grab()
             if cur == expected:
                 return cur
         now = time.monotonic()
