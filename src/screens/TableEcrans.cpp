@@ -32,7 +32,7 @@ std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
     case 11: return std::make_unique<ExerciceT2>(app);
     case 12: return std::make_unique<ExerciceT3>(app);
     case 13: case 14: case 15: case 16: case 17: case 18:
-        return provisoire("exercice", QStringLiteral("Problème %1").arg(n - 12), art::titreProbleme(n - 12),
+        return provisoire("exercice", QStringLiteral("Problèmes"), art::titreProbleme(n - 12),
                           art::fondPb, S::Directe);
     case 20: return provisoire("activite", "Pour aller plus loin", art::titrePlus(1), art::fondBleu, S::Directe);
     case 21: return provisoire("activite", "Pour aller plus loin", art::titrePlus(2), art::fondRouge, S::Directe);
