@@ -1,0 +1,307 @@
+#include "EcranFixture.h"
+#include "art/OptionsT3.h"
+#include "exercises/ExerciceT3.h"
+#include "exercises/FinExercice.h"
+#include "exercises/SolutionT3.h"
+#include "geom/Angle.h"
+#include "geom/Segment.h"
+#include "parsers/Numbers.h"
+#include "tools/Aides.h"
+
+namespace {
+
+class ExerciceT3Test : public EcranFixture<ExerciceT3, 12> {
+protected:
+    QString opt(const QString& n) const { return "options/" + n; }
+    bool allumee(const QString& bascule) const { return h.find(opt(bascule) + "/c1")->alpha() >= 0.5; }
+    void clic(const QString& n, double attente = 0.4) {
+        h.click(opt(n));
+        h.advance(attente);
+    }
+    void commence() {
+        h.click(opt("btValider"));
+        h.advance(0.5);
+    }
+    // Types on the keypad.
+    void tape(const QString& texte) {
+        for (QChar c : texte) h.click(c == ',' ? QStringLiteral("exercice/clavier/bt11") : QStringLiteral("exercice/clavier/bt") + c);
+    }
+    // Types on the calculator's keys (digits, comma, the four operations, parentheses, cos, sin, tan).
+    void calcule(const QString& expression) {
+        const QString ops = QString::fromUtf8("()+-×÷,");
+        for (qsizetype i = 0; i < expression.size(); ++i) {
+            const QChar c = expression[i];
+            QString touche;
+            if (c.isDigit())
+                touche = QStringLiteral("bt") + c;
+            else if (ops.contains(c))
+                touche = QStringLiteral("bt%1").arg(10 + ops.indexOf(c));
+            else {
+                const QString f = expression.mid(i, 3);
+                touche = QStringLiteral("bt%1").arg(17 + QStringList{"cos", "sin", "tan"}.indexOf(f));
+                i += 3; // the key also types the parenthesis that follows in the expression
+            }
+            h.click("exercice/calculatrice/" + touche);
+        }
+        h.click("exercice/calculatrice/btEXE");
+    }
+    double attendu() const { return ecran->arrayReponse().valeur; }
+    bool valideActif() { return h.look("exercice/btValider") == 2 && h.find("exercice/btValider")->mouseEnabled(); }
+    void valide() {
+        h.click("exercice/btValider");
+        h.frames(2);
+    }
+    void suivant() {
+        h.click("exercice/btSuite");
+        h.frames(1);
+    }
+};
+
+} // namespace
+
+TEST(ExerciceT3, jugementExactApresArrondi) {
+    struct Cas {
+        double attendu;
+        const char* saisie;
+        bool juste;
+    } cas[] = {
+        {6.8, "6,8", true},  {6.8, "6,80", true}, {6.8, "6,9", false},  {6.8, "6,79", false},
+        {6.8, "7", false},   {37, "37", true},    {37, "37,0", true},   {37, "36,87", false},
+        // A value copied unrounded from the calculator.
+        {8, "7,986355100472928", false},
+        {10.2, "10,2", true}, {0.3, "0,3", true},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(ExerciceT3::estJuste(c.saisie, c.attendu), c.juste) << c.saisie;
+}
+
+TEST_F(ExerciceT3Test, optionsParDefaut) {
+    EXPECT_EQ(ecran->progression().nbQuestions, 6);
+    EXPECT_EQ(ecran->arrayFormules(), (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(ecran->arrayTypeCalcul(), (std::vector<int>{1, 1}));
+    EXPECT_DOUBLE_EQ(h.find(opt("q6/coche"))->width(), art::OptionsCocheChoisie);
+    EXPECT_DOUBLE_EQ(h.find(opt("q3/coche"))->width(), art::OptionsCocheIdle);
+    EXPECT_EQ(teinte(opt("q6/val")), ExerciceT3::Choisi);
+    EXPECT_EQ(teinte(opt("q9/val")), ExerciceT3::Repos);
+    EXPECT_EQ(h.look(opt("btValider")), 2);
+    for (const char* n : {"f1", "f2", "f3", "c1", "c2"}) EXPECT_TRUE(allumee(n)) << n;
+    EXPECT_EQ(h.text(opt("q12/val")), "Douze");
+    EXPECT_EQ(h.text(opt("f3/val")), "Tangente");
+    EXPECT_EQ(h.text(opt("c1/val")), QString::fromUtf8("Longueur d'un côté"));
+}
+
+TEST_F(ExerciceT3Test, optionsRefusentAucunRapportOuAucunType) {
+    clic("f1");
+    clic("f2");
+    EXPECT_EQ(h.look(opt("btValider")), 2);
+    clic("f3");
+    EXPECT_EQ(ecran->arrayFormules(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(h.look(opt("btValider")), 1);
+    for (const char* n : {"f1", "f2", "f3"}) {
+        EXPECT_FALSE(allumee(n));
+        EXPECT_EQ(teinte(opt(n) + "/g"), ExerciceT3::Eteint);
+        EXPECT_EQ(teinte(opt(n) + "/d"), ExerciceT3::Repos);
+    }
+    commence();
+    EXPECT_EQ(h.find("exercice"), nullptr);
+    clic("f2");
+    EXPECT_EQ(h.look(opt("btValider")), 2);
+    EXPECT_EQ(teinte(opt("f2/d")), ExerciceT3::Choisi);
+    clic("c1");
+    clic("c2");
+    EXPECT_EQ(h.look(opt("btValider")), 1);
+    clic("c2");
+    EXPECT_EQ(h.look(opt("btValider")), 2);
+
+    // The count: only the last click counts, exactly one shows selected.
+    clic("q12");
+    clic("q3");
+    clic("q9");
+    EXPECT_EQ(ecran->progression().nbQuestions, 9);
+    for (const char* q : {"q3", "q6", "q12"}) EXPECT_DOUBLE_EQ(h.find(opt(q) + "/coche")->width(), art::OptionsCocheIdle);
+    EXPECT_DOUBLE_EQ(h.find(opt("q9/coche"))->width(), art::OptionsCocheChoisie);
+
+    commence();
+    EXPECT_EQ(ecran->arrayChoixCodeQR(), QStringList({"sin"}));
+    ASSERT_EQ(ecran->arrayQuestionsT3().size(), 9);
+    for (const QuestionTrigo& q : ecran->arrayQuestionsT3()) EXPECT_EQ(q, (QuestionTrigo{"sin", 2, "angle"}));
+    EXPECT_EQ(h.text("exercice/compteur1/val"), "1/9");
+}
+
+// A toggle's state is read from its look, so a second click during the fade keeps flag and look in
+// step.
+TEST_F(ExerciceT3Test, doubleClicPendantLeFondu) {
+    h.click(opt("f1"));
+    h.frames(3);
+    h.click(opt("f1"));
+    h.advance(0.5);
+    EXPECT_EQ(ecran->arrayFormules()[0], allumee("f1") ? 1 : 0);
+    h.click(opt("f1"));
+    h.advance(0.1);
+    h.click(opt("f1"));
+    h.advance(0.5);
+    EXPECT_EQ(ecran->arrayFormules()[0], allumee("f1") ? 1 : 0);
+}
+
+TEST_F(ExerciceT3Test, quitterLesOptions) {
+    clic("btQuitter");
+    h.frames(2);
+    EXPECT_EQ(h.screen(), 2);
+    EXPECT_EQ(h.find("options"), nullptr);
+}
+
+TEST_F(ExerciceT3Test, saisiePreteEtChangementDOutil) {
+    commence();
+    EXPECT_EQ(h.app().numExoPourQRCode, 3);
+    EXPECT_EQ(h.find("options"), nullptr);
+    EXPECT_EQ(h.text("exercice/clavier/affichage"), "?");
+    h.clickAt(20, 700);
+    EXPECT_FALSE(valideActif());
+    tape("12,");
+    EXPECT_FALSE(valideActif());
+    tape("5");
+    EXPECT_TRUE(valideActif());
+
+    // The calculator starts empty: what was typed is lost, validation inactive again.
+    h.click("exercice/btSwitchMode");
+    EXPECT_EQ(h.look("exercice/btSwitchMode"), 2);
+    EXPECT_EQ(h.find("exercice/clavier"), nullptr);
+    EXPECT_EQ(h.text("exercice/calculatrice/affichage"), "0");
+    EXPECT_FALSE(valideActif());
+    calcule("2+3");
+    EXPECT_TRUE(valideActif());
+    h.click("exercice/calculatrice/bt12");
+    EXPECT_FALSE(valideActif()); // "5+" is not evaluated
+    h.click("exercice/calculatrice/btEXE");
+    EXPECT_EQ(h.text("exercice/calculatrice/affichage"), Calculatrice::TexteErreur);
+    EXPECT_FALSE(valideActif());
+    h.click("exercice/btSwitchMode");
+    EXPECT_EQ(h.look("exercice/btSwitchMode"), 1);
+    EXPECT_EQ(h.text("exercice/clavier/affichage"), "?");
+    EXPECT_FALSE(valideActif());
+    // The calculator's node is 330.1 × 470 and the keypad's 330 × 367.6, as the page lays them out.
+    EXPECT_NEAR(h.find("exercice/clavier")->width(), 330, 1e-9);
+    EXPECT_NEAR(h.find("exercice/clavier")->height(), 367.6, 1e-9);
+}
+
+TEST_F(ExerciceT3Test, figureEtEnonceSelonLaQuestion) {
+    commence();
+    int longueurs = 0, angles = 0;
+    for (int q = 1; q <= 6; ++q) {
+        const GenerateurTriangle& g = *ecran->generateur();
+        const TriangleRectangle& t = *g.triangle();
+        const QuestionTrigo& question = ecran->question();
+        EXPECT_EQ(h.text("exercice/txt1"), "Le triangle " + t.lettresTriees() + " est rectangle en " + g.lettre2 + ".");
+        EXPECT_EQ(ecran->arrayNom(), t.lettresTriees());
+        EXPECT_EQ(g.angle1, t.angle1());
+        EXPECT_EQ(ecran->arrayReponse().demande, question.demande);
+        EXPECT_EQ(ecran->arrayReponse().valeur, reponseT3(t, question).valeur);
+        // The studied angle's mark, drawn first, shows its measure only for a length question.
+        Angle* etudie = g.grille()->arrayAngle().front();
+        const auto* mesure = etudie->childAs<TextField>("_tf");
+        QStringList montrees;
+        for (Segment* s : g.grille()->arraySegment())
+            if (auto* tf = s->childAs<TextField>("_tf")) montrees << tf->text();
+        if (question.angleDemande()) {
+            ++angles;
+            EXPECT_EQ(h.text("exercice/txt2"), "Calculer la mesure de l'angle ");
+            EXPECT_EQ(h.text("exercice/txt3"), t.nomAngle());
+            EXPECT_EQ(h.text("exercice/txt4"), QString::fromUtf8("(Donner la valeur arrondie au degré)"));
+            EXPECT_EQ(mesure, nullptr);
+            EXPECT_EQ(montrees.size(), 2);
+        } else {
+            ++longueurs;
+            EXPECT_EQ(h.text("exercice/txt2"), "Calculer la longueur ");
+            EXPECT_EQ(h.text("exercice/txt4"), QString::fromUtf8("(Arrondir le résultat au dixième)"));
+            ASSERT_NE(mesure, nullptr);
+            // The measure on the mark is angle1, the angle the expected value is computed from.
+            EXPECT_EQ(mesure->text(), QString::number(g.angle1) + QString::fromUtf8("°"));
+            EXPECT_EQ(montrees, QStringList{numberToText(t.longueur(cotesConnus(question).front()))});
+        }
+        tape(texteVirgule(attendu()));
+        valide();
+        EXPECT_TRUE(ecran->dernierJuste());
+        suivant();
+    }
+    EXPECT_EQ(longueurs, 4);
+    EXPECT_EQ(angles, 2);
+}
+
+TEST_F(ExerciceT3Test, jugementEtSolution) {
+    clic("q3");
+    commence();
+    // Right on the keypad.
+    tape(texteVirgule(attendu()));
+    valide();
+    EXPECT_TRUE(ecran->dernierJuste());
+    EXPECT_EQ(h.look("exercice/correction"), 1);
+    EXPECT_EQ(h.find("exercice/correction")->alpha(), 1);
+    EXPECT_EQ(h.find("exercice/clavier"), nullptr);
+    EXPECT_FALSE(h.visible("exercice/btSwitchMode"));
+    EXPECT_FALSE(h.visible("exercice/btQuitter"));
+    EXPECT_TRUE(h.visible("exercice/btSuite"));
+    const SolutionT3 s = solutionT3(*ecran->generateur()->triangle(), ecran->question(), ecran->arrayReponse());
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(h.text(QStringLiteral("exercice/correction/txt%1").arg(i)), s.panneau[i - 1]);
+    EXPECT_EQ(h.look("exercice/correction/solution"), s.look);
+    for (int i = 1; i <= 16; ++i) {
+        auto* t = h.findAs<TextField>(QStringLiteral("exercice/correction/solution/look%1/txt%2").arg(s.look).arg(i));
+        if (t) EXPECT_EQ(t->text(), s.solution[i - 1]) << i;
+    }
+    suivant();
+
+    // Wrong on the calculator, the value copied unrounded.
+    h.click("exercice/btSwitchMode");
+    calcule("1÷7");
+    EXPECT_TRUE(valideActif());
+    valide();
+    EXPECT_FALSE(ecran->dernierJuste());
+    EXPECT_EQ(h.look("exercice/correction"), 2);
+    EXPECT_EQ(h.find("exercice/calculatrice"), nullptr);
+    EXPECT_EQ(h.text("exercice/compteur2/val"), "50%");
+    suivant();
+    // Every question starts with the keypad.
+    EXPECT_NE(h.find("exercice/clavier"), nullptr);
+    EXPECT_EQ(h.look("exercice/btSwitchMode"), 1);
+    EXPECT_EQ(h.find("exercice/correction")->alpha(), 0);
+
+    // 2 right of 3: 67 %, in the 60 to 80 % colour of chooseColor2.
+    tape(texteVirgule(attendu()));
+    valide();
+    EXPECT_EQ(h.text("exercice/compteur2/val"), "67%");
+    EXPECT_EQ(disque("compteur2"), chooseColor2(2.0 / 3));
+    EXPECT_EQ(disque("compteur1"), ExerciceT3::CouleurQuestion);
+    suivant();
+    ASSERT_NE(ecran->finExo(), nullptr);
+    EXPECT_EQ(ecran->finExo()->scoreFinal(), 0.67);
+}
+
+// Quitting with the calculator shown removes it with the exercise and stops the screen-wide check.
+TEST_F(ExerciceT3Test, quitterAvecLaCalculatrice) {
+    h.app().retourMenu();
+    h.frames(2);
+    const int auMenu = h.listeners();
+    entre();
+    commence();
+    h.click("exercice/btSwitchMode");
+    h.click("exercice/btQuitter");
+    h.advance(0.5);
+    h.click("fenExit/btQuitter");
+    h.advance(0.5);
+    h.frames(2);
+    EXPECT_EQ(h.screen(), 2);
+    EXPECT_EQ(h.find("calculatrice"), nullptr);
+    EXPECT_EQ(h.listeners(), auMenu);
+}
+
+// "Continue" returns to the question with its typed answer and counters unchanged.
+TEST_F(ExerciceT3Test, continuerGardeLaSaisie) {
+    commence();
+    tape("4,5");
+    h.click("exercice/btQuitter");
+    h.advance(0.5);
+    h.click("fenExit/btContinuer");
+    h.advance(0.5);
+    EXPECT_EQ(h.screen(), 12);
+    EXPECT_EQ(h.text("exercice/clavier/affichage"), "4,5");
+    tape("1");
+    EXPECT_TRUE(valideActif());
+}

@@ -1,0 +1,123 @@
+#include "exercises/GenerateurTriangle.h"
+#include "app/Appli.h"
+#include "geom/Angle.h"
+#include "geom/PointG.h"
+#include "platform/Random.h"
+#include "platform/TextField.h"
+#include "probe/Harness.h"
+#include <gtest/gtest.h>
+#include <QLineF>
+#include <QPolygonF>
+#include <cmath>
+
+namespace {
+
+// The box of a text without its gutter, in stage coordinates.
+QRectF encre(const TextField* t) {
+    const QRectF b = t->bounds();
+    return b.adjusted(TextField::Gutter, TextField::Gutter, -TextField::Gutter, -TextField::Gutter);
+}
+
+bool coupe(const QRectF& r, const QPolygonF& triangle) {
+    const QPolygonF boite(r);
+    if (!triangle.intersected(boite).isEmpty()) return true;
+    for (int i = 0; i < 3; ++i) {
+        const QLineF cote(triangle[i], triangle[(i + 1) % 3]);
+        for (int j = 0; j < 4; ++j)
+            if (cote.intersects(QLineF(boite[j], boite[(j + 1) % 4]), nullptr) == QLineF::BoundedIntersection) return true;
+    }
+    return false;
+}
+
+class GenerateurTriangleTest : public ::testing::Test {
+protected:
+    Harness h;
+    Grille* grille = nullptr;
+    std::unique_ptr<GenerateurTriangle> gen;
+
+    void SetUp() override {
+        h.start();
+        grille = h.root()->add<Grille>(480, 360, 16, 0xFFFFFF, false, 0xFFFFFF, false);
+        grille->setPos(100, 50);
+        gen = std::make_unique<GenerateurTriangle>(h.app(), grille, 7, 5);
+    }
+
+    // Draws the triangle of a seed for a question.
+    void tire(std::uint64_t graine, const QuestionTrigo& q) {
+        rng::seed(graine);
+        grille->supprimeTout();
+        gen->choisir3Lettres();
+        gen->createTriangleRectangleT3(gen->lettre1, gen->lettre2, gen->lettre3, q);
+    }
+    PointG* point(const QString& l) const {
+        for (PointG* p : grille->arrayPoint())
+            if (p->getName() == l) return p;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// Over many triangles: both marks lie inside the triangle (the studied one acute, the right angle a
+// square), the studied mark's measure is angle1, and no letter touches the triangle, so none
+// overlaps a side or a mark.
+TEST_F(GenerateurTriangleTest, marquesDedansEtLettresDehors) {
+    // The grid of exercises 1 and 2, then that of exercise 3.
+    for (int grilleExo = 1; grilleExo <= 2; ++grilleExo)
+    for (std::uint64_t graine = 1; graine <= 400; ++graine) {
+        if (graine == 1) {
+            grille->removeFromParent();
+            grille = h.root()->add<Grille>(480, grilleExo == 1 ? 480 : 360, 16, 0xFFFFFF, false, 0xFFFFFF, false);
+            grille->setPos(100, 50);
+            gen = std::make_unique<GenerateurTriangle>(h.app(), grille, 7, grilleExo == 1 ? 7 : 5);
+        }
+        tire(graine, {"cos", 1, "adj"});
+        ASSERT_EQ(grille->arrayAngle().size(), 2u);
+        const Angle* etudie = grille->arrayAngle()[0];
+        const Angle* droit = grille->arrayAngle()[1];
+        EXPECT_GT(etudie->getMesure(), 0) << graine;
+        EXPECT_LT(etudie->getMesure(), 90) << graine;
+        EXPECT_TRUE(std::isnan(droit->getMesure())) << graine;
+        EXPECT_EQ(etudie->getMesure(), gen->angle1) << graine;
+        EXPECT_EQ(etudie->x(), point(gen->lettre1)->x());
+        EXPECT_EQ(droit->x(), point(gen->lettre2)->x());
+        EXPECT_EQ(droit->y(), point(gen->lettre2)->y());
+
+        QPolygonF triangle;
+        for (const QString& l : {gen->lettre1, gen->lettre2, gen->lettre3})
+            triangle << point(l)->localToGlobal(QPointF(0, 0));
+        // The check itself sees a box on a vertex.
+        ASSERT_TRUE(coupe(QRectF(triangle[0] - QPointF(3, 3), QSizeF(6, 6)), triangle));
+        for (const QString& l : {gen->lettre1, gen->lettre2, gen->lettre3})
+            EXPECT_FALSE(coupe(encre(point(l)->lettre()), triangle))
+                << "graine " << graine << " lettre " << l.toStdString() << " " << point(l)->getPositionLettre().toStdString()
+                << " theta " << gen->triangle()->theta();
+    }
+}
+
+TEST_F(GenerateurTriangleTest, nomsEtLongueursEnregistres) {
+    tire(3, {"sin", 2, "angle"});
+    const TriangleRectangle& t = *gen->triangle();
+    EXPECT_EQ(gen->coteAdjacent.nom, gen->lettre1 + gen->lettre2);
+    EXPECT_EQ(gen->coteOppose.nom, gen->lettre2 + gen->lettre3);
+    EXPECT_EQ(gen->coteHypothenuse.nom, gen->lettre1 + gen->lettre3);
+    EXPECT_EQ(gen->coteAdjacent.longueur, t.longueur(Cote::Adjacent));
+    EXPECT_EQ(gen->coteOppose.longueur, t.longueur(Cote::Oppose));
+    EXPECT_EQ(gen->coteHypothenuse.longueur, t.longueur(Cote::Hypotenuse));
+    // The points are where the rotated vertices are, to the hundredth.
+    for (int i = 1; i <= 3; ++i) {
+        const QPointF p = grille->getCoordoPoint(t.lettre(i));
+        EXPECT_NEAR(p.x(), t.sommet(i).x(), 0.005);
+        EXPECT_NEAR(p.y(), t.sommet(i).y(), 0.005);
+    }
+}
+
+// Once the grid has gone with its page, drawing does nothing.
+TEST_F(GenerateurTriangleTest, grilleDisparue) {
+    grille->removeFromParent();
+    grille = nullptr;
+    EXPECT_EQ(gen->grille(), nullptr);
+    gen->choisir3Lettres();
+    const QStringList r = gen->createTriangleRectangleT2(gen->lettre1, gen->lettre2, gen->lettre3, {"tan", 1, "opp"});
+    EXPECT_EQ(r, (QStringList{"tan", gen->coteOppose.nom, gen->coteAdjacent.nom}));
+}
