@@ -55,6 +55,7 @@ void Appli::changeEcran(int n, GardeFond garde) {
     panneaux_->abandonne();
     retireNoeudsEcran(garde);
     if (ecran_) {
+        ecran_->libere();
         // The old screen's code may still be running (a quit handler): destroy it once it is done.
         std::shared_ptr<Ecran> old(std::move(ecran_));
         stage_.atSafePoint([old] {});

@@ -153,6 +153,41 @@ TEST(AppliTest, WhateverAScreenPutOnTheStageGoesWithIt) {
     EXPECT_FALSE(ajoute);
 }
 
+// A screen whose screen-wide watcher is kept by the shell, and whose quit button leaves at once.
+class EcranAGuetteur : public Ecran {
+public:
+    EcranAGuetteur(Appli& app, int* entendus) {
+        auto page = std::make_unique<Node>();
+        page->addChild(art::boutonQuitter())->setPos(440, -330);
+        Node* c = app.chargeContenu(std::move(page), "exercice");
+        quitter_ = c->child("btQuitter")->on(PointerType::Click, [&app](const PointerEvent&) { app.retourMenu(); });
+        garde(app.scene()->on(PointerType::Click, [entendus](const PointerEvent&) { ++*entendus; }));
+    }
+
+private:
+    Connection quitter_;
+};
+
+TEST(AppliTest, ScreenWideWatcherDoesNotHearTheClickThatLeaves) {
+    Harness h;
+    h.start();
+    const int menu = h.listeners();
+    int entendus = 0;
+    h.app().fabriqueEcran = [&entendus](int n, Appli& app) -> std::unique_ptr<Ecran> {
+        if (n == 15) return std::make_unique<EcranAGuetteur>(app, &entendus);
+        return creeEcran(n, app);
+    };
+    h.click("menu/tp3");
+    ASSERT_EQ(h.screen(), 15);
+    const int avant = entendus;
+    h.clickAt(100, 400);
+    EXPECT_EQ(entendus, avant + 1);
+    h.click("exercice/btQuitter");
+    EXPECT_EQ(entendus, avant + 1);
+    EXPECT_EQ(h.screen(), 2);
+    EXPECT_EQ(h.listeners(), menu);
+}
+
 // Every screen of the table, entered and left, gives back exactly what the menu had.
 TEST(AppliTest, EveryScreenLeavesNothingBehind) {
     Harness h;
