@@ -58,16 +58,27 @@ void Activite1::chargeAP01() {
 
 /*---- True-or-false rows ----*/
 
-void Activite1::selectV(int i) { lignes_->selectV(i); }
+void Activite1::selectV(int i) {
+    lignes_->selectV(i);
+}
 
-void Activite1::selectF(int i) { lignes_->selectF(i); }
+void Activite1::selectF(int i) {
+    lignes_->selectF(i);
+}
 
 void Activite1::apresChoix() {
     switch (question_courante) {
-    case 1: checkAP1Q1(); break;
-    case 2: checkAP1Q2(); break;
-    case 4: checkAP1Q4(); break;
-    default: break;
+    case 1:
+        checkAP1Q1();
+        break;
+    case 2:
+        checkAP1Q2();
+        break;
+    case 4:
+        checkAP1Q4();
+        break;
+    default:
+        break;
     }
 }
 
@@ -101,17 +112,22 @@ void Activite1::desactiveValider() {
 
 /*---- Judgement ----*/
 
-void Activite1::valideAP1Q1() { afficheBilanQuestion(lignes_->nombreErreurs(reponsesQ1), 1); }
+void Activite1::valideAP1Q1() {
+    afficheBilanQuestion(lignes_->nombreErreurs(reponsesQ1), 1);
+}
 
-void Activite1::valideAP1Q2() { afficheBilanQuestion(lignes_->nombreErreurs(reponsesQ2), 2); }
+void Activite1::valideAP1Q2() {
+    afficheBilanQuestion(lignes_->nombreErreurs(reponsesQ2), 2);
+}
 
-void Activite1::valideAP1Q4() { afficheBilanQuestion(lignes_->nombreErreurs(reponsesQ4), 4); }
+void Activite1::valideAP1Q4() {
+    afficheBilanQuestion(lignes_->nombreErreurs(reponsesQ4), 4);
+}
 
 void Activite1::afficheBilanQuestion(int numErreur, int codeSuite) {
-    app_.afficheBilanQuestion(numErreur, codeSuite,
-                              {{1, [this] { goVersAP1Q2(); }},
-                               {2, [this] { goVersAP1Q3(); }},
-                               {4, [this] { goVersAP1Bilan(); }}});
+    app_.afficheBilanQuestion(
+        numErreur, codeSuite,
+        {{1, [this] { goVersAP1Q2(); }}, {2, [this] { goVersAP1Q3(); }}, {4, [this] { goVersAP1Bilan(); }}});
 }
 
 /*---- Pages ----*/

@@ -14,7 +14,7 @@ class Appli;
 // 30°, 35° and 45°, answers three more statements, and reads the summary. One object per visit:
 // constructing it enters the screen on question 1, destroying it releases everything it hooked.
 class Activite1 : public Ecran {
-public:
+  public:
     // Expected answers of each series, row 1 first.
     static const std::vector<int> reponsesQ1, reponsesQ2, reponsesQ4;
 
@@ -54,7 +54,7 @@ public:
     void afficheBilanQuestion(int numErreur, int codeSuite);
     void quitterAP1();
 
-private:
+  private:
     Node* enfant(const QString& nom) const;
     // The validate button: active look and `jugement` on its click, or inactive and deaf.
     void activeValider(void (Activite1::*jugement)());

@@ -9,7 +9,9 @@ constexpr Color CouleurRayon = 0x65748B, CouleurPerpB = 0x7D5ABE, CouleurPerpD =
 constexpr Color CouleurAngle = 0x7D5ABE;
 constexpr double OpaciteAngle = 0.3, RayonAngle = 40;
 
-QPointF position(const Node* n) { return n ? QPointF(n->x(), n->y()) : QPointF(); }
+QPointF position(const Node* n) {
+    return n ? QPointF(n->x(), n->y()) : QPointF();
+}
 
 void ecrit(TextField* t, const QString& s) {
     if (t) t->setText(s);
@@ -31,7 +33,8 @@ FigureCosinus::FigureCosinus(Node* triangle) : triangle_(triangle) {
     for (const char* lettre : {"C", "D", "E"}) {
         Node* l = triangle->child(QStringLiteral("lettre") + lettre);
         Node* p = point(QStringLiteral("pt") + lettre);
-        if (l && p) lettres_.push_back({Ref<Node>(l), Ref<Node>(p), QPointF(l->x() - p->x(), l->y() - p->y())});
+        if (l && p)
+            lettres_.push_back({Ref<Node>(l), Ref<Node>(p), QPointF(l->x() - p->x(), l->y() - p->y())});
     }
 }
 
@@ -41,7 +44,9 @@ void FigureCosinus::placeLettres() {
             n->setPos(l.point->x() + l.ecart.x(), l.point->y() + l.ecart.y());
 }
 
-FigureCosinus::~FigureCosinus() { desactiveTout(); }
+FigureCosinus::~FigureCosinus() {
+    desactiveTout();
+}
 
 Node* FigureCosinus::point(const QString& nom) const {
     Node* t = triangle_.get();
@@ -182,7 +187,9 @@ void FigureCosinus::stopDraggingC() {
     traceFigure();
 }
 
-void FigureCosinus::mouseUpdate() { traceFigure(); }
+void FigureCosinus::mouseUpdate() {
+    traceFigure();
+}
 
 void FigureCosinus::glisse(Node* p, const QRectF& zone, std::function<void()> relachement) {
     if (!p || !Stage::exists()) return;

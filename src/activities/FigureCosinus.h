@@ -15,7 +15,7 @@ class TextField;
 // connection: destroying the figure (or unhooking) leaves nothing registered and ends a drag. A
 // figure that shows other measures overrides `ecritMesures`.
 class FigureCosinus {
-public:
+  public:
     // Puts a new drawing layer `dessin` into the clip, just above its fixed drawing; the layer takes no
     // pointer, C and D take it as a whole.
     explicit FigureCosinus(Node* triangle);
@@ -71,11 +71,11 @@ public:
     Node* point(const QString& nom) const;
     TextField* champ(const QString& nom) const;
 
-protected:
+  protected:
     // Writes the measures of the last redraw: AB, AC, the angle and the ratio AB/AC (twice).
     virtual void ecritMesures();
 
-private:
+  private:
     // Keeps the letters of C, D and E where the art put them relative to their points.
     void placeLettres();
 

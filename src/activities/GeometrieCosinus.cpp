@@ -7,14 +7,22 @@
 namespace geometrieCosinus {
 
 namespace {
-QString avecVirgule(double v) { return numberToText(v).replace('.', ','); }
+QString avecVirgule(double v) {
+    return numberToText(v).replace('.', ',');
+}
 } // namespace
 
-QRectF zoneD(QPointF a, QPointF b) { return {a.x() + ecartMinD, a.y(), b.x() - a.x() - ecartMinD, 0}; }
+QRectF zoneD(QPointF a, QPointF b) {
+    return {a.x() + ecartMinD, a.y(), b.x() - a.x() - ecartMinD, 0};
+}
 
-QRectF zoneC(QPointF b) { return {b.x(), yHautC, 0, yBasC - yHautC}; }
+QRectF zoneC(QPointF b) {
+    return {b.x(), yHautC, 0, yBasC - yHautC};
+}
 
-double distance(QPointF p, QPointF q) { return std::hypot(q.x() - p.x(), q.y() - p.y()); }
+double distance(QPointF p, QPointF q) {
+    return std::hypot(q.x() - p.x(), q.y() - p.y());
+}
 
 Mesures mesure(QPointF a, QPointF b, QPointF c, QPointF d) {
     Mesures m;
@@ -27,13 +35,21 @@ Mesures mesure(QPointF a, QPointF b, QPointF c, QPointF d) {
     return m;
 }
 
-QString texteLongueur(double l) { return avecVirgule(roundHalfUp(l / 100, 3)); }
+QString texteLongueur(double l) {
+    return avecVirgule(roundHalfUp(l / 100, 3));
+}
 
-QString texteAngle(double degres) { return avecVirgule(roundHalfUp(degres, 1)) + QStringLiteral("°"); }
+QString texteAngle(double degres) {
+    return avecVirgule(roundHalfUp(degres, 1)) + QStringLiteral("°");
+}
 
-QString texteRapport(double r) { return avecVirgule(roundHalfUp(r, 3)); }
+QString texteRapport(double r) {
+    return avecVirgule(roundHalfUp(r, 3));
+}
 
-double enDegres(double radians) { return radians * 180 / std::numbers::pi; }
+double enDegres(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
 
 std::vector<QPointF> secteurAngle(QPointF centre, double degres, double rayon) {
     std::vector<QPointF> pts{centre};
@@ -46,7 +62,9 @@ std::vector<QPointF> secteurAngle(QPointF centre, double degres, double rayon) {
     return pts;
 }
 
-int angleArrondi(double radians) { return static_cast<int>(roundHalfUp(enDegres(radians), 0)); }
+int angleArrondi(double radians) {
+    return static_cast<int>(roundHalfUp(enDegres(radians), 0));
+}
 
 const std::vector<LigneTableau>& tableauCosinus() {
     // With A and B 400 units apart at y = 150, C at height h gives tan α = (150 − h) / 400:

@@ -20,16 +20,22 @@ void LignesVraiFaux::active(int nbLignes) {
     }
 }
 
-void LignesVraiFaux::desactive() { connexions_.clear(); }
+void LignesVraiFaux::desactive() {
+    connexions_.clear();
+}
 
 void LignesVraiFaux::reinitialise(int nbLignes) {
     for (int i = 1; i <= nbLignes; ++i)
         if (Node* r = ligne(i)) r->setLook(1);
 }
 
-void LignesVraiFaux::selectV(int i) { choisit(i, Vrai); }
+void LignesVraiFaux::selectV(int i) {
+    choisit(i, Vrai);
+}
 
-void LignesVraiFaux::selectF(int i) { choisit(i, Faux); }
+void LignesVraiFaux::selectF(int i) {
+    choisit(i, Faux);
+}
 
 void LignesVraiFaux::choisit(int i, int reponse) {
     if (i < 1) return;

@@ -10,7 +10,7 @@
 // answer may change any number of times. The answers are the screen's (indexed from 1, 0 unanswered);
 // the rows only write them.
 class LignesVraiFaux {
-public:
+  public:
     static constexpr int SansReponse = 0, Vrai = 1, Faux = 2;
 
     LignesVraiFaux(Node* page, std::vector<int>& reponses, std::function<void()> apresChoix = {});
@@ -35,7 +35,7 @@ public:
 
     Node* ligne(int i) const;
 
-private:
+  private:
     void choisit(int i, int reponse);
 
     Ref<Node> page_;

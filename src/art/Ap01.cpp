@@ -15,17 +15,9 @@ namespace {
 const QString nbsp = QString(QChar(0x00A0));
 // "~" marks a no-break space; a fraction such as "AB/AC" is glued so that no line breaks at its slash.
 QString fr(const char* utf8) {
-    return QString::fromUtf8(utf8).replace(QStringLiteral("~"), nbsp).replace(QStringLiteral("/"), QString::fromUtf8("\u2060/\u2060"));
-}
-
-// A wrapped text of the given width whose box is exactly as high as its lines (the box is laid out
-// at its final width before it is measured).
-TextField* bloc(Node* parent, const QString& name, const QString& text, double size, Color color, double x,
-                double y, double width) {
-    TextField* t = texte(parent, name, text, size, color, x, y, width);
-    t->setBoxSize(width, t->boxHeight());
-    t->setBoxSize(width, t->textHeight() + 2 * TextField::Gutter);
-    return t;
+    return QString::fromUtf8(utf8)
+        .replace(QStringLiteral("~"), nbsp)
+        .replace(QStringLiteral("/"), QString::fromUtf8("\u2060/\u2060"));
 }
 
 constexpr Color CouleurPoint = 0x3BAEDA; // the default point style's colour
@@ -37,8 +29,8 @@ constexpr double EchelleFigure = 0.7;
 // a wider transparent disc that is easier to catch with a finger (less than the 30 units that part C
 // at its lowest from D at B, so that each stays within reach). Its letter is a sibling `lettre…`
 // that the figure keeps beside it.
-Node* point(Node* figure, const QString& name, const QString& lettre, double x, double y, double lx, double ly,
-            bool mobile) {
+Node* point(Node* figure, const QString& name, const QString& lettre, double x, double y, double lx,
+            double ly, bool mobile) {
     Node* p = figure->add<Node>(name);
     auto& g = p->graphics();
     if (mobile) {
@@ -62,8 +54,8 @@ Node* point(Node* figure, const QString& name, const QString& lettre, double x, 
 }
 
 // One line of the measure panel: a label and, right after it, the field the behaviour writes.
-TextField* mesure(Node* panneau, const QString& champ, const QString& libelle, const QString& exemple, double y,
-                  Color couleurValeur = couleur::Bleu) {
+TextField* mesure(Node* panneau, const QString& champ, const QString& libelle, const QString& exemple,
+                  double y, Color couleurValeur = couleur::Bleu) {
     TextField* l = texte(panneau, champ + "Libelle", libelle, 25, couleur::Ardoise, 0, y);
     return texte(panneau, champ, exemple, 25, couleurValeur, l->x() + l->boxWidth(), y);
 }
@@ -89,7 +81,8 @@ std::unique_ptr<Node> figureCosinus(const QString& name) {
     // The measures, in the empty corner above [AB] and left of the ray.
     Node* panneau = f->add<Node>("mesures");
     panneau->setPos(-240, -314);
-    mesure(panneau, "langle", QString::fromUtf8("angle BÂC = "), QString::fromUtf8("28,8°"), 0, couleur::Violet);
+    mesure(panneau, "langle", QString::fromUtf8("angle BÂC = "), QString::fromUtf8("28,8°"), 0,
+           couleur::Violet);
     texte(panneau, "titreABC", "Triangle ABC", 23, couleur::Ardoise2, 0, 44);
     mesure(panneau, "lAB", "AB = ", "4", 72);
     mesure(panneau, "lAC", "AC = ", "4,565", 104);
@@ -140,18 +133,20 @@ TextField* entete(Node* page, int numero, const QString& consigne) {
     chip->graphics().endFill();
     chip->setMouseEnabled(false);
     page->setChildLooks(chip, {numero});
-    TextField* c = bloc(page, QStringLiteral("consigne%1").arg(numero), consigne, 20, couleur::Ardoise, ColonneX,
-                        -240, ColonneL);
+    TextField* c = texte(page, QStringLiteral("consigne%1").arg(numero), consigne, 20, couleur::Ardoise,
+                         ColonneX, -240, ColonneL);
     page->setChildLooks(c, {numero});
     return c;
 }
 
 // A cream box of the right column, from y down: a small title and its text.
-Node* encadre(Node* page, const QString& name, const QString& titre, const QString& corps, double y, int look) {
+Node* encadre(Node* page, const QString& name, const QString& titre, const QString& corps, double y,
+              int look) {
     Node* e = page->add<Node>(name);
     const double x = ColonneX, w = ColonneL;
     TextField* t = texte(e, "titre", titre, 19, couleur::Ardoise2, x + 16, y + 10);
-    TextField* c = bloc(e, "texte", corps, 18, couleur::Ardoise, x + 16, t->y() + t->boxHeight() + 2, w - 32);
+    TextField* c =
+        texte(e, "texte", corps, 18, couleur::Ardoise, x + 16, t->y() + t->boxHeight() + 2, w - 32);
     const double h = c->y() + c->boxHeight() + 10 - y;
     e->graphics().beginFill(couleur::Creme);
     e->graphics().drawRoundRect(x, y, w, h, 12);
@@ -186,8 +181,8 @@ Node* tableau(Node* page, const QString& name, const QString& cellule, double x,
     const char* angles[] = {"15°", "30°", "35°", "45°"};
     for (int i = 0; i < 4; ++i) {
         const double cx = x + l0 + (i + 0.5) * l;
-        texteCentre(tab, QStringLiteral("angle%1").arg(i + 1), QString::fromUtf8(angles[i]), 22, couleur::Blanc, cx,
-                    y + h / 2);
+        texteCentre(tab, QStringLiteral("angle%1").arg(i + 1), QString::fromUtf8(angles[i]), 22,
+                    couleur::Blanc, cx, y + h / 2);
         // Centred on its cell from a sample text, then given its own (empty until the pupil fills it).
         TextField* v = texteCentre(tab, cellule + QString::number(i + 1), "0,000", 24, couleur::Ardoise, cx,
                                    y + 1.5 * h);
@@ -222,10 +217,11 @@ void resume(Node* page) {
     r->setMouseChildren(false);
 
     texte(r, "titre", "Ce qu'il faut retenir", 36, couleur::Ardoise, -440, -274);
-    TextField* def = bloc(r, "definition",
-                           fr("Dans un triangle rectangle, le cosinus d'un angle aigu est le quotient de la longueur "
-                              "du côté adjacent à cet angle par la longueur de l'hypoténuse."),
-                           24, couleur::Ardoise, -440, -212, 500);
+    TextField* def =
+        texte(r, "definition",
+              fr("Dans un triangle rectangle, le cosinus d'un angle aigu est le quotient de la longueur "
+                 "du côté adjacent à cet angle par la longueur de l'hypoténuse."),
+              24, couleur::Ardoise, -440, -212, 500);
 
     // The formula, as a written fraction on a pale card.
     Node* formule = r->add<Node>("formule");
@@ -260,14 +256,15 @@ void resume(Node* page) {
     // Three properties, each after a round bullet.
     double py = fy + 150;
     const char* proprietes[] = {
-        "Le cosinus d'un angle aigu ne dépend que de la mesure de cet angle, et pas de la taille du triangle.",
+        "Le cosinus d'un angle aigu ne dépend que de la mesure de cet angle, et pas de la taille du "
+        "triangle.",
         "C'est un nombre compris entre 0 et 1, qui diminue quand l'angle augmente~: cos~15°~≈~0,966 et "
         "cos~45°~≈~0,707.",
         "La calculatrice le donne avec la touche «~cos~», en mode degrés.",
     };
     for (int i = 0; i < 3; ++i) {
-        TextField* p = bloc(r, QStringLiteral("propriete%1").arg(i + 1), fr(proprietes[i]), 22, couleur::Ardoise,
-                            -416, py, 476);
+        TextField* p = texte(r, QStringLiteral("propriete%1").arg(i + 1), fr(proprietes[i]), 22,
+                             couleur::Ardoise, -416, py, 476);
         r->graphics().noLine();
         r->graphics().beginFill(couleur::Bleu);
         r->graphics().drawCircle(-430, py + 15, 5);
@@ -345,47 +342,53 @@ std::unique_ptr<Node> ap01(const QString& name) {
     page->setChildLooks(triangle, {1, 2, 3, 4});
 
     // Instructions and the boxes of the right column.
-    TextField* c1 = entete(page.get(), 1,
-                           fr("Le triangle ABC est rectangle en B. Le point D est sur le segment [AB] et le point E "
-                              "sur la demi-droite [Ay), avec (DE) perpendiculaire à (AB). Fais glisser les points C "
-                              "et D, puis indique si chaque phrase est vraie ou fausse."));
+    TextField* c1 =
+        entete(page.get(), 1,
+               fr("Le triangle ABC est rectangle en B. Le point D est sur le segment [AB] et le point E "
+                  "sur la demi-droite [Ay), avec (DE) perpendiculaire à (AB). Fais glisser les points C "
+                  "et D, puis indique si chaque phrase est vraie ou fausse."));
     encadre(page.get(), "vocabulaire", "Vocabulaire",
             fr("L'hypoténuse d'un triangle rectangle est le côté opposé à l'angle droit~: c'est le plus long "
                "côté. Un angle aigu est formé par l'hypoténuse et par un autre côté~: le côté adjacent à cet "
                "angle."),
             c1->y() + c1->boxHeight() + 12, 1);
-    TextField* c2 = entete(page.get(), 2,
-                           fr("Fais glisser le point D, puis le point C, en observant les longueurs, l'angle et les "
-                              "quotients. Indique si chaque phrase est vraie ou fausse."));
-    encadre(page.get(), "observation", "Deux quotients",
-            fr("AB/AC se calcule dans le triangle ABC et AD/AE dans le triangle ADE~: dans chacun, c'est le côté "
-               "adjacent à l'angle en A divisé par l'hypoténuse."),
-            c2->y() + c2->boxHeight() + 12, 2);
+    TextField* c2 =
+        entete(page.get(), 2,
+               fr("Fais glisser le point D, puis le point C, en observant les longueurs, l'angle et les "
+                  "quotients. Indique si chaque phrase est vraie ou fausse."));
+    encadre(
+        page.get(), "observation", "Deux quotients",
+        fr("AB/AC se calcule dans le triangle ABC et AD/AE dans le triangle ADE~: dans chacun, c'est le côté "
+           "adjacent à l'angle en A divisé par l'hypoténuse."),
+        c2->y() + c2->boxHeight() + 12, 2);
     TextField* c3 = entete(page.get(), 3,
                            fr("Le quotient AB/AC ne dépend que de la mesure de l'angle BÂC~: on l'appelle le "
                               "cosinus de l'angle BÂC."));
-    TextField* c3b = bloc(page.get(), "consigne3b",
-                          fr("Fais glisser le point C pour que l'angle BÂC mesure 15°, puis 30°, 35° et 45°. À "
-                             "chaque mesure, appuie sur «~Ajouter au tableau~» pour écrire son cosinus dans le "
-                             "tableau."),
-                          20, couleur::Ardoise, ColonneX, c3->y() + c3->boxHeight() + 10, ColonneL);
+    TextField* c3b =
+        texte(page.get(), "consigne3b",
+              fr("Fais glisser le point C pour que l'angle BÂC mesure 15°, puis 30°, 35° et 45°. À "
+                 "chaque mesure, appuie sur «~Ajouter au tableau~» pour écrire son cosinus dans le "
+                 "tableau."),
+              20, couleur::Ardoise, ColonneX, c3->y() + c3->boxHeight() + 10, ColonneL);
     page->setChildLooks(c3b, {3});
-    TextField* astuce = bloc(page.get(), "astuce3",
-                             fr("Astuce~: relâche le point C près de la bonne mesure, il s'y place tout seul."), 18,
-                             couleur::Ardoise2, ColonneX, c3b->y() + c3b->boxHeight() + 10, ColonneL);
+    TextField* astuce =
+        texte(page.get(), "astuce3",
+              fr("Astuce~: relâche le point C près de la bonne mesure, il s'y place tout seul."), 18,
+              couleur::Ardoise2, ColonneX, c3b->y() + c3b->boxHeight() + 10, ColonneL);
     page->setChildLooks(astuce, {3});
     tableau(page.get(), "tableau", "val", LignesX, 112, 600, {}, 3);
     Node* ajout = page->addChild(boutonAjout());
     ajout->setPos(LignesX + 300, 292);
     page->setChildLooks(ajout, {3});
 
-    TextField* c4 = entete(page.get(), 4,
-                           fr("Observe ton tableau de cosinus et la figure, puis indique si chaque phrase est vraie "
-                              "ou fausse."));
-    Node* rappel = tableau(page.get(), "rappel", "rappel", ColonneX, c4->y() + c4->boxHeight() + 16, ColonneL,
-                           {QStringLiteral("0,966"), QStringLiteral("0,866"), QStringLiteral("0,819"),
-                            QStringLiteral("0,707")},
-                           4);
+    TextField* c4 =
+        entete(page.get(), 4,
+               fr("Observe ton tableau de cosinus et la figure, puis indique si chaque phrase est vraie "
+                  "ou fausse."));
+    Node* rappel = tableau(
+        page.get(), "rappel", "rappel", ColonneX, c4->y() + c4->boxHeight() + 16, ColonneL,
+        {QStringLiteral("0,966"), QStringLiteral("0,866"), QStringLiteral("0,819"), QStringLiteral("0,707")},
+        4);
     encadre(page.get(), "notation", "Notation",
             fr("Le cosinus de l'angle BÂC se note cos BÂC. Dans le triangle ABC rectangle en B, "
                "cos BÂC = AB/AC."),

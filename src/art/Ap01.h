@@ -15,9 +15,9 @@ std::unique_ptr<Node> ap01(const QString& name = "activite");
 
 // The figure of a right triangle ABC (right-angled at B, A and B 400 units apart on y = 150) with D
 // on [AB] and E on the ray from A through C: the point clips `ptA`–`ptE` (each centred on its
-// point) and their letters `lettreA`–`lettreE` beside them, the measure fields `lAB`, `lAC`, `lAD`, `lAE`, `langle`, `lcos`,
-// `lcos2`, the ray's letter `lety` and the right-angle mark `cd1` at D. Its own frame is the
-// figure's; the behaviour draws the moving lines.
+// point) and their letters `lettreA`–`lettreE` beside them, the measure fields `lAB`, `lAC`, `lAD`, `lAE`,
+// `langle`, `lcos`, `lcos2`, the ray's letter `lety` and the right-angle mark `cd1` at D. Its own frame is
+// the figure's; the behaviour draws the moving lines.
 std::unique_ptr<Node> figureCosinus(const QString& name = "triangle");
 
 } // namespace art

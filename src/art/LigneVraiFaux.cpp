@@ -40,28 +40,22 @@ Node* zone(Node* ligne, const QString& name, double x, double y) {
     return b;
 }
 
-// A wrapped text of the given width whose box is exactly as high as its lines (the box is laid out
-// at its final width before it is measured).
-TextField* bloc(Node* parent, const QString& name, const QString& text, double size, Color color, double x,
-                double y, double width) {
-    TextField* t = texte(parent, name, text, size, color, x, y, width);
-    t->setBoxSize(width, t->boxHeight());
-    t->setBoxSize(width, t->textHeight() + 2 * TextField::Gutter);
-    return t;
-}
-
 } // namespace
 
-double largeurEnonce(double largeurLigne) { return largeurLigne - LigneVraiFauxBoutons - 16; }
+double largeurEnonce(double largeurLigne) {
+    return largeurLigne - LigneVraiFauxBoutons - 16;
+}
 
 Node* enonceVraiFaux(Node* parent, const QString& name, const QString& texteEnonce, double x, double y,
                      double largeur, double hauteur) {
-    TextField* t = bloc(parent, name, texteEnonce, TailleEnonce, couleur::Ardoise, x + 16, 0, largeurEnonce(largeur));
+    TextField* t =
+        texte(parent, name, texteEnonce, TailleEnonce, couleur::Ardoise, x + 16, 0, largeurEnonce(largeur));
     t->setY(y + (hauteur - t->height()) / 2);
     return t;
 }
 
-std::unique_ptr<Node> ligneVraiFaux(const QString& name, double largeur, const QString& enonce, double hauteur) {
+std::unique_ptr<Node> ligneVraiFaux(const QString& name, double largeur, const QString& enonce,
+                                    double hauteur) {
     auto ligne = std::make_unique<Node>(name);
     ligne->setLookCount(3);
 

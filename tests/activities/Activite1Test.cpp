@@ -3,8 +3,8 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace {
@@ -13,11 +13,13 @@ constexpr int V = LignesVraiFaux::Vrai, F = LignesVraiFaux::Faux;
 const QStringList champsFigure{"lAB", "lAC", "lAD", "lAE", "langle", "lcos", "lcos2"};
 
 // The height of C that gives an angle at A of `degres` (A and B 400 units apart at y = 150).
-double hauteurPour(double degres) { return 150 - 400 * std::tan(degres * std::numbers::pi / 180); }
+double hauteurPour(double degres) {
+    return 150 - 400 * std::tan(degres * std::numbers::pi / 180);
+}
 
 // Screen 5 entered from a running application, with a handle on the screen object.
 class Activite1Test : public ::testing::Test {
-protected:
+  protected:
     Harness h{1024, 768};
     Activite1* ecran = nullptr;
 
@@ -45,7 +47,8 @@ protected:
     QString texte(const QString& champ) { return h.text("activite/triangle/" + champ); }
     std::map<QString, QString> textes() {
         std::map<QString, QString> t;
-        for (const QString& c : champsFigure) t[c] = texte(c);
+        for (const QString& c : champsFigure)
+            t[c] = texte(c);
         return t;
     }
     // Drags a point clip so that it ends (bounds permitting) at (x, y) of the figure's frame.
@@ -93,7 +96,8 @@ TEST_F(Activite1Test, entreeSurLaQuestion1) {
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(ecran->question_courante, 1);
     EXPECT_EQ(ecran->arrayRepVF, std::vector<int>(5, 0));
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.look(QStringLiteral("activite/r%1").arg(i)), 1);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(h.look(QStringLiteral("activite/r%1").arg(i)), 1);
     EXPECT_EQ(h.look("activite/btValider"), 1);
     EXPECT_FALSE(h.enabled("activite/btValider"));
     // The figure as first drawn: C at height −70, D in the middle of [AB].
@@ -245,7 +249,8 @@ TEST_F(Activite1Test, bonneReponseOuvreLaQuestion2) {
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(ecran->question_courante, 2);
     EXPECT_EQ(ecran->arrayRepVF, std::vector<int>(5, 0));
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.look(QStringLiteral("activite/r%1").arg(i)), 1);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(h.look(QStringLiteral("activite/r%1").arg(i)), 1);
     EXPECT_FALSE(valideActif());
     EXPECT_EQ(textes(), figure) << "the figure is not changed";
     // The rows and the drags still answer.
@@ -265,17 +270,14 @@ TEST_F(Activite1Test, question3AimanteCAuxAnglesDuTableau) {
     EXPECT_FALSE(ecran->lignes().actives());
 
     struct Cas {
-        double degres;       // where C is let go
-        bool aimante;        // snapped to a height of the table
-        double hauteur;      // C's height after the release
-        const char* angle;   // what langle then shows
+        double degres;     // where C is let go
+        bool aimante;      // snapped to a height of the table
+        double hauteur;    // C's height after the release
+        const char* angle; // what langle then shows
     } cas[] = {
-        {29.6, true, -81, "30°"},
-        {30.52, false, hauteurPour(30.52), "30,5°"},
-        {15.4, true, 43, "15°"},
-        {14.4, false, hauteurPour(14.4), "14,4°"},
-        {34.6, true, -130, "35°"},
-        {44.6, true, -250, "45°"},
+        {29.6, true, -81, "30°"},  {30.52, false, hauteurPour(30.52), "30,5°"},
+        {15.4, true, 43, "15°"},   {14.4, false, hauteurPour(14.4), "14,4°"},
+        {34.6, true, -130, "35°"}, {44.6, true, -250, "45°"},
     };
     for (const auto& c : cas) {
         glisse("ptC", 200, hauteurPour(c.degres));
@@ -323,7 +325,8 @@ TEST_F(Activite1Test, tableauRempliActiveLeBoutonValider) {
     EXPECT_EQ(page(), 4);
     EXPECT_EQ(ecran->question_courante, 4);
     EXPECT_FALSE(valideActif());
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(h.look(QStringLiteral("activite/r%1").arg(i)), 1);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(h.look(QStringLiteral("activite/r%1").arg(i)), 1);
     // C is dragged as in questions 1 and 2 again: no snapping.
     glisse("ptC", 200, hauteurPour(29.6));
     EXPECT_NEAR(pt("ptC")->y(), hauteurPour(29.6), 1e-9);
@@ -396,10 +399,13 @@ TEST_F(Activite1Test, revenirRecommenceALaPage1) {
     glisse("ptC", 200, -200);
     glisse("ptD", 150, 150);
     const auto initiale = [&] {
-        return std::map<QString, QString>{{"lAB", "4"},      {"lAC", "4,565"},
-                                          {"lAD", "2"},      {"lAE", "2,283"},
+        return std::map<QString, QString>{{"lAB", "4"},
+                                          {"lAC", "4,565"},
+                                          {"lAD", "2"},
+                                          {"lAE", "2,283"},
                                           {"langle", QString::fromUtf8("28,8°")},
-                                          {"lcos", "0,876"}, {"lcos2", "0,876"}};
+                                          {"lcos", "0,876"},
+                                          {"lcos2", "0,876"}};
     }();
     jusquaQuestion3();
     h.click("activite/btQuitter");
@@ -412,7 +418,8 @@ TEST_F(Activite1Test, revenirRecommenceALaPage1) {
     EXPECT_DOUBLE_EQ(pt("ptC")->y(), -70);
     EXPECT_DOUBLE_EQ(pt("ptD")->x(), 0);
     EXPECT_FALSE(valideActif());
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.look(QStringLiteral("activite/r%1").arg(i)), 1);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(h.look(QStringLiteral("activite/r%1").arg(i)), 1);
     // Pressing C drags it as in question 1, without the table's snapping.
     glisse("ptC", 200, hauteurPour(29.6));
     EXPECT_NEAR(pt("ptC")->y(), hauteurPour(29.6), 1e-9);
@@ -427,7 +434,8 @@ TEST_F(Activite1Test, appelsHorsLimitesSansEffet) {
     // Adding to the table with no angle of the table does nothing.
     ecran->angleDegre = 31;
     ecran->ajouterValeurDansTableau();
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.text(QStringLiteral("activite/val%1").arg(i)), "");
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(h.text(QStringLiteral("activite/val%1").arg(i)), "");
 }
 
 // The statements against the figure, wherever C and D stand. Question 1: [AC], not [AB], is the
@@ -456,9 +464,11 @@ TEST_F(Activite1Test, enoncesConformesALaFigure) {
     std::vector<double> cosinus;
     for (int i = 1; i <= 4; ++i)
         cosinus.push_back(h.text(QStringLiteral("activite/val%1").arg(i)).replace(',', '.').toDouble());
-    for (size_t i = 1; i < cosinus.size(); ++i) EXPECT_LT(cosinus[i], cosinus[i - 1]);
+    for (size_t i = 1; i < cosinus.size(); ++i)
+        EXPECT_LT(cosinus[i], cosinus[i - 1]);
     EXPECT_NE(cosinus[1], 2 * cosinus[0]);
     // The reminder of page 4 shows what the pupil wrote.
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(h.text(QStringLiteral("activite/rappel%1").arg(i)), h.text(QStringLiteral("activite/val%1").arg(i)));
+        EXPECT_EQ(h.text(QStringLiteral("activite/rappel%1").arg(i)),
+                  h.text(QStringLiteral("activite/val%1").arg(i)));
 }

@@ -9,7 +9,7 @@ namespace {
 
 // The drawn page on a bare stage, at the design size with its origin at the centre.
 class Ap01Test : public ::testing::Test {
-protected:
+  protected:
     Harness h{1024, 768};
     Node* page = nullptr;
 
@@ -33,9 +33,15 @@ TEST_F(Ap01Test, partiesDeChaquePage) {
         const char* chemin;
         std::vector<int> pages;
     } cas[] = {
-        {"btQuitter", {1, 2, 3, 4, 5}}, {"btValider", {1, 2, 3, 4}}, {"triangle", {1, 2, 3, 4}},
-        {"r1", {1, 2, 4}},              {"r3", {1, 2, 4}},           {"r4", {1, 2}},
-        {"btAjout", {3}},               {"val1", {3}},               {"val4", {3}},
+        {"btQuitter", {1, 2, 3, 4, 5}},
+        {"btValider", {1, 2, 3, 4}},
+        {"triangle", {1, 2, 3, 4}},
+        {"r1", {1, 2, 4}},
+        {"r3", {1, 2, 4}},
+        {"r4", {1, 2}},
+        {"btAjout", {3}},
+        {"val1", {3}},
+        {"val4", {3}},
         {"resume", {5}},
     };
     for (const auto& c : cas)

@@ -1,6 +1,6 @@
 #include "activities/GeometrieCosinus.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 using namespace geometrieCosinus;
@@ -15,11 +15,12 @@ TEST(GeometrieCosinus, longueursAuMilliemeAvecVirgule) {
         double unites;
         const char* texte;
     } cas[] = {
-        {412, "4,12"},      {410, "4,1"},       {400, "4"},   {412.37, "4,124"}, {412.34, "4,123"},
-        {6.25, "0,063"}, // exactly half a thousandth: up
-        {30, "0,3"},        {565.685, "5,657"}, {0, "0"},
+        {412, "4,12"},     {410, "4,1"},       {400, "4"},
+        {412.37, "4,124"}, {412.34, "4,123"},  {6.25, "0,063"}, // exactly half a thousandth: up
+        {30, "0,3"},       {565.685, "5,657"}, {0, "0"},
     };
-    for (const auto& c : cas) EXPECT_EQ(texteLongueur(c.unites), QString::fromUtf8(c.texte)) << c.unites;
+    for (const auto& c : cas)
+        EXPECT_EQ(texteLongueur(c.unites), QString::fromUtf8(c.texte)) << c.unites;
 }
 
 TEST(GeometrieCosinus, anglesAuDixiemeEtRapportsAuMillieme) {
@@ -96,7 +97,8 @@ TEST(GeometrieCosinus, arrondiAuDegreDemiHaut) {
         double degres;
         int arrondi;
     } cas[] = {{29.6, 30}, {30.5, 31}, {30.49, 30}, {14.5, 15}, {44.99, 45}, {34.4, 34}};
-    for (const auto& c : cas) EXPECT_EQ(angleArrondi(c.degres * std::numbers::pi / 180), c.arrondi) << c.degres;
+    for (const auto& c : cas)
+        EXPECT_EQ(angleArrondi(c.degres * std::numbers::pi / 180), c.arrondi) << c.degres;
 }
 
 // Each snap height gives its angle to within 0.03°, and the figure then writes the same cosine as

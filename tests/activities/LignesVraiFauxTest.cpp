@@ -10,7 +10,7 @@ constexpr int V = LignesVraiFaux::Vrai, F = LignesVraiFaux::Faux;
 
 // A page of seven rows, as activity 3 has, on a bare stage.
 class LignesVraiFauxTest : public ::testing::Test {
-protected:
+  protected:
     Harness h{1024, 768};
     Node* page = nullptr;
     std::vector<int> reponses = std::vector<int>(8, 0);
@@ -21,15 +21,17 @@ protected:
     void SetUp() override {
         page = h.root()->add<Node>("page");
         for (int i = 1; i <= 7; ++i) {
-            Node* r = page->addChild(art::ligneVraiFaux(QStringLiteral("r%1").arg(i), 700,
-                                                        QStringLiteral("Énoncé %1").arg(i)));
+            Node* r = page->addChild(
+                art::ligneVraiFaux(QStringLiteral("r%1").arg(i), 700, QStringLiteral("Énoncé %1").arg(i)));
             r->setPos(40, 20 + 80 * i);
         }
         possede = std::make_unique<LignesVraiFaux>(page, reponses, [this] { ++verifications; });
         lignes = possede.get();
         lignes->active(7);
     }
-    void clique(int i, int reponse) { h.click(QStringLiteral("page/r%1/%2").arg(i).arg(reponse == V ? "bt01" : "bt02")); }
+    void clique(int i, int reponse) {
+        h.click(QStringLiteral("page/r%1/%2").arg(i).arg(reponse == V ? "bt01" : "bt02"));
+    }
     int look(int i) { return h.look(QStringLiteral("page/r%1").arg(i)); }
 };
 
@@ -49,7 +51,8 @@ TEST_F(LignesVraiFauxTest, unClicChoisitLeLookEtLaReponse) {
     }
     EXPECT_EQ(reponses, (std::vector<int>{0, F, 0, 0, 0, V, 0, F}));
     // The other rows were not touched.
-    for (int i : {2, 3, 4, 6}) EXPECT_EQ(look(i), 1);
+    for (int i : {2, 3, 4, 6})
+        EXPECT_EQ(look(i), 1);
 }
 
 TEST_F(LignesVraiFauxTest, completudeEtErreurs) {
