@@ -10,8 +10,9 @@
 #include "exercises/ExerciceT3.h"
 
 // The screens: each number's class runs its entry steps (its own state starts afresh with the
-// object) and its loader in its constructor. A screen not built yet shows a page with its
-// background, its name and a quit button.
+// object) and its loader in its constructor; a screen is registered by its line here returning
+// `std::make_unique<Class>(app)`. A screen not built yet shows a page with its background, its
+// name and a quit button.
 std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
     using S = EcranProvisoire::Sortie;
     auto provisoire = [&app](const QString& champ, const QString& surtitre, const QString& titre,
