@@ -4,7 +4,6 @@
 #include "geom/Grille.h"
 #include "parsers/Numbers.h"
 #include "platform/TextField.h"
-#include <cmath>
 
 namespace {
 constexpr double Fleche = 7;
@@ -30,12 +29,9 @@ void axes(Graphics& g, double xAxe, double yAxe, double w, double h, Color c) {
     fleches(g, {w, yAxe}, {xAxe, 0}, c);
 }
 
-// A graduation value: the product of a coordinate and the step, without the noise of binary
-// fractions (0.1 × 3 reads 0.3), "+" before positive values.
-QString valeurSignee(double v) {
-    if (std::abs(v) < 1e5) v = roundHalfUp(v, 10);
-    return (v > 0 ? QStringLiteral("+") : QString()) + numberToText(v);
-}
+// A graduation value: the product of a coordinate and the step in its shortest text, like every
+// number the toolkit writes, "+" before positive values.
+QString valeurSignee(double v) { return (v > 0 ? QStringLiteral("+") : QString()) + numberToText(v); }
 } // namespace
 
 void Grille::addRepere(bool axesCentres, double pas, Color couleurAxes, Color couleurLabels) {

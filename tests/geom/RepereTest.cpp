@@ -28,7 +28,13 @@ TEST_F(RepereFixture, CentredAxesLabelledByTheStep) {
         double pas;
         QString gauche, droite;
     };
-    const Cas cas[] = {{1, "-7", "+7"}, {0.5, "-3.5", "+3.5"}, {0.1, "-0.7", "+0.7"}, {2, "-14", "+14"}};
+    // The label is the product itself in its shortest text: 7 × 0.1 is 0.7000000000000001 in binary
+    // floating point, and a tiny step keeps its own digits instead of collapsing to 0.
+    const Cas cas[] = {{1, "-7", "+7"},
+                       {0.5, "-3.5", "+3.5"},
+                       {0.1, "-0.7000000000000001", "+0.7000000000000001"},
+                       {2, "-14", "+14"},
+                       {1e-11, "-6.999999999999999e-11", "+6.999999999999999e-11"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.pas);
         g->addRepere(true, c.pas, 0x454E5D, 0x65748B);
