@@ -38,9 +38,15 @@ void Grille::addRepere(bool axesCentres, double pas, Color couleurAxes, Color co
     removeRepere();
     _axesCentres = axesCentres;
     _pas = pas;
-    _axes = add<Node>("_axes");
+    // One axes layer for the grid's whole life, brought to the top at each call; a new container
+    // of graduations each time.
+    if (_axes) {
+        moveToTop(_axes);
+    } else {
+        _axes = add<Node>("_axes");
+        rendTransparentAuPointeur(*_axes);
+    }
     _graduations = add<Node>("_graduations");
-    rendTransparentAuPointeur(*_axes);
     rendTransparentAuPointeur(*_graduations);
     if (axesCentres)
         dessineAxesCentres(_axes, _graduations, couleurAxes, couleurLabels);
@@ -49,10 +55,9 @@ void Grille::addRepere(bool axesCentres, double pas, Color couleurAxes, Color co
 }
 
 void Grille::removeRepere() {
-    if (!_axes) return;
-    removeChild(_axes);
+    if (!_graduations) return;
+    _axes->graphics().clear();
     removeChild(_graduations);
-    _axes = nullptr;
     _graduations = nullptr;
 }
 

@@ -142,7 +142,23 @@ TEST_F(RepereFixture, RemovalAndReplacement) {
     for (int i = 0; i < g->numChildren(); ++i) axes += g->childAt(i)->name() == "_axes";
     EXPECT_EQ(axes, 1);
     g->removeRepere();
-    EXPECT_EQ(etat(), sans);
+    // The axes layer stays, emptied, at its place; the graduations container goes.
+    EXPECT_EQ(g->child("_graduations"), nullptr);
+    ASSERT_NE(g->child("_axes"), nullptr);
+    EXPECT_TRUE(g->child("_axes")->graphics().empty());
+    EXPECT_EQ(rang("_axes"), 2);
+    g->removeRepere(); // nothing left to remove
+    EXPECT_EQ(g->child("_axes")->numChildren(), 0);
+
+    // Drawn again, the same layer comes back on top of what was drawn since, with new graduations.
+    const Node* couche = g->child("_axes");
+    g->addPoint("A", 0, 0, designPoint);
+    g->addRepere(true, 1, 0, 0);
+    EXPECT_EQ(g->child("_axes"), couche);
+    EXPECT_FALSE(couche->graphics().empty());
+    EXPECT_GT(rang("_axes"), rang("pointA"));
+    EXPECT_EQ(rang("_graduations"), rang("_axes") + 1);
+    EXPECT_EQ(graduations(g).size(), 30u);
 }
 
 } // namespace
