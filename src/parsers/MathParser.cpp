@@ -1,5 +1,6 @@
 #include "parsers/MathParser.h"
 #include "parsers/Numbers.h"
+#include "parsers/ParserLog.h"
 #include <QLatin1StringView>
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,19 @@ double applyF2(qsizetype function, double a, double b) {
 
 MathParser::MathParser(const QStringList& names) {
     if (!names.isEmpty()) setVars(names);
+}
+
+std::optional<MathParser> MathParser::create(const QVariantList& names) {
+    QStringList texts;
+    for (const QVariant& name : names) {
+        if (name.typeId() != QMetaType::QString) {
+            parserLog(QStringLiteral("All variables must be entered as strings into MathParser constructor. "
+                                     "Don't forget quotation marks."));
+            return std::nullopt;
+        }
+        texts.append(name.toString());
+    }
+    return MathParser(texts);
 }
 
 void MathParser::setVars(const QStringList& names) {

@@ -5,11 +5,16 @@
 #include "parsers/CompiledObject.h"
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <optional>
 #include <vector>
 
 class MathParser {
 public:
     explicit MathParser(const QStringList& names = {});
+    // For a caller whose names are not typed as texts: a name that is not a text is reported in the
+    // parser's log and no parser is made.
+    static std::optional<MathParser> create(const QVariantList& names);
 
     // Stores the declared variable names, lower-cased, in the order of the values doEval takes.
     void setVars(const QStringList& names);
@@ -46,8 +51,6 @@ public:
 
     /*---- State ----*/
 
-    // Declared names are QStrings by construction, so the check that a name is a text, and its line
-    // in the debug log, cannot fail here and has no code.
     QStringList aVarNames;
     int iserror = 0;
     QString errorMes;

@@ -2,6 +2,7 @@
 // the rules that a whole compile never reaches.
 #include "parsers/MathParser.h"
 #include "parsers/Numbers.h"
+#include "parsers/ParserLog.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +128,45 @@ TEST(MathParserCompileTest, DeclaredVariablesAreLowerCasedAndRead) {
         {"2x", 1, "Syntax error. Opérateur attendu : position  1.", ""},
     };
     for (const CompileRow& row : table) expectCompiles(parser, row);
+}
+
+QStringList logged;
+void collectLine(const QString& line) { logged.append(line); }
+
+// Names that are not all texts make no parser and leave one line in the log.
+TEST(MathParserCompileTest, ParserFromLooselyTypedNames) {
+    const QString line =
+        "All variables must be entered as strings into MathParser constructor. Don't forget quotation marks.";
+    const struct {
+        QVariantList names;
+        bool created;
+        QStringList declared;
+    } table[] = {
+        {{}, true, {}},
+        {{"X", QString("Angle")}, true, {"x", "angle"}},
+        {{"x", 3}, false, {}},
+        {{2.5}, false, {}},
+        {{QVariant()}, false, {}},
+        {{QByteArray("x")}, false, {}},
+        {{QStringList{"x"}}, false, {}},
+    };
+    setParserLog(collectLine);
+    for (const auto& row : table) {
+        logged.clear();
+        const std::optional<MathParser> parser = MathParser::create(row.names);
+        EXPECT_EQ(parser.has_value(), row.created) << row.names.size() << " names";
+        EXPECT_EQ(logged, row.created ? QStringList() : QStringList{line}) << row.names.size() << " names";
+        if (parser) {
+            EXPECT_EQ(parser->aVarNames, row.declared);
+        }
+    }
+    setParserLog(nullptr);
+
+    std::optional<MathParser> parser = MathParser::create({"X"});
+    ASSERT_TRUE(parser.has_value());
+    const CompiledObject c = parser->doCompile("2*x");
+    EXPECT_EQ(formatProgram(c), "v:x n:2 f2:mul");
+    EXPECT_EQ(parser->doEval(c.PolishArray, {4}), 8);
 }
 
 TEST(MathParserCompileTest, EachCompileStartsClean) {
