@@ -10,8 +10,10 @@ namespace art {
 
 namespace {
 
-constexpr double X0 = 162, Largeur = 700, Hauteur = 560, Bande = 70;
-constexpr double LargeurChamp = 290, HauteurChamp = 50;
+// The card starts Y0 below the window's origin: once slid up it sits under the page's counters and
+// covers the report's buttons.
+constexpr double X0 = 162, Y0 = 62, Largeur = 700, Hauteur = 570, Bande = 70;
+constexpr double LargeurChamp = 290, HauteurChamp = 40;
 
 // A field with its caption above it, in a group that the pages move as one.
 void blocChamp(Node* w, const QString& bloc, const QString& legende, const QString& champ) {
@@ -32,47 +34,47 @@ void limite(Node* w, const QString& name, int look) { w->setChildLooks(w->child(
 std::unique_ptr<Node> codeQR(const QString& name) {
     auto w = std::make_unique<Node>(name);
     Node* fondNode = w->add<Node>(QStringLiteral("fenetre"));
-    carte(fondNode, QRectF(X0, 0, Largeur, Hauteur), Blanc, 16);
+    carte(fondNode, QRectF(X0, Y0, Largeur, Hauteur), Blanc, 16);
     Graphics& g = fondNode->graphics();
     g.noLine();
     g.beginFill(Violet);
-    g.drawRoundRect(X0, 0, Largeur, Bande, 16);
+    g.drawRoundRect(X0, Y0, Largeur, Bande, 16);
     // Each shape is its own fill: overlapping shapes of one fill would cancel out.
     g.beginFill(Violet);
-    g.drawRect(X0, Bande / 2, Largeur, Bande / 2);
+    g.drawRect(X0, Y0 + Bande / 2, Largeur, Bande / 2);
     g.endFill();
-    texteCentre(w.get(), QStringLiteral("titre"), QStringLiteral("Mon code QR"), 32, Blanc, X0 + Largeur / 2, Bande / 2);
+    texteCentre(w.get(), QStringLiteral("titre"), QStringLiteral("Mon code QR"), 32, Blanc, X0 + Largeur / 2, Y0 + Bande / 2);
 
     // Page 1: the names.
     texte(w.get(), QStringLiteral("consigne"),
           QString::fromUtf8("Écris ton nom et ton prénom : ils seront inscrits dans le code QR de ton résultat.")
               .replace(QStringLiteral(" :"), fr("~:")),
-          20, Ardoise2, X0 + 50, Bande + 26, Largeur - 100, TextAlign::Center);
+          20, Ardoise2, X0 + 50, Y0 + Bande + 26, Largeur - 100, TextAlign::Center);
     blocChamp(w.get(), QStringLiteral("blocNom"), QStringLiteral("Nom"), QStringLiteral("ch_Nom"));
     blocChamp(w.get(), QStringLiteral("blocPrenom"), QString::fromUtf8("Prénom"), QStringLiteral("ch_Prenom"));
-    TextField* alerte = texte(w.get(), QStringLiteral("alerte"), QString(), 20, Rouge, X0 + 50, 318, Largeur - 100,
+    TextField* alerte = texte(w.get(), QStringLiteral("alerte"), QString(), 20, Rouge, X0 + 50, Y0 + 318, Largeur - 100,
                               TextAlign::Center);
     alerte->setBoxSize(Largeur - 100, 56);
     w->addChild(bouton(QStringLiteral("btAnnuler"), QStringLiteral("Annuler"), 210, 56, Ardoise3))
-        ->setPos(X0 + Largeur / 2 - 125, Hauteur - 62);
+        ->setPos(X0 + Largeur / 2 - 125, Y0 + Hauteur - 62);
     Node* valider = w->addChild(boutonValider());
     valider->setLook(2);
-    valider->setPos(X0 + Largeur / 2 + 125, Hauteur - 62);
+    valider->setPos(X0 + Largeur / 2 + 125, Y0 + Hauteur - 62);
 
     // Page 2: the code.
     Node* cible = w->add<Node>(QStringLiteral("cibleQR"));
     cible->graphics().beginFill(0xE8EEF7);
     cible->graphics().drawRect(0, 0, 270, 270);
     cible->graphics().endFill();
-    cible->setPos(X0 + Largeur - 50 - 270, Bande + 30);
+    cible->setPos(X0 + Largeur - 50 - 270, Y0 + Bande + 30);
     cible->setMouseEnabled(false);
     texte(w.get(), QStringLiteral("legendeQR"), QString::fromUtf8("Montre ce code à ton professeur : il le lira avec son appareil.")
                                                     .replace(QStringLiteral(" :"), fr("~:")),
-          18, Ardoise2, X0 + 50, 330, 300);
+          18, Ardoise2, X0 + 50, Y0 + 330, 300);
     w->addChild(bouton(QStringLiteral("btModifier"), QStringLiteral("Modifier"), 210, 56, Ardoise3))
-        ->setPos(X0 + Largeur / 2 - 125, Hauteur - 62);
+        ->setPos(X0 + Largeur / 2 - 125, Y0 + Hauteur - 62);
     w->addChild(bouton(QStringLiteral("btFermer"), QStringLiteral("Fermer"), 210, 56, Bleu))
-        ->setPos(X0 + Largeur / 2 + 125, Hauteur - 62);
+        ->setPos(X0 + Largeur / 2 + 125, Y0 + Hauteur - 62);
 
     w->setLookCount(2);
     for (const char* n : {"consigne", "alerte", "btAnnuler", "btValider"}) limite(w.get(), QString::fromLatin1(n), 1);
@@ -89,11 +91,11 @@ void pageCodeQR(Node* w, int page) {
     if (!nom || !prenom) return;
     const bool saisie = page == 1;
     if (saisie) {
-        nom->setPos(X0 + 50, 176);
-        prenom->setPos(X0 + Largeur - 50 - LargeurChamp, 176);
+        nom->setPos(X0 + 50, Y0 + 176);
+        prenom->setPos(X0 + Largeur - 50 - LargeurChamp, Y0 + 176);
     } else {
-        nom->setPos(X0 + 50, Bande + 36);
-        prenom->setPos(X0 + 50, Bande + 136);
+        nom->setPos(X0 + 50, Y0 + Bande + 36);
+        prenom->setPos(X0 + 50, Y0 + Bande + 136);
     }
     for (Node* b : {nom, prenom}) {
         for (const auto& c : b->children()) {

@@ -10,7 +10,7 @@ namespace art {
 
 namespace {
 
-constexpr double Largeur = 1024, Hauteur = 584;
+constexpr double Largeur = 1024, Hauteur = 584, Debord = 16;
 constexpr double YJauge = 214, EpaisseurJauge = 22;
 
 // The small QR-like emblem of the QR button: three corner squares and a few modules.
@@ -59,17 +59,18 @@ std::unique_ptr<Node> finExo(const QString& name) {
     f->graphics().beginFill(Blanc, 0);
     f->graphics().drawRect(0, 0, Largeur, Hauteur);
     f->graphics().endFill();
-    carte(f.get(), QRectF(8, 0, Largeur - 16, Hauteur), Blanc, 16);
-    // A thin band in the report's colour across the top.
+    // The card reaches a little above the report's origin, over the top edge of the page's own card.
+    carte(f.get(), QRectF(8, -Debord, Largeur - 16, Hauteur + Debord), Blanc, 16);
+    // A band in the report's colour across the top.
     Graphics& g = f->graphics();
     g.noLine();
     g.beginFill(Violet);
-    g.drawRoundRect(8, 0, Largeur - 16, 78, 16);
+    g.drawRoundRect(8, -Debord, Largeur - 16, 78 + Debord, 16);
     // Each shape is its own fill: overlapping shapes of one fill would cancel out.
     g.beginFill(Violet);
     g.drawRect(8, 40, Largeur - 16, 38);
     g.endFill();
-    texteCentre(f.get(), QStringLiteral("titre"), QStringLiteral("Bilan de l'exercice"), 36, Blanc, Largeur / 2, 39);
+    texteCentre(f.get(), QStringLiteral("titre"), QStringLiteral("Bilan de l'exercice"), 36, Blanc, Largeur / 2, 31);
     texteCentre(f.get(), QStringLiteral("intitule"), QString::fromUtf8("Ton taux de réussite"), 22, Ardoise2,
                 Largeur / 2, 112);
 
@@ -127,7 +128,7 @@ std::unique_ptr<Node> finExo(const QString& name) {
     f->addChild(boutonEmbleme(QStringLiteral("btDownload"), QString::fromUtf8("Télécharger"), 270, Bleu,
                               emblemeTelechargement))
         ->setPos(Largeur / 2 + 150, 500);
-    f->addChild(boutonQuitter())->setPos(Largeur - 70, 39);
+    f->addChild(boutonQuitter())->setPos(Largeur - 70, 31);
     return f;
 }
 

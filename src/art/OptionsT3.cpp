@@ -93,8 +93,8 @@ std::unique_ptr<Node> bascule(const QString& name, const QString& libelle, doubl
 std::unique_ptr<Node> optionsT3(const QString& name) {
     auto p = std::make_unique<Node>(name);
     Node* page = p.get();
-    texte(page, QStringLiteral("titre"), QStringLiteral("Exercice 3"), 38, Blanc, -482, -364);
-    texte(page, QStringLiteral("sousTitre"), QStringLiteral("Calculer des longueurs et des angles"), 24, Blanc, -482, -316);
+    texte(page, QStringLiteral("titre"), QStringLiteral("Exercice 3"), 38, Blanc, -462, -364);
+    texte(page, QStringLiteral("sousTitre"), QStringLiteral("Calculer des longueurs et des angles"), 24, Blanc, -462, -316);
     page->addChild(boutonQuitter())->setPos(444, -306);
 
     Node* carteNode = page->add<Node>(QStringLiteral("carte"));

@@ -27,8 +27,8 @@ void compteurAvecLegende(Node* page, const QString& name, const QString& legende
 
 std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QString& titre, QPointF posBoutons) {
     auto p = std::make_unique<Node>(name);
-    texte(p.get(), QStringLiteral("titre"), QStringLiteral("Exercice %1").arg(numero), 38, Blanc, -482, -364);
-    texte(p.get(), QStringLiteral("sousTitre"), titre, 24, Blanc, -482, -316);
+    texte(p.get(), QStringLiteral("titre"), QStringLiteral("Exercice %1").arg(numero), 38, Blanc, -462, -364);
+    texte(p.get(), QStringLiteral("sousTitre"), titre, 24, Blanc, -462, -316);
     compteurAvecLegende(p.get(), QStringLiteral("compteur1"), QStringLiteral("Question"), 236);
     compteurAvecLegende(p.get(), QStringLiteral("compteur2"), QString::fromUtf8("Réussite"), 342);
     p->addChild(boutonQuitter())->setPos(444, -306);

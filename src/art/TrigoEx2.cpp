@@ -101,9 +101,9 @@ std::unique_ptr<Node> trigoEx2(const QString& name) {
     Node* page = p.get();
 
     texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise, XColonne, -212);
-    texte(page, QStringLiteral("consigne"), fr("Écris la formule qui permet de calculer~:"), 22, Ardoise2, XColonne, -172);
-    TextField* t2 = texte(page, QStringLiteral("txt2"), QStringLiteral("la longueur "), 24, Bleu, XColonne, -138);
-    texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 24, Bleu, t2->x() + t2->boxWidth(), -138);
+    texte(page, QStringLiteral("consigne"), fr("Écris la formule qui permet de calculer~:"), 22, Ardoise2, XColonne, -176);
+    TextField* t2 = texte(page, QStringLiteral("txt2"), QStringLiteral("la longueur "), 24, Bleu, XColonne, -134);
+    texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 24, Bleu, t2->x() + t2->boxWidth(), -134);
 
     texte(page, QStringLiteral("legendeRapport"), fr("Rapport~:"), 22, Ardoise2, XColonne, -86);
     page->addChild(selecteur(QStringLiteral("selecteur1"), 84, 46, 9))->setPos(200, -96);

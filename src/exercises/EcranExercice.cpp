@@ -79,6 +79,10 @@ void EcranExercice::montrePanneau(int look) {
     tween(p).to(Prop::Alpha, 1).to(Prop::Y, yPanneau_ - DecalagePanneau).duration(DureePanneau);
 }
 
+void EcranExercice::placeApres(TextField* suivant, const TextField* champ) {
+    if (suivant && champ) suivant->setX(champ->x() + champ->width() - 2 * TextField::Gutter);
+}
+
 void EcranExercice::montre(Node* n, bool visible) {
     if (n) n->setVisible(visible);
 }

@@ -51,6 +51,9 @@ protected:
     void cachePanneau(bool bouge = true);
     void montrePanneau(int look);
 
+    // Puts `suivant` right after `champ` on its line: its text starts where champ's text ends (the
+    // two boxes' gutters overlap), so spaces are those of the texts themselves.
+    static void placeApres(TextField* suivant, const TextField* champ);
     // Shows or hides a node (null does nothing).
     static void montre(Node* n, bool visible);
     // A colour tint to `c` in `duree` seconds (at once for 0).

@@ -97,7 +97,7 @@ void ExerciceT1::setInfosT1() {
         a->setText(angle);
         if (s) {
             s->setText(QStringLiteral(" est :"));
-            s->setX(a->x() + a->width());
+            placeApres(s, a);
         }
         setChapeau(a, CouleurChapeau);
     }

@@ -120,8 +120,8 @@ void ExerciceT2::setInfosT2() {
             t3->setText(angle);
         }
         // A text that does not end with its own space is followed by one.
-        const double espace = t2->text().endsWith(QLatin1Char(' ')) ? 0 : t2->size() * 0.25;
-        t3->setX(t2->x() + t2->width() + espace);
+        placeApres(t3, t2);
+        if (!t2->text().endsWith(QLatin1Char(' '))) t3->setX(t3->x() + t2->size() * 0.25);
         if (q.angleDemande()) setChapeau(t3, CouleurChapeau);
     }
     if (TextField* t4 = champ(QStringLiteral("txt4"))) t4->setText(RapportVide);

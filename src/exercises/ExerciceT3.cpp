@@ -298,9 +298,8 @@ void ExerciceT3::setInfosT3() {
         t3->setText(t.nomAngle());
         if (t4) t4->setText(QString::fromUtf8("(Donner la valeur arrondie au degré)"));
     }
-    t3->setX(t2->x() + t2->width());
-    // The full stop touches the name: the two fields' gutters overlap.
-    if (t6) t6->setX(t3->x() + t3->width() - 2 * TextField::Gutter);
+    placeApres(t3, t2);
+    placeApres(t6, t3);
     if (q.angleDemande()) setChapeau(t3, CouleurChapeau);
 }
 
@@ -394,7 +393,7 @@ void ExerciceT3::afficheSolution() {
     if (s.look != 3) {
         auto* v = look->childAs<TextField>(QStringLiteral("txt%1").arg(valeur));
         auto* u = look->childAs<TextField>(QStringLiteral("txt%1").arg(valeur + 1));
-        if (v && u) u->setX(v->x() + v->width());
+        placeApres(u, v);
     }
 }
 

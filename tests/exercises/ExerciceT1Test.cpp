@@ -61,9 +61,9 @@ TEST_F(ExerciceT1Test, chargementEtEnonce) {
     EXPECT_EQ(h.text("exercice/txt2"), g.lettre2 + g.lettre1 + g.lettre3);
     EXPECT_EQ(h.text("exercice/txt3"), g.lettre2 + g.lettre1 + g.lettre3);
     EXPECT_EQ(h.text("exercice/txt4"), " est :");
-    // " est :" starts where the angle's name ends; a hat over each angle name.
+    // " est :" starts where the angle's name ends (their gutters overlap).
     auto* t2 = h.findAs<TextField>("exercice/txt2");
-    EXPECT_DOUBLE_EQ(h.find("exercice/txt4")->x(), t2->x() + t2->width());
+    EXPECT_DOUBLE_EQ(h.find("exercice/txt4")->x(), t2->x() + t2->width() - 2 * TextField::Gutter);
     EXPECT_EQ(ecran->progression().nbQuestions, 10);
 
     // The names carry their brackets, vertex order kept, and every selector lists the same three.
