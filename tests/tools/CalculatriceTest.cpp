@@ -265,6 +265,45 @@ TEST_F(CalculatriceTest, LightUpsGoBackToTheRestingColours) {
     EXPECT_EQ(scene.stage->tweenCount(), tweens);
 }
 
+TEST_F(CalculatriceTest, AKeyThatTypesNothingStaysUnlitButBackAndClearAlwaysLightUp) {
+    const struct {
+        int avant;
+        QString touche;
+    } cas[] = {{40, "bt5"}, {40, "bt12"}, {40, "bt16"}, {40, "btCarre"}, {43, "bt17"}, {45, "bt19"}};
+    for (const auto& c : cas) {
+        scene.advance(1);
+        calc->setAffichage(longueur(c.avant));
+        const int tweens = scene.stage->tweenCount();
+        presse(c.touche);
+        EXPECT_EQ(affichage().size(), c.avant) << c.touche.toStdString();
+        EXPECT_EQ(scene.stage->tweenCount(), tweens) << c.touche.toStdString();
+    }
+    // Back and clear on the empty display "0" still light up.
+    for (const char* t : {"btBack", "btAC"}) {
+        scene.advance(1);
+        calc->setAffichage("0");
+        presse(QString::fromLatin1(t));
+        scene.stage->advance(0.1);
+        EXPECT_EQ(scene.n(QStringLiteral("calculatrice/%1/fond").arg(t))->colorTransform().apply(0x000000), 0xA57EE8u) << t;
+        EXPECT_EQ(affichage(), "0") << t;
+    }
+}
+
+TEST_F(CalculatriceTest, LightUpTakesATenthThenThreeTenthsToTheRestingColours) {
+    Node* fond = scene.n("calculatrice/bt12/fond");
+    calc->setAffichage("1");
+    presse("bt12");
+    scene.stage->advance(0.1);
+    EXPECT_EQ(fond->colorTransform().apply(0x000000), 0x7CBB46u);
+    scene.stage->advance(0.15);
+    const Color milieu = fond->colorTransform().apply(0x000000);
+    EXPECT_NE(milieu, 0x7CBB46u);
+    EXPECT_NE(milieu, 0xA0D468u);
+    scene.stage->advance(0.15);
+    EXPECT_EQ(fond->colorTransform().apply(0x000000), 0xA0D468u);
+    EXPECT_EQ(fond->colorTransform().apply(0xFFFFFF), 0xA0D468u);
+}
+
 TEST_F(CalculatriceTest, PlacedAndRemovedWithItsHandlers) {
     const QRectF b = calc->noeud()->bounds(scene.hote);
     EXPECT_NEAR(b.center().x(), 305, 0.01);
@@ -274,6 +313,18 @@ TEST_F(CalculatriceTest, PlacedAndRemovedWithItsHandlers) {
     outils.removeCalculatrice(scene.hote);
     EXPECT_EQ(scene.n("calculatrice"), nullptr);
     EXPECT_EQ(outils.calculatrice, nullptr);
+    EXPECT_EQ(scene.stage->liveCount(), 0);
+}
+
+TEST(Calculatrice, HostGoneFirstLeavesNothingToCrash) {
+    Scene scene;
+    auto outils = std::make_unique<OutilsReponse>();
+    outils->addCalculatrice(scene.hote);
+    scene.press("calculatrice/bt7");
+    scene.hote->removeFromParent();
+    EXPECT_EQ(outils->affichage(), "");
+    outils.reset();
+    scene.advance(1);
     EXPECT_EQ(scene.stage->liveCount(), 0);
 }
 

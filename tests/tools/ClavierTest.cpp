@@ -76,6 +76,22 @@ TEST_F(ClavierNumTest, KeyLightsUpThenItsTintsAreRemoved) {
     EXPECT_TRUE(scene.n("clavier/bt5/val")->colorTransform().identity());
 }
 
+TEST_F(ClavierNumTest, LightUpTakesATenthThenThreeTenthsBackToTheDrawnColours) {
+    // Lit in full at 0.1 s (6 frames), half-way back at 0.25 s, the tints gone at 0.4 s.
+    Node* fond = scene.n("clavier/bt5/fond");
+    Node* val = scene.n("clavier/bt5/val");
+    tape("5");
+    scene.stage->advance(0.1);
+    EXPECT_EQ(teinte(fond, 0x000000), 0x4FC0ECu);
+    EXPECT_EQ(teinte(val, 0x000000), 0xFFFFFFu);
+    scene.stage->advance(0.15);
+    EXPECT_FALSE(fond->colorTransform().identity());
+    EXPECT_NE(teinte(fond, 0x000000), 0x4FC0ECu);
+    scene.stage->advance(0.15);
+    EXPECT_TRUE(fond->colorTransform().identity());
+    EXPECT_TRUE(val->colorTransform().identity());
+}
+
 TEST_F(ClavierNumTest, BackKey) {
     const struct {
         QString avant, apres;
@@ -93,6 +109,17 @@ TEST_F(ClavierNumTest, BackKeyLightsUpEvenOnTheQuestionMark) {
     EXPECT_TRUE(atteint(scene, fond, 0xA57EE8, 0.15));
     scene.advance(0.4);
     EXPECT_EQ(teinte(fond, 0x000000), 0xFB6E53);
+}
+
+TEST_F(ClavierNumTest, BackKeyLightUpTiming) {
+    Node* fond = scene.n("clavier/btBack/fond");
+    clavier->affichage()->setText("12");
+    scene.press("clavier/btBack");
+    scene.stage->advance(0.1);
+    EXPECT_EQ(teinte(fond, 0x000000), 0xA57EE8u);
+    scene.stage->advance(0.3);
+    EXPECT_EQ(teinte(fond, 0x000000), 0xFB6E53u);
+    EXPECT_EQ(teinte(fond, 0xFFFFFF), 0xFB6E53u);
 }
 
 TEST_F(ClavierNumTest, FastRepeatedTapsAllCount) {
@@ -222,4 +249,23 @@ TEST_F(ClavierLigneTest, MovingToAnotherFieldKeepsWhatWasTypedAndMarksTheTarget)
     int claviers = 0;
     for (const auto& c : scene.hote->children()) claviers += c->name() == "clavier";
     EXPECT_EQ(claviers, 1);
+}
+
+TEST_F(ClavierLigneTest, MovesAndRemovalLeaveNoListenerBehind) {
+    // One press handler on each of the twelve keys, whatever field the keypad types into.
+    const int avecClavier = scene.stage->liveCount();
+    outils.removeClavierLigne();
+    const int sans = scene.stage->liveCount();
+    EXPECT_EQ(avecClavier - sans, 12);
+    outils.addClavierLigne(scene.hote, champ(1), 5);
+    for (int i = 1; i <= 5; ++i) {
+        scene.click(scene.n(QStringLiteral("b%1").arg(i)));
+        tape("1");
+        scene.press("clavier/btBack");
+        EXPECT_EQ(scene.stage->liveCount(), avecClavier) << i;
+    }
+    outils.removeClavierLigne();
+    EXPECT_EQ(scene.n("clavier"), nullptr);
+    EXPECT_EQ(outils.clavier, nullptr);
+    EXPECT_EQ(scene.stage->liveCount(), sans);
 }

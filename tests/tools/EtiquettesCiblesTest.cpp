@@ -207,6 +207,36 @@ TEST_F(EtiquettesCiblesTest, WrongAnswerChangesNothingAndGivesTheSameFeedbackAga
     EXPECT_EQ(resultats.back(), 0);
 }
 
+TEST_F(EtiquettesCiblesTest, SnapTakesFourTenthsWithAnOvershootAndTheRecountComesAtItsEnd) {
+    ouvre();
+    // Released left of target 3 (still overlapping it): the label moves right and overshoots.
+    const QPointF but = pos(cible(3));
+    lache(1, but - QPointF(60, 0));
+    double xMax = pos(etiquette(1)).x();
+    for (int i = 1; i < 24; ++i) {
+        scene.stage->advanceFrame();
+        xMax = std::max(xMax, pos(etiquette(1)).x());
+    }
+    EXPECT_GT(xMax, but.x() + 1);
+    EXPECT_EQ(drapeaux(), std::vector<bool>(3, false)); // not yet recounted at 23 frames
+    scene.stage->advanceFrame();
+    EXPECT_EQ(pos(etiquette(1)), but);
+    EXPECT_EQ(drapeaux(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(EtiquettesCiblesTest, HookingTwiceHasNoFurtherEffect) {
+    ouvre();
+    pose(1, 1);
+    pose(2, 2);
+    pose(3, 3);
+    const int branche = scene.stage->liveCount();
+    question->checkCibles();
+    question->checkCibles();
+    EXPECT_EQ(scene.stage->liveCount(), branche);
+    scene.click(btValider);
+    EXPECT_EQ(resultats, std::vector<int>{0});
+}
+
 TEST_F(EtiquettesCiblesTest, ReleaseOffTheLabelIsNoDrop) {
     ouvre();
     scene.press(etiquette(1));
