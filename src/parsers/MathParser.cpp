@@ -56,8 +56,9 @@ bool commaInside(const QString& text, qsizetype open) {
     return false;
 }
 
-// Nearest integer, a half going towards +infinity. x - floor(x) is exact for every double, so values
-// just below a half and integers above 2^52 come out right; zeros keep the sign of x.
+// Nearest integer, a half going towards +infinity. x - floor(x) is exact except for x in (-0.5, 0),
+// where it may round up to 0.5 and still gives the right integer; so values just below a half and
+// integers above 2^52 come out right. Zeros keep the sign of x, as with ceil.
 double roundToInteger(double x) {
     const double down = std::floor(x);
     const double r = (x - down >= 0.5) ? down + 1 : down;

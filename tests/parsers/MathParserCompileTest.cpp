@@ -71,6 +71,10 @@ TEST(MathParserCompileTest, EveryReachableMessage) {
         {".", 1, "Syntax error. ", ""},
         {"2..", 1, "Syntax error. ", ""},
         {"cos(1.2.3)+1", 1, "Syntax error. ", ""},
+        // The trial run takes the sine of an infinity, which is not a number.
+        {"cos(1" + QString(400, '0') + ")", 1, "Syntax error. ", ""},
+        // Spaces go after "racine" has been looked for.
+        {"rac ine(16)", 1, "Syntax error. Entrée inconue : position 0.", ""},
     };
     MathParser parser;
     for (const CompileRow& row : table) expectCompiles(parser, row);
@@ -105,6 +109,8 @@ TEST(MathParserCompileTest, ProgramsOfTheRewriting) {
         {"10÷3", 0, "", "n:3 n:10 f2:div"},
         {"0,1 + 0,2", 0, "", "n:0.2 n:0.1 f2:plus"},
         {"1\n+\n2", 0, "", "n:2 n:1 f2:plus"},
+        // Line feeds go before "racine" is looked for.
+        {"raci\nne(16)", 0, "", "n:16 f1:sqrt"},
         {"COS( 60 )", 0, "", "n:60 f1:cos"},
         {"PI", 0, "", "v:pi"},
         {"2*e", 0, "", "v:e n:2 f2:mul"},
@@ -234,6 +240,8 @@ TEST(MathParserCompileTest, StepMessagesOutOfAWholeCompile) {
         {Step::Unary, "2-", ' ', "Syntax error. Error at the last minus."},
         {Step::Unary, "2*-*3", ' ', "Syntax error. Error at position 2"},
         {Step::Unary, "2+-(3", ' ', "Syntax error. Error at position 2"},
+        // The position is in the text as rewritten so far: "minus(0,2)+-*3".
+        {Step::Unary, "-2+-*3", ' ', "Syntax error. Error at position 11"},
         {Step::Oper, "*2", '*', "Syntax error. Error at the first *"},
         {Step::Oper, "2/", '/', "Syntax error. Error at the last /."},
         {Step::Oper, "(*2", '*', "Syntax error. Error at  *  number 1."},
