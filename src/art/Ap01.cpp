@@ -126,7 +126,7 @@ constexpr double LigneY[] = {98, 164, 230, 296};
 // The blue chip that names the question, then its instruction under it; returns the instruction.
 TextField* entete(Node* page, int numero, const QString& consigne) {
     Node* chip = page->add<Node>(QStringLiteral("entete%1").arg(numero));
-    TextField* t = texte(chip, "titre", QStringLiteral("Question %1 sur 4").arg(numero), 22, couleur::Blanc,
+    TextField* t = texte(chip, "intitule", QStringLiteral("Question %1 sur 4").arg(numero), 22, couleur::Blanc,
                          ColonneX + 16, -282);
     chip->graphics().beginFill(couleur::Bleu);
     chip->graphics().drawRoundRect(ColonneX, -286, t->boxWidth() + 32, 36, 18);
@@ -144,7 +144,7 @@ Node* encadre(Node* page, const QString& name, const QString& titre, const QStri
               int look) {
     Node* e = page->add<Node>(name);
     const double x = ColonneX, w = ColonneL;
-    TextField* t = texte(e, "titre", titre, 19, couleur::Ardoise2, x + 16, y + 10);
+    TextField* t = texte(e, "intitule", titre, 19, couleur::Ardoise2, x + 16, y + 10);
     TextField* c =
         texte(e, "texte", corps, 18, couleur::Ardoise, x + 16, t->y() + t->boxHeight() + 2, w - 32);
     const double h = c->y() + c->boxHeight() + 10 - y;
@@ -216,7 +216,7 @@ void resume(Node* page) {
     r->setMouseEnabled(false);
     r->setMouseChildren(false);
 
-    texte(r, "titre", "Ce qu'il faut retenir", 36, couleur::Ardoise, -440, -274);
+    texte(r, "intitule", "Ce qu'il faut retenir", 36, couleur::Ardoise, -440, -274);
     TextField* def =
         texte(r, "definition",
               fr("Dans un triangle rectangle, le cosinus d'un angle aigu est le quotient de la longueur "
@@ -323,7 +323,7 @@ std::unique_ptr<Node> ap01(const QString& name) {
     auto page = std::make_unique<Node>(name);
     page->setLookCount(5);
 
-    texte(page.get(), "titre", fr("Activité 1~: le cosinus d'un angle aigu"), 32, couleur::Blanc, -456, -356);
+    texte(page.get(), "intitule", fr("Activité 1~: le cosinus d'un angle aigu"), 32, couleur::Blanc, -456, -356);
     Node* carteNode = page->add<Node>("carte");
     carte(carteNode, QRectF(-476, -300, 952, 668));
     carteNode->setMouseEnabled(false);

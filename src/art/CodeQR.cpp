@@ -27,7 +27,9 @@ void blocChamp(Node* w, const QString& bloc, const QString& legende, const QStri
     t->setPos(0, 26);
 }
 
-void limite(Node* w, const QString& name, int look) { w->setChildLooks(w->child(name), {look}); }
+void limite(Node* w, const QString& name, int look) {
+    w->setChildLooks(w->child(name), {look});
+}
 
 } // namespace
 
@@ -43,17 +45,20 @@ std::unique_ptr<Node> codeQR(const QString& name) {
     g.beginFill(Violet);
     g.drawRect(X0, Y0 + Bande / 2, Largeur, Bande / 2);
     g.endFill();
-    texteCentre(w.get(), QStringLiteral("titre"), QStringLiteral("Mon code QR"), 32, Blanc, X0 + Largeur / 2, Y0 + Bande / 2);
+    texteCentre(w.get(), QStringLiteral("intitule"), QStringLiteral("Mon code QR"), 32, Blanc, X0 + Largeur / 2,
+                Y0 + Bande / 2);
 
     // Page 1: the names.
     texte(w.get(), QStringLiteral("consigne"),
-          QString::fromUtf8("Écris ton nom et ton prénom : ils seront inscrits dans le code QR de ton résultat.")
+          QString::fromUtf8(
+              "Écris ton nom et ton prénom : ils seront inscrits dans le code QR de ton résultat.")
               .replace(QStringLiteral(" :"), fr("~:")),
           20, Ardoise2, X0 + 50, Y0 + Bande + 26, Largeur - 100, TextAlign::Center);
     blocChamp(w.get(), QStringLiteral("blocNom"), QStringLiteral("Nom"), QStringLiteral("ch_Nom"));
-    blocChamp(w.get(), QStringLiteral("blocPrenom"), QString::fromUtf8("Prénom"), QStringLiteral("ch_Prenom"));
-    TextField* alerte = texte(w.get(), QStringLiteral("alerte"), QString(), 20, Rouge, X0 + 50, Y0 + 318, Largeur - 100,
-                              TextAlign::Center);
+    blocChamp(w.get(), QStringLiteral("blocPrenom"), QString::fromUtf8("Prénom"),
+              QStringLiteral("ch_Prenom"));
+    TextField* alerte = texte(w.get(), QStringLiteral("alerte"), QString(), 20, Rouge, X0 + 50, Y0 + 318,
+                              Largeur - 100, TextAlign::Center);
     alerte->setBoxSize(Largeur - 100, 56);
     w->addChild(bouton(QStringLiteral("btAnnuler"), QStringLiteral("Annuler"), 210, 56, Ardoise3))
         ->setPos(X0 + Largeur / 2 - 125, Y0 + Hauteur - 62);
@@ -68,8 +73,9 @@ std::unique_ptr<Node> codeQR(const QString& name) {
     cible->graphics().endFill();
     cible->setPos(X0 + Largeur - 50 - 270, Y0 + Bande + 30);
     cible->setMouseEnabled(false);
-    texte(w.get(), QStringLiteral("legendeQR"), QString::fromUtf8("Montre ce code à ton professeur : il le lira avec son appareil.")
-                                                    .replace(QStringLiteral(" :"), fr("~:")),
+    texte(w.get(), QStringLiteral("legendeQR"),
+          QString::fromUtf8("Montre ce code à ton professeur : il le lira avec son appareil.")
+              .replace(QStringLiteral(" :"), fr("~:")),
           18, Ardoise2, X0 + 50, Y0 + 330, 300);
     w->addChild(bouton(QStringLiteral("btModifier"), QStringLiteral("Modifier"), 210, 56, Ardoise3))
         ->setPos(X0 + Largeur / 2 - 125, Y0 + Hauteur - 62);
@@ -77,8 +83,10 @@ std::unique_ptr<Node> codeQR(const QString& name) {
         ->setPos(X0 + Largeur / 2 + 125, Y0 + Hauteur - 62);
 
     w->setLookCount(2);
-    for (const char* n : {"consigne", "alerte", "btAnnuler", "btValider"}) limite(w.get(), QString::fromLatin1(n), 1);
-    for (const char* n : {"cibleQR", "legendeQR", "btModifier", "btFermer"}) limite(w.get(), QString::fromLatin1(n), 2);
+    for (const char* n : {"consigne", "alerte", "btAnnuler", "btValider"})
+        limite(w.get(), QString::fromLatin1(n), 1);
+    for (const char* n : {"cibleQR", "legendeQR", "btModifier", "btFermer"})
+        limite(w.get(), QString::fromLatin1(n), 2);
     pageCodeQR(w.get(), 1);
     return w;
 }
@@ -99,7 +107,8 @@ void pageCodeQR(Node* w, int page) {
     }
     for (Node* b : {nom, prenom}) {
         for (const auto& c : b->children()) {
-            if (auto* t = dynamic_cast<TextField*>(c.get()); t && t->name().startsWith(QStringLiteral("ch_"))) {
+            if (auto* t = dynamic_cast<TextField*>(c.get());
+                t && t->name().startsWith(QStringLiteral("ch_"))) {
                 t->setBackground(saisie, saisie ? 0xF5F8FC : Blanc);
                 t->setBorder(saisie, BleuPale);
                 t->setSize(saisie ? 26 : 30);

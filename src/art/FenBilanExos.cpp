@@ -60,7 +60,7 @@ std::unique_ptr<Node> fenBilanExos() {
         auto* page = f->add<Node>(QStringLiteral("page%1").arg(k));
         fenetre(page, w, h, bande, p.couleur);
         signe(page->graphics(), p.signe, -w / 2 + 44, -h / 2 + bande / 2);
-        TextField* t = texte(page, QStringLiteral("titre"), QString::fromUtf8(p.titre), 32, Blanc, -w / 2 + 78, 0);
+        TextField* t = texte(page, QStringLiteral("intitule"), QString::fromUtf8(p.titre), 32, Blanc, -w / 2 + 78, 0);
         t->setY(-h / 2 + bande / 2 - t->boxHeight() / 2);
         TextField* m = texte(page, QStringLiteral("message"), QString::fromUtf8(p.message), 24, Ardoise, -w / 2 + 36,
                              0, w - 72, TextAlign::Center);

@@ -35,8 +35,13 @@ void emblemeTelechargement(Graphics& g, double cx, double cy, double s) {
     const double k = s / 24;
     g.noLine();
     g.beginFill(Blanc);
-    g.drawPolygon({{cx - 3 * k, cy - 11 * k}, {cx + 3 * k, cy - 11 * k}, {cx + 3 * k, cy - 2 * k},
-                   {cx + 8 * k, cy - 2 * k}, {cx, cy + 6 * k}, {cx - 8 * k, cy - 2 * k}, {cx - 3 * k, cy - 2 * k}});
+    g.drawPolygon({{cx - 3 * k, cy - 11 * k},
+                   {cx + 3 * k, cy - 11 * k},
+                   {cx + 3 * k, cy - 2 * k},
+                   {cx + 8 * k, cy - 2 * k},
+                   {cx, cy + 6 * k},
+                   {cx - 8 * k, cy - 2 * k},
+                   {cx - 3 * k, cy - 2 * k}});
     g.drawRect(cx - 11 * k, cy + 8 * k, 22 * k, 3 * k);
     g.endFill();
 }
@@ -70,7 +75,8 @@ std::unique_ptr<Node> finExo(const QString& name) {
     g.beginFill(Violet);
     g.drawRect(8, 40, Largeur - 16, 38);
     g.endFill();
-    texteCentre(f.get(), QStringLiteral("titre"), QStringLiteral("Bilan de l'exercice"), 36, Blanc, Largeur / 2, 31);
+    texteCentre(f.get(), QStringLiteral("intitule"), QStringLiteral("Bilan de l'exercice"), 36, Blanc,
+                Largeur / 2, 31);
     texteCentre(f.get(), QStringLiteral("intitule"), QString::fromUtf8("Ton taux de réussite"), 22, Ardoise2,
                 Largeur / 2, 112);
 
@@ -117,13 +123,16 @@ std::unique_ptr<Node> finExo(const QString& name) {
     niveau->setMouseEnabled(false);
     niveau->setMouseChildren(false);
 
-    TextField* bilan = texte(f.get(), QStringLiteral("bilan"), QString(), 24, Ardoise, 112, 290, 800, TextAlign::Center);
+    TextField* bilan =
+        texte(f.get(), QStringLiteral("bilan"), QString(), 24, Ardoise, 112, 290, 800, TextAlign::Center);
     bilan->setBoxSize(800, 70);
     bilan->setText(QString());
 
-    f->addChild(bouton(QStringLiteral("btAgain"), QStringLiteral("Recommencer l'exercice"), 330, 60, RougeClair))
+    f->addChild(
+         bouton(QStringLiteral("btAgain"), QStringLiteral("Recommencer l'exercice"), 330, 60, RougeClair))
         ->setPos(Largeur / 2, 404);
-    f->addChild(boutonEmbleme(QStringLiteral("btGenereQR"), QStringLiteral("Mon code QR"), 270, Violet, emblemeQR))
+    f->addChild(
+         boutonEmbleme(QStringLiteral("btGenereQR"), QStringLiteral("Mon code QR"), 270, Violet, emblemeQR))
         ->setPos(Largeur / 2 - 150, 500);
     f->addChild(boutonEmbleme(QStringLiteral("btDownload"), QString::fromUtf8("Télécharger"), 270, Bleu,
                               emblemeTelechargement))

@@ -124,7 +124,7 @@ std::unique_ptr<Node> entreeACercle(const QString& name, const QString& surtitre
         texteCentre(l, QStringLiteral("numero"), QString::number(k), 32, Blanc, xc, 0);
         TextField* s = texte(l, QStringLiteral("surtitre"), surtitre + QStringLiteral(" ") + QString::number(k), 17,
                              couleurSurtitre, xc + 46, 0);
-        TextField* t = texte(l, QStringLiteral("titre"), titreDe(k), 25, couleurTitre, xc + 46, 0);
+        TextField* t = texte(l, QStringLiteral("intitule"), titreDe(k), 25, couleurTitre, xc + 46, 0);
         s->setY(-s->boxHeight() - 1 + 4);
         t->setY(-4);
         e->setChildLooks(l, {k});
@@ -244,7 +244,7 @@ std::unique_ptr<Node> tuileProbleme(int n) {
     texteProbleme->setLookCount(6);
     for (int k = 1; k <= 6; ++k) {
         auto* l = texteProbleme->add<Node>(QStringLiteral("look%1").arg(k));
-        texteCentre(l, QStringLiteral("titre"), titreProbleme(k), 18, Ardoise, 0, 22);
+        texteCentre(l, QStringLiteral("intitule"), titreProbleme(k), 18, Ardoise, 0, 22);
         texteProbleme->setChildLooks(l, {k});
     }
 
@@ -302,7 +302,7 @@ std::unique_ptr<Node> entreePlus(int n, Color c) {
     }
     TextField* s = texte(e.get(), QStringLiteral("surtitre"), QStringLiteral("Plus loin %1").arg(n), 17, Blanc,
                          xc + 46, 0);
-    TextField* t = texte(e.get(), QStringLiteral("titre"), titrePlus(n), 25, Blanc, xc + 46, 0);
+    TextField* t = texte(e.get(), QStringLiteral("intitule"), titrePlus(n), 25, Blanc, xc + 46, 0);
     s->setY(-s->boxHeight() + 3);
     t->setY(-4);
     e->setMouseChildren(false);

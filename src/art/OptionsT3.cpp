@@ -93,20 +93,22 @@ std::unique_ptr<Node> bascule(const QString& name, const QString& libelle, doubl
 std::unique_ptr<Node> optionsT3(const QString& name) {
     auto p = std::make_unique<Node>(name);
     Node* page = p.get();
-    texte(page, QStringLiteral("titre"), QStringLiteral("Exercice 3"), 38, Blanc, -462, -364);
-    texte(page, QStringLiteral("sousTitre"), QStringLiteral("Calculer des longueurs et des angles"), 24, Blanc, -462, -316);
+    texte(page, QStringLiteral("intitule"), QStringLiteral("Exercice 3"), 38, Blanc, -462, -364);
+    texte(page, QStringLiteral("sousTitre"), QStringLiteral("Calculer des longueurs et des angles"), 24,
+          Blanc, -462, -316);
     page->addChild(boutonQuitter())->setPos(444, -306);
 
     Node* carteNode = page->add<Node>(QStringLiteral("carte"));
     carte(carteNode, QRectF(-460, -250, 920, 600), Blanc, 16);
     carteNode->setMouseEnabled(false);
-    texteCentre(page, QStringLiteral("consigne"), QString::fromUtf8("Choisis comment tu veux t'entraîner."), 22, Ardoise2,
-                0, -218);
+    texteCentre(page, QStringLiteral("consigne"), QString::fromUtf8("Choisis comment tu veux t'entraîner."),
+                22, Ardoise2, 0, -218);
 
     enTete(page, QStringLiteral("enTeteQuestions"), QStringLiteral("Nombre de questions"), -186);
     const char* libelles[] = {"Trois", "Six", "Neuf", "Douze"};
     const int nombres[] = {3, 6, 9, 12};
-    for (int i = 0; i < 4; ++i) page->addChild(compte(nombres[i], libelles[i]))->setPos(-315 + i * 210, -106);
+    for (int i = 0; i < 4; ++i)
+        page->addChild(compte(nombres[i], libelles[i]))->setPos(-315 + i * 210, -106);
 
     enTete(page, QStringLiteral("enTeteRapports"), QString::fromUtf8("Rapports trigonométriques"), -44);
     const char* rapports[] = {"Cosinus", "Sinus", "Tangente"};
@@ -117,7 +119,8 @@ std::unique_ptr<Node> optionsT3(const QString& name) {
     enTete(page, QStringLiteral("enTeteTypes"), QStringLiteral("Types de calcul"), 98);
     const char* types[] = {"Longueur d'un côté", "Mesure d'un angle"};
     for (int i = 0; i < 2; ++i)
-        page->addChild(bascule(QStringLiteral("c%1").arg(i + 1), QString::fromUtf8(types[i]), 420))->setPos(-215 + i * 430, 178);
+        page->addChild(bascule(QStringLiteral("c%1").arg(i + 1), QString::fromUtf8(types[i]), 420))
+            ->setPos(-215 + i * 430, 178);
 
     Node* valider = page->addChild(boutonValider());
     valider->setLook(2);

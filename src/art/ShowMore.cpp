@@ -83,7 +83,7 @@ std::unique_ptr<Node> showMore() {
     g.beginFill(Blanc);
     g.drawRoundRect(-w / 2, -h / 2, w, h, 16);
     g.endFill();
-    texte(p.get(), QStringLiteral("titre"), QStringLiteral("D'autres applications pour apprendre"), 38, Ardoise,
+    texte(p.get(), QStringLiteral("intitule"), QStringLiteral("D'autres applications pour apprendre"), 38, Ardoise,
           -w / 2 + 42, -h / 2 + 30);
     texte(p.get(), QStringLiteral("sousTitre"),
           QStringLiteral("Touche une carte pour découvrir l'application sur notre site."), 20, Ardoise2, -w / 2 + 44,

@@ -8,7 +8,9 @@ using namespace art::couleur;
 
 namespace art {
 
-QString fr(const char* utf8) { return QString::fromUtf8(utf8).replace(QLatin1Char('~'), QChar(0x00A0)); }
+QString fr(const char* utf8) {
+    return QString::fromUtf8(utf8).replace(QLatin1Char('~'), QChar(0x00A0));
+}
 
 /*---- The skeleton ----*/
 
@@ -25,9 +27,10 @@ void compteurAvecLegende(Node* page, const QString& name, const QString& legende
 
 } // namespace
 
-std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QString& titre, QPointF posBoutons) {
+std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QString& titre,
+                                   QPointF posBoutons) {
     auto p = std::make_unique<Node>(name);
-    texte(p.get(), QStringLiteral("titre"), QStringLiteral("Exercice %1").arg(numero), 38, Blanc, -462, -364);
+    texte(p.get(), QStringLiteral("intitule"), QStringLiteral("Exercice %1").arg(numero), 38, Blanc, -462, -364);
     texte(p.get(), QStringLiteral("sousTitre"), titre, 24, Blanc, -462, -316);
     compteurAvecLegende(p.get(), QStringLiteral("compteur1"), QStringLiteral("Question"), 236);
     compteurAvecLegende(p.get(), QStringLiteral("compteur2"), QString::fromUtf8("Réussite"), 342);
@@ -115,7 +118,8 @@ std::unique_ptr<Node> trigoEx1(const QString& name) {
     auto p = pageExercice(name, 1, QString::fromUtf8("Nommer les côtés d'un triangle rectangle"), {375, 320});
     Node* page = p.get();
 
-    texte(page, QStringLiteral("txt1"), fr("Dans le triangle ABC, rectangle en B~:"), 24, Ardoise, XColonne, -212);
+    texte(page, QStringLiteral("txt1"), fr("Dans le triangle ABC, rectangle en B~:"), 24, Ardoise, XColonne,
+          -212);
 
     TextField* t2 = invite(page, fr("Le côté adjacent à l'angle "), -158, QStringLiteral("txt2"));
     texte(page, QStringLiteral("txt4"), fr(" est~:"), 22, Ardoise2, t2->x() + t2->boxWidth(), -158);

@@ -143,27 +143,26 @@ Node* Node::child(const QString& name) const {
 }
 
 namespace {
-// Depth-first among descendants, topmost child first.
-Node* findDescendant(const Node* n, const QString& name) {
+// Finds the chain steps[k..] below n: candidates for a step are n's descendants in depth-first order,
+// topmost child first (a child, then its whole subtree, then the child below it); the first candidate
+// under which the rest of the chain is found wins.
+Node* findChain(const Node* n, const QStringList& steps, int k) {
     for (int i = n->numChildren() - 1; i >= 0; --i) {
         Node* c = n->childAt(i);
-        if (c->name() == name) return c;
+        if (c->name() == steps[k]) {
+            if (k + 1 == steps.size()) return c;
+            if (Node* f = findChain(c, steps, k + 1)) return f;
+        }
+        if (Node* f = findChain(c, steps, k)) return f;
     }
-    for (int i = n->numChildren() - 1; i >= 0; --i)
-        if (Node* f = findDescendant(n->childAt(i), name)) return f;
     return nullptr;
 }
 } // namespace
 
 Node* Node::find(const QString& path) const {
-    const Node* cur = this;
     const QStringList steps = path.split('/', Qt::SkipEmptyParts);
     if (steps.isEmpty()) return nullptr;
-    for (const QString& s : steps) {
-        cur = findDescendant(cur, s);
-        if (!cur) return nullptr;
-    }
-    return const_cast<Node*>(cur);
+    return findChain(this, steps, 0);
 }
 
 /*---- Transform ----*/

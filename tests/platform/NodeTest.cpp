@@ -54,12 +54,21 @@ TEST(NodeTest, PathLookupWalksDescendantsTopmostFirst) {
     Node* shallow = top->add<Node>("pointA");
 
     EXPECT_EQ(root.find("exercice/pointA"), shallow);
-    EXPECT_EQ(root.find("exercice/myGrille/pointA"), nullptr); // the topmost "exercice" has no grid
+    // The topmost "exercice" has no grid: the search goes on to the next "exercice".
+    EXPECT_EQ(root.find("exercice/myGrille/pointA"), deep);
+    EXPECT_EQ(root.find("exercice/nothing"), nullptr);
     EXPECT_EQ(a->find("myGrille/pointA"), deep);
     EXPECT_EQ(root.find("myGrille/pointA"), deep);
     EXPECT_EQ(root.find("nothing"), nullptr);
     EXPECT_EQ(root.find(""), nullptr);
     EXPECT_EQ(root.findAs<Node>("myGrille"), grid);
+
+    // Depth-first: the subtree of a higher child comes before a lower sibling of the same name.
+    Node tree("stage");
+    Node* low = tree.add<Node>("k");
+    Node* inHigh = tree.add<Node>("h")->add<Node>("k");
+    EXPECT_EQ(tree.find("k"), inHigh);
+    EXPECT_NE(tree.find("k"), low);
 }
 
 TEST(NodeTest, BoundsFollowScaleRotationAndLooks) {
