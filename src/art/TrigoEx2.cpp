@@ -65,7 +65,8 @@ std::unique_ptr<Node> cible(const QString& name) {
     g3.moveTo(-22, 2);
     g3.lineTo(22, 2);
     c->setChildLooks(faux, {3});
-    TextField* v2 = texteCentre(c.get(), QStringLiteral("val2"), QStringLiteral("AB"), 24, Blanc, w / 2 + 46, 0);
+    TextField* v2 =
+        texteCentre(c.get(), QStringLiteral("val2"), QStringLiteral("AB"), 24, Blanc, w / 2 + 46, 0);
     v2->setText(QString());
     c->setChildLooks(v2, {3});
 
@@ -100,19 +101,22 @@ std::unique_ptr<Node> trigoEx2(const QString& name) {
     auto p = pageExercice(name, 2, QString::fromUtf8("Choisir la formule de trigonométrie"), {375, 320});
     Node* page = p.get();
 
-    texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise, XColonne, -212);
-    texte(page, QStringLiteral("consigne"), fr("Écris la formule qui permet de calculer~:"), 22, Ardoise2, XColonne, -176);
-    TextField* t2 = texte(page, QStringLiteral("txt2"), QStringLiteral("la longueur "), 24, Bleu, XColonne, -134);
+    texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise,
+          XColonne, -212);
+    texte(page, QStringLiteral("consigne"), fr("Écris la formule qui permet de calculer~:"), 22, Ardoise2,
+          XColonne, -176);
+    TextField* t2 =
+        texte(page, QStringLiteral("txt2"), QStringLiteral("la longueur "), 24, Bleu, XColonne, -134);
     texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 24, Bleu, t2->x() + t2->boxWidth(), -134);
 
     texte(page, QStringLiteral("legendeRapport"), fr("Rapport~:"), 22, Ardoise2, XColonne, -86);
     page->addChild(selecteur(QStringLiteral("selecteur1"), 84, 46, 9))->setPos(200, -96);
-    texte(page, QStringLiteral("consigne2"), QString::fromUtf8("Puis glisse deux côtés dans la fraction."), 20,
-          Ardoise3, XColonne, -22);
+    texte(page, QStringLiteral("consigne2"), QString::fromUtf8("Puis glisse deux côtés dans la fraction."),
+          20, Ardoise3, XColonne, -22);
 
     // The formula line: ratio, angle, equals sign and fraction bar.
-    TextField* t4 = texte(page, QStringLiteral("txt4"), QStringLiteral("..."), 30, Ardoise3, 150, YBarre - 20, 0,
-                          TextAlign::Right);
+    TextField* t4 = texte(page, QStringLiteral("txt4"), QStringLiteral("..."), 30, Ardoise3, 150, YBarre - 20,
+                          0, TextAlign::Right);
     t4->setY(YBarre - t4->height() / 2);
     TextField* t5 = texte(page, QStringLiteral("txt5"), QStringLiteral("ABC"), 30, Ardoise, 154, 0);
     t5->setY(YBarre - t5->height() / 2);
@@ -127,7 +131,8 @@ std::unique_ptr<Node> trigoEx2(const QString& name) {
     page->addChild(cible(QStringLiteral("cible2")))->setPos(XFraction, YBarre + 45);
 
     Node* ligne = page->add<Node>(QStringLiteral("correctLigneTrigo"));
-    TextField* debut = texte(ligne, QStringLiteral("debut"), fr("Le bon rapport était~:"), 20, Ardoise2, 0, 0);
+    TextField* debut =
+        texte(ligne, QStringLiteral("debut"), fr("Le bon rapport était~:"), 20, Ardoise2, 0, 0);
     texte(ligne, QStringLiteral("val"), QStringLiteral("cos"), 22, Vert, debut->boxWidth() + 4, -1);
     ligne->setPos(XColonne, 246);
     ligne->setAlpha(0);
@@ -142,7 +147,8 @@ std::unique_ptr<Node> trigoEx2(const QString& name) {
         ->setPos(XColonne, -25);
 
     for (int n = 1; n <= 3; ++n)
-        page->addChild(etiquetteCote(QStringLiteral("etiquette%1").arg(n), T2LargeurEtiquette, T2HauteurEtiquette))
+        page->addChild(
+                etiquetteCote(QStringLiteral("etiquette%1").arg(n), T2LargeurEtiquette, T2HauteurEtiquette))
             ->setPos(425, 88 + 56 * (n - 1));
     return p;
 }

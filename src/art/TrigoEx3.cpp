@@ -38,7 +38,8 @@ void barre(Node* parent, double x1, double x2, double cy) {
 }
 
 // A fraction centred on cx: numerator and denominator fields centred over and under the bar.
-void fraction(Node* parent, const QString& num, const QString& den, double cx, double cy, double demiLargeur) {
+void fraction(Node* parent, const QString& num, const QString& den, double cx, double cy,
+              double demiLargeur) {
     champ(parent, num, cx, cy - 17, TextAlign::Center);
     barre(parent, cx - demiLargeur, cx + demiLargeur, cy);
     champ(parent, den, cx, cy + 17, TextAlign::Center);
@@ -98,9 +99,10 @@ void lookAngle(Node* l) {
     fraction(l, QStringLiteral("txt4"), QStringLiteral("txt5"), 192, 40, 38);
     signe(l, Environ, 248, 40);
     champ(l, QStringLiteral("txt6"), 268, 40);
-    TextField* deduit = texte(l, QStringLiteral("deduit"), QString::fromUtf8("On en déduit la mesure de l'angle"), 20,
-                              Ardoise2, 0, 104);
-    TextField* t3 = texte(l, QStringLiteral("txt3"), QStringLiteral("ABC"), 20, Ardoise, deduit->boxWidth() + 4, 104);
+    TextField* deduit = texte(l, QStringLiteral("deduit"),
+                              QString::fromUtf8("On en déduit la mesure de l'angle"), 20, Ardoise2, 0, 104);
+    TextField* t3 =
+        texte(l, QStringLiteral("txt3"), QStringLiteral("ABC"), 20, Ardoise, deduit->boxWidth() + 4, 104);
     t3->setText(QString());
     champ(l, QStringLiteral("txt7"), 0, 170, TextAlign::Left, Ardoise, 26);
     signe(l, Environ, 80, 170);
@@ -134,8 +136,9 @@ std::unique_ptr<Node> panneau() {
         p->setChildLooks(b, {i + 1});
     }
 
-    TextField* t1 = texte(p.get(), QStringLiteral("txt1"), QStringLiteral("Dans le triangle ABC, rectangle en B, on a :"),
-                          20, Ardoise, 16, bande + 10);
+    TextField* t1 =
+        texte(p.get(), QStringLiteral("txt1"), QStringLiteral("Dans le triangle ABC, rectangle en B, on a :"),
+              20, Ardoise, 16, bande + 10);
     t1->setText(QString());
     champ(p.get(), QStringLiteral("txt2"), 150, 134, TextAlign::Right);
     champ(p.get(), QStringLiteral("txt3"), 154, 134);
@@ -167,7 +170,8 @@ std::unique_ptr<Node> boutonSwitch() {
     const char* labels[] = {"Calculatrice", "Pavé numérique"};
     for (int i = 0; i < 2; ++i) {
         Node* l = b->addChild(bouton(QStringLiteral("mode%1").arg(i + 1), QString(), 230, 56, Ardoise2));
-        TextField* t = texteCentre(l, QStringLiteral("texte"), QString::fromUtf8(labels[i]), 22, Blanc, 16, 0);
+        TextField* t =
+            texteCentre(l, QStringLiteral("texte"), QString::fromUtf8(labels[i]), 22, Blanc, 16, 0);
         // A small keypad or calculator emblem on the left of the label.
         Graphics& g = l->graphics();
         const double x0 = t->x() - 30, y0 = -12;
@@ -178,10 +182,12 @@ std::unique_ptr<Node> boutonSwitch() {
             g.beginFill(Ardoise2);
             g.drawRect(x0 + 3, y0 + 2, 12, 6);
             for (int r = 0; r < 2; ++r)
-                for (int c = 0; c < 3; ++c) g.drawRect(x0 + 3 + c * 4.5, y0 + 11 + r * 6, 3, 4);
+                for (int c = 0; c < 3; ++c)
+                    g.drawRect(x0 + 3 + c * 4.5, y0 + 11 + r * 6, 3, 4);
         } else {
             for (int r = 0; r < 3; ++r)
-                for (int c = 0; c < 3; ++c) g.drawRoundRect(x0 + c * 8, y0 + r * 8, 6.5, 6.5, 1.5);
+                for (int c = 0; c < 3; ++c)
+                    g.drawRoundRect(x0 + c * 8, y0 + r * 8, 6.5, 6.5, 1.5);
         }
         g.endFill();
         b->setChildLooks(l, {i + 1});
@@ -197,11 +203,15 @@ std::unique_ptr<Node> boutonSwitch() {
 std::unique_ptr<Node> trigoEx3(const QString& name) {
     auto p = pageExercice(name, 3, QStringLiteral("Calculer des longueurs et des angles"), {-100, 322});
     Node* page = p.get();
-    texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise, -462, -214);
-    TextField* t2 = texte(page, QStringLiteral("txt2"), QStringLiteral("Calculer la longueur "), 22, Ardoise, -462, -176);
-    TextField* t3 = texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 22, Bleu, t2->x() + t2->boxWidth(), -176);
+    texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise,
+          -462, -214);
+    TextField* t2 =
+        texte(page, QStringLiteral("txt2"), QStringLiteral("Calculer la longueur "), 22, Ardoise, -462, -176);
+    TextField* t3 =
+        texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 22, Bleu, t2->x() + t2->boxWidth(), -176);
     texte(page, QStringLiteral("txt6"), QStringLiteral("."), 22, Ardoise, t3->x() + t3->boxWidth(), -176);
-    texte(page, QStringLiteral("txt4"), QString::fromUtf8("(Arrondir le résultat au dixième)"), 20, Ardoise3, -462, -140);
+    texte(page, QStringLiteral("txt4"), QString::fromUtf8("(Arrondir le résultat au dixième)"), 20, Ardoise3,
+          -462, -140);
     page->addChild(boutonSwitch())->setPos(-370, 322);
     page->addChild(panneau())->setPos(0, -214);
     return p;

@@ -15,11 +15,16 @@ EcranExercice::EcranExercice(Appli& app) : app_(app) {}
 EcranExercice::~EcranExercice() = default;
 
 Node* EcranExercice::noeud(const QString& path) const {
-    Node* e = exercice_.get();
-    return e ? e->find(path) : nullptr;
+    // Step by step among direct children: exercise 3's panel and solution hold fields of the same
+    // names as the page's (txt1 …), which a search among all descendants could reach first.
+    Node* n = exercice_.get();
+    for (const QString& pas : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) n = n ? n->child(pas) : nullptr;
+    return n;
 }
 
-TextField* EcranExercice::champ(const QString& path) const { return dynamic_cast<TextField*>(noeud(path)); }
+TextField* EcranExercice::champ(const QString& path) const {
+    return dynamic_cast<TextField*>(noeud(path));
+}
 
 void EcranExercice::creeGrille(double w, double h, QPointF pos, double xMax, double yMax) {
     Node* e = exercice_.get();

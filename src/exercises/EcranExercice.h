@@ -17,7 +17,7 @@ class TextField;
 // answer panel and the end-of-exercise report. Destroying the screen releases every handler it
 // registered; its nodes go with the content, which the shell removes.
 class EcranExercice : public Ecran {
-public:
+  public:
     ~EcranExercice() override;
 
     Node* exercice() const { return exercice_.get(); }
@@ -30,10 +30,10 @@ public:
     // `arrayChapeaux`.
     void setChapeau(TextField* field, Color colour);
 
-protected:
+  protected:
     explicit EcranExercice(Appli& app);
 
-    // A child of the content by path, or null once it is gone.
+    // A node of the content by its chain of direct children ("correction/solution"), or null.
     Node* noeud(const QString& path) const;
     TextField* champ(const QString& path) const;
 

@@ -12,11 +12,15 @@ namespace {
 constexpr double DureeRetour = 0.2, DureeChoix = 0.4;
 } // namespace
 
-ExerciceT1::ExerciceT1(Appli& app) : EcranExercice(app) { chargeExoT1(); }
+ExerciceT1::ExerciceT1(Appli& app) : EcranExercice(app) {
+    chargeExoT1();
+}
 
 ExerciceT1::~ExerciceT1() = default;
 
-Node* ExerciceT1::selecteur(int k) const { return noeud(QStringLiteral("selecteur%1").arg(k)); }
+Node* ExerciceT1::selecteur(int k) const {
+    return noeud(QStringLiteral("selecteur%1").arg(k));
+}
 
 Node* ExerciceT1::fondOption(int k, int n) const {
     Node* s = selecteur(k);
@@ -86,8 +90,8 @@ void ExerciceT1::setInfosT1() {
     const GenerateurTriangle& g = *generateur_;
     const TriangleRectangle& t = *g.triangle();
     if (TextField* t1 = champ(QStringLiteral("txt1")))
-        t1->setText(QStringLiteral("Dans le triangle ") + t.lettresTriees() + QStringLiteral(", rectangle en ") + g.lettre2 +
-                    QStringLiteral(" :"));
+        t1->setText(QStringLiteral("Dans le triangle ") + t.lettresTriees() +
+                    QStringLiteral(", rectangle en ") + g.lettre2 + QStringLiteral(" :"));
     const QString angle = g.lettre2 + g.lettre1 + g.lettre3;
     for (auto [nomAngle, suite] : {std::pair{"txt2", "txt4"}, {"txt3", "txt5"}}) {
         TextField* a = champ(QString::fromLatin1(nomAngle));
@@ -122,7 +126,8 @@ void ExerciceT1::activeSelecteurs() {
         if (!s) continue;
         for (int n = 1; n <= 3; ++n)
             if (Node* bt = s->child(QStringLiteral("bt%1").arg(n)))
-                selecteurs_.push_back(bt->on(PointerType::Click, [this, bt](const PointerEvent&) { selectVal(bt); }));
+                selecteurs_.push_back(
+                    bt->on(PointerType::Click, [this, bt](const PointerEvent&) { selectVal(bt); }));
     }
 }
 
@@ -136,7 +141,9 @@ void ExerciceT1::initSelecteurs() {
     array3Selection_ = {};
 }
 
-void ExerciceT1::desactiveSelecteurs() { selecteurs_.clear(); }
+void ExerciceT1::desactiveSelecteurs() {
+    selecteurs_.clear();
+}
 
 void ExerciceT1::selectVal(Node* bouton) {
     // The option number is the third character of the button's name, the selector's the tenth of its
@@ -191,7 +198,8 @@ void ExerciceT1::checkT1() {
 
     progression_.score += justes;
     const double r = static_cast<double>(progression_.score) / (3.0 * progression_.numQuestion);
-    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor(r), TexteCompteur::Pourcentage, progression_);
+    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor(r), TexteCompteur::Pourcentage,
+                     progression_);
     if (Node* s = noeud(QStringLiteral("btSuite")))
         clicSuite_ = s->on(PointerType::Click, [this](const PointerEvent&) { suiteT1(); });
 }
@@ -235,5 +243,6 @@ void ExerciceT1::finExo1() {
     p.pointsParQuestion = 3;
     p.resultat.numExo = 1;
     p.recommencer = [this] { app_.afficheEcran(10); };
-    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score, progression_.numQuestion, std::move(p));
+    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score,
+                                            progression_.numQuestion, std::move(p));
 }

@@ -8,7 +8,7 @@
 // three selectors. One point per right selector, judged by exact text (names carry their brackets);
 // after the tenth question, the report.
 class ExerciceT1 : public EcranExercice {
-public:
+  public:
     static constexpr int NbQuestions = 10;
     static constexpr Color OptionRepos = 0xB0C5E5, TexteRepos = 0x65748B;
     static constexpr Color OptionChoisie = 0xA57EE8, TexteChoisi = 0xFFFFFF;
@@ -38,7 +38,7 @@ public:
     // Right selectors of the last validation.
     int dernierCompte() const { return dernierCompte_; }
 
-private:
+  private:
     Node* selecteur(int k) const;
     // Option n of selector k: its background, its text.
     Node* fondOption(int k, int n) const;

@@ -13,13 +13,16 @@
 
 namespace {
 constexpr double DureeRetour = 0.2, DureeChoix = 0.4;
-constexpr Color OptionRepos = 0xB0C5E5, TexteRepos = 0x65748B, OptionChoisie = 0xA57EE8, TexteChoisi = 0xFFFFFF;
+constexpr Color OptionRepos = 0xB0C5E5, TexteRepos = 0x65748B, OptionChoisie = 0xA57EE8,
+                TexteChoisi = 0xFFFFFF;
 constexpr Color OptionJuste = 0xA0D468, OptionFausse = 0xFB6E53;
 constexpr double HorsVue = 5000;
 const QStringList Rapports{"cos", "sin", "tan"};
 } // namespace
 
-ExerciceT2::ExerciceT2(Appli& app) : EcranExercice(app) { chargeExoT2(); }
+ExerciceT2::ExerciceT2(Appli& app) : EcranExercice(app) {
+    chargeExoT2();
+}
 
 ExerciceT2::~ExerciceT2() = default;
 
@@ -93,7 +96,7 @@ void ExerciceT2::addQuestionT2() {
 
     generateur_->choisir3Lettres();
     arrayReponse_ = generateur_->createTriangleRectangleT2(generateur_->lettre1, generateur_->lettre2,
-                                                          generateur_->lettre3, question());
+                                                           generateur_->lettre3, question());
     setInfosT2();
     remplissageSelecteurT2();
     activeSelecteursT2();
@@ -104,8 +107,8 @@ void ExerciceT2::setInfosT2() {
     const TriangleRectangle& t = *g.triangle();
     const QuestionTrigo& q = question();
     if (TextField* t1 = champ(QStringLiteral("txt1")))
-        t1->setText(QStringLiteral("Le triangle ") + t.lettresTriees() + QStringLiteral(" est rectangle en ") + g.lettre2 +
-                    QLatin1Char('.'));
+        t1->setText(QStringLiteral("Le triangle ") + t.lettresTriees() +
+                    QStringLiteral(" est rectangle en ") + g.lettre2 + QLatin1Char('.'));
     const QString angle = g.lettre2 + g.lettre1 + g.lettre3;
     TextField* t2 = champ(QStringLiteral("txt2"));
     TextField* t3 = champ(QStringLiteral("txt3"));
@@ -145,7 +148,8 @@ void ExerciceT2::activeSelecteursT2() {
     if (Node* s = selecteur())
         for (int n = 1; n <= 3; ++n)
             if (Node* bt = s->child(QStringLiteral("bt%1").arg(n)))
-                selecteurs_.push_back(bt->on(PointerType::Click, [this, bt](const PointerEvent&) { selectValT2(bt); }));
+                selecteurs_.push_back(
+                    bt->on(PointerType::Click, [this, bt](const PointerEvent&) { selectValT2(bt); }));
 
     const GenerateurTriangle& g = *generateur_;
     QList<QString> noms{g.coteAdjacent.nom, g.coteOppose.nom, g.coteHypothenuse.nom};
@@ -153,7 +157,8 @@ void ExerciceT2::activeSelecteursT2() {
     DescriptionCibles d = descriptionT2();
     d.textes = QStringList(noms);
     etiquettes_.reset();
-    etiquettes_ = std::make_unique<EtiquettesCibles>(exercice_.get(), noeud(QStringLiteral("btValider")), std::move(d), nullptr);
+    etiquettes_ = std::make_unique<EtiquettesCibles>(exercice_.get(), noeud(QStringLiteral("btValider")),
+                                                     std::move(d), nullptr);
     // The name is recorded at the drop and never read again.
     etiquettes_->surDepot = [this](int k, const QString& texte) {
         if (k == 1 || k == 2) array3Rep_[k] = texte;
@@ -209,7 +214,8 @@ void ExerciceT2::apresRecompte(const std::vector<bool>& occupation) {
     if (!v) return;
     if (rapportChoisi && arrayCible_[0] && arrayCible_[1]) {
         v->setLook(2);
-        if (!clicValider_) clicValider_ = v->on(PointerType::Click, [this](const PointerEvent&) { checkT2(); });
+        if (!clicValider_)
+            clicValider_ = v->on(PointerType::Click, [this](const PointerEvent&) { checkT2(); });
     } else {
         v->setLook(1);
         clicValider_.reset();
@@ -238,7 +244,8 @@ void ExerciceT2::checkT2() {
 
     progression_.score += points;
     const double r = static_cast<double>(progression_.score) / (3.0 * progression_.numQuestion);
-    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor(r), TexteCompteur::Pourcentage, progression_);
+    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor(r), TexteCompteur::Pourcentage,
+                     progression_);
     if (Node* s = noeud(QStringLiteral("btSuite")))
         clicSuite_ = s->on(PointerType::Click, [this](const PointerEvent&) { suiteT2(); });
 }
@@ -260,7 +267,8 @@ void ExerciceT2::afficheCorrectionT2() {
         teinte(texteOption(choisie), TexteChoisi, DureeChoix);
         if (t4) t4->setColor(RapportFaux);
         if (Node* l = noeud(QStringLiteral("correctLigneTrigo"))) {
-            if (auto* val = l->childAs<TextField>(QStringLiteral("val"))) val->setText(arrayReponse_.value(0));
+            if (auto* val = l->childAs<TextField>(QStringLiteral("val")))
+                val->setText(arrayReponse_.value(0));
             l->setAlpha(1);
         }
         const int juste = static_cast<int>(Rapports.indexOf(arrayReponse_.value(0))) + 1;
@@ -307,5 +315,6 @@ void ExerciceT2::finExo2() {
     p.largeur = 1030;
     p.resultat.numExo = 2;
     p.recommencer = [this] { app_.afficheEcran(11); };
-    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score, progression_.numQuestion, std::move(p));
+    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score,
+                                            progression_.numQuestion, std::move(p));
 }

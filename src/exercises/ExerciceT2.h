@@ -14,7 +14,7 @@ class EtiquettesCibles;
 // the ratio, the numerator and the denominator, judged by exact text; after the tenth question, the
 // report.
 class ExerciceT2 : public EcranExercice {
-public:
+  public:
     static constexpr int NbQuestions = 10;
     static constexpr Color CouleurChapeau = 0x3BAEDA, CouleurQuestion = 0xA57EE8;
     static constexpr Color RapportIndecis = 0x7E8DA4, RapportJuste = 0x7CBB46, RapportFaux = 0xE9573E;
@@ -49,7 +49,7 @@ public:
     int dernierCompte() const { return dernierCompte_; }
     EtiquettesCibles* cibles() const { return etiquettes_.get(); }
 
-private:
+  private:
     void apresRecompte(const std::vector<bool>& occupation);
     Node* selecteur() const { return noeud(QStringLiteral("selecteur1")); }
     Node* fondOption(int n) const;

@@ -20,7 +20,9 @@ constexpr double CalculatriceX = 320, CalculatriceY = 36, CalculatriceL = 330.1,
 constexpr int Comptes[] = {3, 6, 9, 12};
 } // namespace
 
-ExerciceT3::ExerciceT3(Appli& app) : EcranExercice(app) { addOptionsT3(); }
+ExerciceT3::ExerciceT3(Appli& app) : EcranExercice(app) {
+    addOptionsT3();
+}
 
 ExerciceT3::~ExerciceT3() {
     surveillance_.reset();
@@ -44,8 +46,10 @@ void ExerciceT3::addOptionsT3() {
     for (int i = 0; i < 4; ++i) {
         Node* q = bouton(QStringLiteral("q%1").arg(Comptes[i]));
         if (!q) continue;
-        if (auto* val = q->childAs<TextField>(QStringLiteral("val"))) val->setText(QString::fromLatin1(libelles[i]));
-        clicsOptions_.push_back(q->on(PointerType::Click, [this, q](const PointerEvent&) { selectNbQuestions(q); }));
+        if (auto* val = q->childAs<TextField>(QStringLiteral("val")))
+            val->setText(QString::fromLatin1(libelles[i]));
+        clicsOptions_.push_back(
+            q->on(PointerType::Click, [this, q](const PointerEvent&) { selectNbQuestions(q); }));
     }
     progression_.nbQuestions = 6;
     if (Node* q6 = bouton(QStringLiteral("q6"))) {
@@ -62,8 +66,10 @@ void ExerciceT3::addOptionsT3() {
     for (int i = 1; i <= 3; ++i) {
         Node* f = bouton(QStringLiteral("f%1").arg(i));
         if (!f) continue;
-        if (auto* val = f->childAs<TextField>(QStringLiteral("val"))) val->setText(QString::fromLatin1(rapports[i - 1]));
-        clicsOptions_.push_back(f->on(PointerType::Click, [this, f](const PointerEvent&) { selectFormule(f); }));
+        if (auto* val = f->childAs<TextField>(QStringLiteral("val")))
+            val->setText(QString::fromLatin1(rapports[i - 1]));
+        clicsOptions_.push_back(
+            f->on(PointerType::Click, [this, f](const PointerEvent&) { selectFormule(f); }));
         activeFormule(f, 0);
     }
 
@@ -72,7 +78,8 @@ void ExerciceT3::addOptionsT3() {
     for (int i = 1; i <= 2; ++i) {
         Node* c = bouton(QStringLiteral("c%1").arg(i));
         if (!c) continue;
-        if (auto* val = c->childAs<TextField>(QStringLiteral("val"))) val->setText(QString::fromUtf8(types[i - 1]));
+        if (auto* val = c->childAs<TextField>(QStringLiteral("val")))
+            val->setText(QString::fromUtf8(types[i - 1]));
         clicsOptions_.push_back(c->on(PointerType::Click, [this, c](const PointerEvent&) { selectType(c); }));
     }
 
@@ -148,9 +155,13 @@ void anime(Node* n, std::optional<double> alpha, std::optional<Color> teinte, do
 
 } // namespace
 
-void ExerciceT3::selectFormule(Node* b) { bascule(arrayFormules_, b, *this); }
+void ExerciceT3::selectFormule(Node* b) {
+    bascule(arrayFormules_, b, *this);
+}
 
-void ExerciceT3::selectType(Node* b) { bascule(arrayTypeCalcul_, b, *this); }
+void ExerciceT3::selectType(Node* b) {
+    bascule(arrayTypeCalcul_, b, *this);
+}
 
 void ExerciceT3::activeFormule(Node* b, double duree) {
     if (!b) return;
@@ -175,7 +186,8 @@ void ExerciceT3::checkConfigExo3() {
     const bool valide = arraySomme(formules) != 0 && !(arrayTypeCalcul_[0] == 0 && arrayTypeCalcul_[1] == 0);
     if (valide) {
         v->setLook(2);
-        if (!validerOptions_) validerOptions_ = v->on(PointerType::Click, [this](const PointerEvent&) { chargeExo3(); });
+        if (!validerOptions_)
+            validerOptions_ = v->on(PointerType::Click, [this](const PointerEvent&) { chargeExo3(); });
     } else {
         v->setLook(1);
         validerOptions_.reset();
@@ -228,7 +240,8 @@ void ExerciceT3::chargeExo3() {
         });
 
     arrayChoixCodeQR_ = listes::rapportsChoisis(arrayFormules_);
-    arrayQuestionsT3_ = listes::choixFormulesT3(progression_.nbQuestions, arrayChoixCodeQR_, arrayTypeCalcul_);
+    arrayQuestionsT3_ =
+        listes::choixFormulesT3(progression_.nbQuestions, arrayChoixCodeQR_, arrayTypeCalcul_);
     addQuestionT3();
     app_.numExoPourQRCode = 3;
 
@@ -261,7 +274,7 @@ void ExerciceT3::addQuestionT3() {
 
     generateur_->choisir3Lettres();
     arrayReponse_ = generateur_->createTriangleRectangleT3(generateur_->lettre1, generateur_->lettre2,
-                                                          generateur_->lettre3, question());
+                                                           generateur_->lettre3, question());
     setInfosT3();
 
     ajouteClavier();
@@ -280,8 +293,8 @@ void ExerciceT3::setInfosT3() {
     const QuestionTrigo& q = question();
     arrayNom_ = t.lettresTriees();
     if (TextField* t1 = champ(QStringLiteral("txt1")))
-        t1->setText(QStringLiteral("Le triangle ") + arrayNom_ + QStringLiteral(" est rectangle en ") + g.lettre2 +
-                    QLatin1Char('.'));
+        t1->setText(QStringLiteral("Le triangle ") + arrayNom_ + QStringLiteral(" est rectangle en ") +
+                    g.lettre2 + QLatin1Char('.'));
     TextField* t2 = champ(QStringLiteral("txt2"));
     TextField* t3 = champ(QStringLiteral("txt3"));
     TextField* t4 = champ(QStringLiteral("txt4"));
@@ -360,7 +373,8 @@ void ExerciceT3::validerExo3() {
     dernierJuste_ = estJuste(saisie, arrayReponse_.valeur);
     if (dernierJuste_) ++progression_.score;
     const double r = static_cast<double>(progression_.score) / progression_.numQuestion;
-    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor2(r), TexteCompteur::Pourcentage, progression_);
+    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor2(r), TexteCompteur::Pourcentage,
+                     progression_);
 
     montre(noeud(QStringLiteral("btSwitchMode")), false);
     if (Node* p = noeud(QStringLiteral("correction"))) {
@@ -378,7 +392,8 @@ void ExerciceT3::afficheSolution() {
     const SolutionT3 s = solutionT3(*generateur_->triangle(), question(), arrayReponse_);
     for (int i = 1; i <= 5; ++i)
         if (auto* t = p->childAs<TextField>(QStringLiteral("txt%1").arg(i))) t->setText(s.panneau[i - 1]);
-    for (int i : s.anglesPanneau) setChapeau(p->childAs<TextField>(QStringLiteral("txt%1").arg(i)), CouleurChapeau);
+    for (int i : s.anglesPanneau)
+        setChapeau(p->childAs<TextField>(QStringLiteral("txt%1").arg(i)), CouleurChapeau);
 
     Node* solution = p->child(QStringLiteral("solution"));
     if (!solution) return;
@@ -387,7 +402,8 @@ void ExerciceT3::afficheSolution() {
     if (!look) return;
     for (int i = 1; i <= 16; ++i)
         if (auto* t = look->childAs<TextField>(QStringLiteral("txt%1").arg(i))) t->setText(s.solution[i - 1]);
-    for (int i : s.anglesSolution) setChapeau(look->childAs<TextField>(QStringLiteral("txt%1").arg(i)), CouleurChapeau);
+    for (int i : s.anglesSolution)
+        setChapeau(look->childAs<TextField>(QStringLiteral("txt%1").arg(i)), CouleurChapeau);
     // The unit follows the value.
     const int valeur = s.look == 1 ? 11 : 15;
     if (s.look != 3) {
@@ -420,5 +436,6 @@ void ExerciceT3::finExo3() {
     p.resultat.arrayChoixCodeQR = arrayChoixCodeQR_;
     p.resultat.arrayTypeCalcul = arrayTypeCalcul_;
     p.recommencer = [this] { app_.afficheEcran(12); };
-    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score, progression_.numQuestion, std::move(p));
+    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score,
+                                            progression_.numQuestion, std::move(p));
 }

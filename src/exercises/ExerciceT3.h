@@ -13,7 +13,7 @@
 // number, it equals the expected rounded value exactly. A worked solution follows every answer;
 // after the last question, the report.
 class ExerciceT3 : public EcranExercice {
-public:
+  public:
     static constexpr Color CouleurQuestion = 0xA0D468, CouleurChapeau = 0x3BAEDA;
     static constexpr Color Choisi = 0x7CBB46, Repos = 0x65748B, Eteint = 0xFB6E53;
     static constexpr double DureeOptions = 0.3;
@@ -57,7 +57,7 @@ public:
     // the expected value exactly.
     static bool estJuste(const QString& saisie, double attendu);
 
-private:
+  private:
     void ajouteClavier();
     void ajouteCalculatrice();
     void afficheSolution();

@@ -137,4 +137,6 @@ void FenetreQR::annuler() {
     });
 }
 
-void FenetreQR::modifier() { ouvre(false); }
+void FenetreQR::modifier() {
+    ouvre(false);
+}

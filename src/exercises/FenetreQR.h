@@ -14,7 +14,7 @@ class TextField;
 // prefill every later window. A refused name or an encoder failure leaves page 1 with what was
 // typed and a message in `alerte`.
 class FenetreQR {
-public:
+  public:
     static inline const QString MessageNoms =
         QString::fromUtf8("Les nom et prénom doivent contenir plus de 2 caractères.");
     static constexpr double YOuverte = -90, Duree = 0.3;
@@ -38,7 +38,7 @@ public:
     // encoder refuses it.
     bool afficheQR();
 
-private:
+  private:
     // A new page-1 window: sliding up while it fades in, or at once (after "change").
     void ouvre(bool glisse);
     void activePage1();

@@ -8,6 +8,13 @@
 #include "platform/System.h"
 #include "platform/TextField.h"
 
+namespace {
+TextField* niveauVal(Node* f) {
+    Node* niveau = f ? f->child(QStringLiteral("niveau")) : nullptr;
+    return niveau ? niveau->childAs<TextField>(QStringLiteral("val")) : nullptr;
+}
+} // namespace
+
 FinExercice::FinExercice(Appli& app, Node* exercice, int score, int numQuestion, Parametres p)
     : app_(app), p_(std::move(p)) {
     scoreFinal_ = verdict::scoreFinal(score, numQuestion, p_.pointsParQuestion);
@@ -19,7 +26,7 @@ FinExercice::FinExercice(Appli& app, Node* exercice, int score, int numQuestion,
     if (auto* bilan = f->childAs<TextField>(QStringLiteral("bilan"))) bilan->setText(QString());
     if (Node* again = f->child(QStringLiteral("btAgain"))) again->setVisible(false);
 
-    auto* val = f->findAs<TextField>(QStringLiteral("niveau/val"));
+    auto* val = niveauVal(f);
     if (val) val->setText(QStringLiteral("0%"));
     Node* niveau = f->child(QStringLiteral("niveau"));
     if (niveau)
@@ -50,7 +57,8 @@ void FinExercice::arrivee() {
     Node* f = finExo_.get();
     if (!f) return;
     pret_ = true;
-    if (auto* val = f->findAs<TextField>(QStringLiteral("niveau/val"))) val->setText(verdict::pourcentage(scoreFinal_));
+    if (auto* val = niveauVal(f))
+        val->setText(verdict::pourcentage(scoreFinal_));
 
     const verdict::Verdict v = verdict::pour(scoreFinal_);
     if (auto* bilan = f->childAs<TextField>(QStringLiteral("bilan"))) bilan->setText(v.bilan);
@@ -81,5 +89,6 @@ QString FinExercice::texte() const {
 void FinExercice::gestionQRCode() {
     if (qr_ && qr_->ouverte()) return;
     qr_.reset();
-    qr_ = std::make_unique<FenetreQR>(app_, finExo_.get(), [this] { return texte(); }, nullptr);
+    qr_ = std::make_unique<FenetreQR>(
+        app_, finExo_.get(), [this] { return texte(); }, nullptr);
 }

@@ -17,14 +17,14 @@ class FenetreQR;
 // the verdict, the retry below 60 % and the QR window. None of its buttons answers before the gauge
 // has arrived, 1.5 s after the report is shown.
 class FinExercice {
-public:
+  public:
     static constexpr double Delai = 0.5, DureeJauge = 1;
 
     struct Parametres {
         int pointsParQuestion = 3;
         QPointF position{-512, -214};
-        std::optional<double> largeur;  // stretched to this width (exercise 2)
-        ResultatQR resultat;            // what the QR text says besides the names and the score
+        std::optional<double> largeur; // stretched to this width (exercise 2)
+        ResultatQR resultat;           // what the QR text says besides the names and the score
         std::function<void()> recommencer;
     };
 
@@ -44,7 +44,7 @@ public:
     // btGenereQR: opens the QR window (one at a time).
     void gestionQRCode();
 
-private:
+  private:
     void arrivee();
 
     Appli& app_;

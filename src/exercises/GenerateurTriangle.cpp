@@ -32,7 +32,8 @@ const TriangleRectangle& GenerateurTriangle::dessine(const QString& a, const QSt
 
     Grille* g = myGrille.get();
     if (!g) return t;
-    for (int i = 1; i <= 3; ++i) g->addPoint(t.lettre(i), t.sommet(i).x(), t.sommet(i).y(), designPoint);
+    for (int i = 1; i <= 3; ++i)
+        g->addPoint(t.lettre(i), t.sommet(i).x(), t.sommet(i).y(), designPoint);
     g->tracePolySommets({a, b, c}, designTriangle);
 
     // The toolkit sweeps a mark counter-clockwise from its first ray to its second: the order of the
@@ -40,16 +41,23 @@ const TriangleRectangle& GenerateurTriangle::dessine(const QString& a, const QSt
     const bool horaire = t.sensHoraire();
     const QString debut = horaire ? c : b, fin = horaire ? b : c;
     switch (marque) {
-    case MarqueEtude::Simple: g->addAngle(a, debut, fin, designAngle, false); break;
-    case MarqueEtude::Mesure: g->addAngle(a, debut, fin, designAngle, true); break;
-    case MarqueEtude::PointInterrogation: g->addAngle2(a, debut, fin, designAngle, QStringLiteral("?")); break;
+    case MarqueEtude::Simple:
+        g->addAngle(a, debut, fin, designAngle, false);
+        break;
+    case MarqueEtude::Mesure:
+        g->addAngle(a, debut, fin, designAngle, true);
+        break;
+    case MarqueEtude::PointInterrogation:
+        g->addAngle2(a, debut, fin, designAngle, QStringLiteral("?"));
+        break;
     }
     if (horaire)
         g->addAngle(b, a, c, designAngleDroit, false);
     else
         g->addAngle(b, c, a, designAngleDroit, false);
 
-    for (int i = 1; i <= 3; ++i) g->setDesignPoint(t.lettre(i), designPoint, t.positionLettre(i));
+    for (int i = 1; i <= 3; ++i)
+        g->setDesignPoint(t.lettre(i), designPoint, t.positionLettre(i));
     return t;
 }
 
@@ -62,9 +70,12 @@ void GenerateurTriangle::enregistreLongueurs() {
 
 QString GenerateurTriangle::lettreDe(Cote cote, int bout) const {
     switch (cote) {
-    case Cote::Adjacent: return bout == 1 ? lettre1 : lettre2;
-    case Cote::Oppose: return bout == 1 ? lettre3 : lettre2;
-    case Cote::Hypotenuse: return bout == 1 ? lettre1 : lettre3;
+    case Cote::Adjacent:
+        return bout == 1 ? lettre1 : lettre2;
+    case Cote::Oppose:
+        return bout == 1 ? lettre3 : lettre2;
+    case Cote::Hypotenuse:
+        return bout == 1 ? lettre1 : lettre3;
     }
     return {};
 }
@@ -78,27 +89,30 @@ void GenerateurTriangle::etiquette(Cote cote, const QString& texte) {
 }
 
 const TriangleRectangle& GenerateurTriangle::createTriangleRectangle(const QString& a, const QString& b,
-                                                                    const QString& c) {
+                                                                     const QString& c) {
     return dessine(a, b, c, Crochets::Oui, MarqueEtude::Simple);
 }
 
-QStringList GenerateurTriangle::createTriangleRectangleT2(const QString& a, const QString& b, const QString& c,
-                                                         const QuestionTrigo& q) {
-    const TriangleRectangle& t =
-        dessine(a, b, c, Crochets::Non, q.angleDemande() ? MarqueEtude::PointInterrogation : MarqueEtude::Mesure);
+QStringList GenerateurTriangle::createTriangleRectangleT2(const QString& a, const QString& b,
+                                                          const QString& c, const QuestionTrigo& q) {
+    const TriangleRectangle& t = dessine(
+        a, b, c, Crochets::Non, q.angleDemande() ? MarqueEtude::PointInterrogation : MarqueEtude::Mesure);
     enregistreLongueurs();
     // Lengths keep the decimal point on the figure (8.5, 10).
-    for (Cote cote : cotesConnus(q)) etiquette(cote, numberToText(t.longueur(cote)));
+    for (Cote cote : cotesConnus(q))
+        etiquette(cote, numberToText(t.longueur(cote)));
     if (const auto demande = coteDemande(q)) etiquette(*demande, QStringLiteral("?"));
     return reponseT2(t, q.rapport);
 }
 
 ReponseT3 GenerateurTriangle::createTriangleRectangleT3(const QString& a, const QString& b, const QString& c,
-                                                       const QuestionTrigo& q) {
+                                                        const QuestionTrigo& q) {
     // A length question shows the studied angle's measure; an angle question a plain mark.
-    const TriangleRectangle& t = dessine(a, b, c, Crochets::Non, q.angleDemande() ? MarqueEtude::Simple : MarqueEtude::Mesure);
+    const TriangleRectangle& t =
+        dessine(a, b, c, Crochets::Non, q.angleDemande() ? MarqueEtude::Simple : MarqueEtude::Mesure);
     enregistreLongueurs();
     angle1 = t.angle1();
-    for (Cote cote : cotesConnus(q)) etiquette(cote, numberToText(t.longueur(cote)));
+    for (Cote cote : cotesConnus(q))
+        etiquette(cote, numberToText(t.longueur(cote)));
     return reponseT3(t, q);
 }

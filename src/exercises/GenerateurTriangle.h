@@ -22,7 +22,7 @@ struct CoteNomme {
 // the exercise reads afterwards: the letters, the sides' names and lengths and `angle1`. The grid
 // belongs to the exercise's content; once it is gone drawing does nothing.
 class GenerateurTriangle {
-public:
+  public:
     GenerateurTriangle(const Appli& app, Grille* grille, double xMax, double yMax);
 
     Grille* grille() const { return myGrille.get(); }
@@ -34,9 +34,11 @@ public:
     const TriangleRectangle& createTriangleRectangle(const QString& a, const QString& b, const QString& c);
     // Exercise 2: lengths recorded, the data of the question shown; gives [ratio, numerator name,
     // denominator name].
-    QStringList createTriangleRectangleT2(const QString& a, const QString& b, const QString& c, const QuestionTrigo& q);
+    QStringList createTriangleRectangleT2(const QString& a, const QString& b, const QString& c,
+                                          const QuestionTrigo& q);
     // Exercise 3: sets `angle1`, shows the known lengths; gives [quantity asked, expected value].
-    ReponseT3 createTriangleRectangleT3(const QString& a, const QString& b, const QString& c, const QuestionTrigo& q);
+    ReponseT3 createTriangleRectangleT3(const QString& a, const QString& b, const QString& c,
+                                        const QuestionTrigo& q);
 
     // The last triangle drawn (none before the first).
     const std::optional<TriangleRectangle>& triangle() const { return triangle_; }
@@ -47,7 +49,7 @@ public:
     CoteNomme coteAdjacent, coteOppose, coteHypothenuse;
     int angle1 = 0;
 
-private:
+  private:
     enum class MarqueEtude { Simple, Mesure, PointInterrogation };
     // The drawing shared by the three variants.
     const TriangleRectangle& dessine(const QString& a, const QString& b, const QString& c, Crochets crochets,

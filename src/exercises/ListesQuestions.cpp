@@ -10,7 +10,9 @@ namespace {
 
 constexpr int NbQuestionsT2 = 10;
 
-bool choisi(const std::vector<int>& drapeaux, size_t i) { return i < drapeaux.size() && drapeaux[i] == 1; }
+bool choisi(const std::vector<int>& drapeaux, size_t i) {
+    return i < drapeaux.size() && drapeaux[i] == 1;
+}
 
 // The quantity asked at position i for a ratio, by the kinds chosen.
 QuestionTrigo quantite(const QString& rapport, int i, bool longueurs, bool angles) {
@@ -19,9 +21,12 @@ QuestionTrigo quantite(const QString& rapport, int i, bool longueurs, bool angle
     const QString second = tan ? QStringLiteral("adj") : QStringLiteral("hyp");
     if (longueurs && angles) {
         switch (i % 3) {
-        case 0: return {rapport, 1, premier};
-        case 1: return {rapport, 1, second};
-        default: return {rapport, 2, QStringLiteral("angle")};
+        case 0:
+            return {rapport, 1, premier};
+        case 1:
+            return {rapport, 1, second};
+        default:
+            return {rapport, 2, QStringLiteral("angle")};
         }
     }
     if (angles) return {rapport, 2, QStringLiteral("angle")};
@@ -42,7 +47,8 @@ QList<QuestionTrigo> choixFormulesT2() {
     QList<QuestionTrigo> restantes = poolT2();
     QList<QuestionTrigo> liste;
     for (int k = 0; k < NbQuestionsT2; ++k) {
-        const auto i = static_cast<qsizetype>(std::floor(rng::uniform() * static_cast<double>(restantes.size())));
+        const auto i =
+            static_cast<qsizetype>(std::floor(rng::uniform() * static_cast<double>(restantes.size())));
         liste.append(restantes.takeAt(std::clamp<qsizetype>(i, 0, restantes.size() - 1)));
     }
     return liste;
@@ -56,7 +62,8 @@ QStringList rapportsChoisis(const std::vector<int>& arrayFormules) {
     return r;
 }
 
-QList<QuestionTrigo> questionsT3(int nbQuestions, const QStringList& rapports, const std::vector<int>& arrayTypeCalcul) {
+QList<QuestionTrigo> questionsT3(int nbQuestions, const QStringList& rapports,
+                                 const std::vector<int>& arrayTypeCalcul) {
     const bool longueurs = choisi(arrayTypeCalcul, 0), angles = choisi(arrayTypeCalcul, 1);
     QList<QuestionTrigo> liste;
     if (rapports.isEmpty() || (!longueurs && !angles) || nbQuestions <= 0) return liste;
@@ -64,19 +71,25 @@ QList<QuestionTrigo> questionsT3(int nbQuestions, const QStringList& rapports, c
     const int n = nbQuestions;
     QStringList parPosition;
     if (rapports.size() == 1) {
-        for (int i = 0; i < n; ++i) parPosition.append(rapports[0]);
+        for (int i = 0; i < n; ++i)
+            parPosition.append(rapports[0]);
     } else if (rapports.size() == 2) {
         const int moitie = n / 2;
-        for (int i = 0; i < moitie; ++i) parPosition.append(rapports[0]);
-        for (int i = 0; i < moitie; ++i) parPosition.append(rapports[1]);
-        if (n % 2 == 1) parPosition.append(rapports[std::min(1, static_cast<int>(std::floor(rng::uniform() * 2)))]);
+        for (int i = 0; i < moitie; ++i)
+            parPosition.append(rapports[0]);
+        for (int i = 0; i < moitie; ++i)
+            parPosition.append(rapports[1]);
+        if (n % 2 == 1)
+            parPosition.append(rapports[std::min(1, static_cast<int>(std::floor(rng::uniform() * 2)))]);
     } else {
         // The counts offered are multiples of 3; a count that is not still gets one ratio per
         // position, the remainder going to the last ratio.
         const int tiers = n / 3;
-        for (int i = 0; i < n; ++i) parPosition.append(rapports[std::min(2, i / std::max(1, tiers))]);
+        for (int i = 0; i < n; ++i)
+            parPosition.append(rapports[std::min(2, i / std::max(1, tiers))]);
     }
-    for (int i = 0; i < n; ++i) liste.append(quantite(parPosition[i], i, longueurs, angles));
+    for (int i = 0; i < n; ++i)
+        liste.append(quantite(parPosition[i], i, longueurs, angles));
     return liste;
 }
 

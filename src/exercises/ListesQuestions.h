@@ -21,7 +21,8 @@ QStringList rapportsChoisis(const std::vector<int>& arrayFormules);
 // the first half and the second half, an odd last position either at random; with three, a third
 // each), then a quantity by its ratio, the kinds chosen and its position counted from 0. Empty when
 // no ratio or no kind is chosen.
-QList<QuestionTrigo> questionsT3(int nbQuestions, const QStringList& rapports, const std::vector<int>& arrayTypeCalcul);
+QList<QuestionTrigo> questionsT3(int nbQuestions, const QStringList& rapports,
+                                 const std::vector<int>& arrayTypeCalcul);
 
 // The same list shuffled with `randomize`: question k uses entry k − 1.
 QList<QuestionTrigo> choixFormulesT3(int nbQuestions, const QStringList& rapports,

@@ -8,7 +8,9 @@ constexpr double VersRadians = std::numbers::pi / 180;
 constexpr double VersDegres = 180 / std::numbers::pi;
 } // namespace
 
-Cote numerateur(const QString& rapport) { return rapport == QLatin1String("cos") ? Cote::Adjacent : Cote::Oppose; }
+Cote numerateur(const QString& rapport) {
+    return rapport == QLatin1String("cos") ? Cote::Adjacent : Cote::Oppose;
+}
 
 Cote denominateur(const QString& rapport) {
     return rapport == QLatin1String("tan") ? Cote::Adjacent : Cote::Hypotenuse;

@@ -2,7 +2,9 @@
 #include "parsers/Numbers.h"
 #include <cmath>
 
-QString texteVirgule(double x) { return numberToText(x).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString texteVirgule(double x) {
+    return numberToText(x).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 SolutionT3 solutionT3(const TriangleRectangle& t, const QuestionTrigo& q, const ReponseT3& reponse) {
     SolutionT3 s;
@@ -10,8 +12,8 @@ SolutionT3 solutionT3(const TriangleRectangle& t, const QuestionTrigo& q, const 
     const Cote num = numerateur(r), den = denominateur(r);
     const QString nomNum = t.nom(num, Crochets::Non), nomDen = t.nom(den, Crochets::Non);
     const QString angle = t.nomAngle();
-    s.panneau = {QStringLiteral("Dans le triangle ") + t.lettresTriees() + QStringLiteral(", rectangle en ") + t.lettre(2) +
-                     QStringLiteral(", on a :"),
+    s.panneau = {QStringLiteral("Dans le triangle ") + t.lettresTriees() + QStringLiteral(", rectangle en ") +
+                     t.lettre(2) + QStringLiteral(", on a :"),
                  r, angle, nomNum, nomDen};
     s.anglesPanneau = {3};
     s.solution = QStringList(16, QString());
@@ -21,7 +23,8 @@ SolutionT3 solutionT3(const TriangleRectangle& t, const QuestionTrigo& q, const 
     if (!demande) {
         s.look = 3;
         const double lNum = t.longueur(num), lDen = t.longueur(den);
-        for (int i : {1, 3, 7}) champ(i, angle);
+        for (int i : {1, 3, 7})
+            champ(i, angle);
         champ(2, r);
         champ(4, numberToText(lNum));
         champ(5, numberToText(lDen));
@@ -54,9 +57,12 @@ SolutionT3 solutionT3(const TriangleRectangle& t, const QuestionTrigo& q, const 
     const QString connue = texteVirgule(t.longueur(num));
     champ(6, connue);
     champ(11, connue);
-    for (int i : {7, 10, 14}) champ(i, nomDen);
-    for (int i : {8, 12}) champ(i, r);
-    for (int i : {9, 13}) champ(i, angleEtudie);
+    for (int i : {7, 10, 14})
+        champ(i, nomDen);
+    for (int i : {8, 12})
+        champ(i, r);
+    for (int i : {9, 13})
+        champ(i, angleEtudie);
     champ(15, texteVirgule(reponse.valeur));
     champ(16, QStringLiteral(" u.l."));
     return s;

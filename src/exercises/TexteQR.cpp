@@ -5,9 +5,12 @@ namespace {
 
 QString exercice(int numExo) {
     switch (numExo) {
-    case 1: return QString::fromUtf8("Identifier côtés");
-    case 2: return QStringLiteral("Utiliser les formules");
-    default: return QStringLiteral("Calculer");
+    case 1:
+        return QString::fromUtf8("Identifier côtés");
+    case 2:
+        return QStringLiteral("Utiliser les formules");
+    default:
+        return QStringLiteral("Calculer");
     }
 }
 

@@ -19,7 +19,8 @@ std::array<QString, 3> TriangleRectangle::choisir3Lettres() {
     QStringList restantes = Alphabet;
     std::array<QString, 3> choix;
     for (QString& lettre : choix) {
-        const auto i = static_cast<qsizetype>(roundHalfUp(rng::uniform() * static_cast<double>(restantes.size() - 1)));
+        const auto i =
+            static_cast<qsizetype>(roundHalfUp(rng::uniform() * static_cast<double>(restantes.size() - 1)));
         lettre = restantes.takeAt(std::clamp<qsizetype>(i, 0, restantes.size() - 1));
     }
     return choix;
@@ -50,7 +51,8 @@ TriangleRectangle TriangleRectangle::tire(const std::array<QString, 3>& lettres,
 TriangleRectangle::TriangleRectangle(const std::array<QString, 3>& lettres, double x1, double y1, double x2,
                                      double y3, double theta)
     : lettres_(lettres), avant_{QPointF(x1, y1), QPointF(x2, y1), QPointF(x2, y3)}, theta_(theta) {
-    for (size_t i = 0; i < 3; ++i) sommets_[i] = transformations::rotation(avant_[i], {0, 0}, theta, 5);
+    for (size_t i = 0; i < 3; ++i)
+        sommets_[i] = transformations::rotation(avant_[i], {0, 0}, theta, 5);
 }
 
 bool TriangleRectangle::sensHoraire() const {
@@ -75,14 +77,22 @@ QString TriangleRectangle::positionLettre(int i) const {
 QString TriangleRectangle::nom(Cote c, Crochets crochets) const {
     QString n;
     switch (c) {
-    case Cote::Adjacent: n = lettres_[0] + lettres_[1]; break;
-    case Cote::Oppose: n = lettres_[1] + lettres_[2]; break;
-    case Cote::Hypotenuse: n = lettres_[0] + lettres_[2]; break;
+    case Cote::Adjacent:
+        n = lettres_[0] + lettres_[1];
+        break;
+    case Cote::Oppose:
+        n = lettres_[1] + lettres_[2];
+        break;
+    case Cote::Hypotenuse:
+        n = lettres_[0] + lettres_[2];
+        break;
     }
     return crochets == Crochets::Oui ? QStringLiteral("[") + n + QStringLiteral("]") : n;
 }
 
-QString TriangleRectangle::nomAngle() const { return lettres_[1] + lettres_[0] + lettres_[2]; }
+QString TriangleRectangle::nomAngle() const {
+    return lettres_[1] + lettres_[0] + lettres_[2];
+}
 
 QString TriangleRectangle::lettresTriees() const {
     QStringList l{lettres_[0], lettres_[1], lettres_[2]};
@@ -93,9 +103,12 @@ QString TriangleRectangle::lettresTriees() const {
 double TriangleRectangle::longueur(Cote c) const {
     const QPointF &s1 = sommets_[0], &s2 = sommets_[1], &s3 = sommets_[2];
     switch (c) {
-    case Cote::Adjacent: return getLongueur(s1.x(), s1.y(), s2.x(), s2.y());
-    case Cote::Oppose: return getLongueur(s3.x(), s3.y(), s2.x(), s2.y());
-    case Cote::Hypotenuse: return roundHalfUp(hypotenuseExacte() * 10) / 10;
+    case Cote::Adjacent:
+        return getLongueur(s1.x(), s1.y(), s2.x(), s2.y());
+    case Cote::Oppose:
+        return getLongueur(s3.x(), s3.y(), s2.x(), s2.y());
+    case Cote::Hypotenuse:
+        return roundHalfUp(hypotenuseExacte() * 10) / 10;
     }
     return 0;
 }
@@ -105,5 +118,6 @@ double TriangleRectangle::hypotenuseExacte() const {
 }
 
 int TriangleRectangle::angle1() const {
-    return static_cast<int>(roundHalfUp(std::acos(longueur(Cote::Adjacent) / hypotenuseExacte()) * VersDegres));
+    return static_cast<int>(
+        roundHalfUp(std::acos(longueur(Cote::Adjacent) / hypotenuseExacte()) * VersDegres));
 }

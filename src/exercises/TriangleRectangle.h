@@ -18,7 +18,7 @@ enum class Cote { Adjacent, Oppose, Hypotenuse };
 // horizontal and the leg from vertex 2 to vertex 3 vertical; both legs are multiples of 0.5 of at
 // least 6 units, and once rotated every vertex lies inside the box |x| ≤ xMax, |y| ≤ yMax.
 class TriangleRectangle {
-public:
+  public:
     // The letters a triangle may use: "A" to "P", then "R", "S", "T", "V".
     static const QStringList Alphabet;
 
@@ -66,7 +66,7 @@ public:
     // The studied angle in whole degrees: arc cos(adjacent length ÷ exact hypotenuse), rounded half up.
     int angle1() const;
 
-private:
+  private:
     std::array<QString, 3> lettres_;
     std::array<QPointF, 3> avant_;
     std::array<QPointF, 3> sommets_;

@@ -1,5 +1,5 @@
-#include "EcranFixture.h"
 #include "exercises/ExerciceT1.h"
+#include "EcranFixture.h"
 #include "exercises/FinExercice.h"
 #include "tools/Aides.h"
 
@@ -9,7 +9,7 @@ constexpr Color Repos = ExerciceT1::OptionRepos, Choisie = ExerciceT1::OptionCho
 constexpr Color Juste = ExerciceT1::OptionJuste, Fausse = ExerciceT1::OptionFausse, Blanc = 0xFFFFFF;
 
 class ExerciceT1Test : public EcranFixture<ExerciceT1, 10> {
-protected:
+  protected:
     QString sel(int k, int n, const char* partie = "bt") const {
         return QStringLiteral("exercice/selecteur%1/%2%3").arg(k).arg(QString::fromLatin1(partie)).arg(n);
     }
@@ -26,7 +26,8 @@ protected:
     void choisit(int k, const QString& nom) { h.click(sel(k, option(nom))); }
     // Answers the question with selectors 1 to `justes` right and the others wrong.
     void repond(int justes) {
-        for (int k = 1; k <= 3; ++k) choisit(k, k <= justes ? juste(k) : juste(k % 3 + 1));
+        for (int k = 1; k <= 3; ++k)
+            choisit(k, k <= justes ? juste(k) : juste(k % 3 + 1));
     }
     void valide() {
         h.click("exercice/btValider");
@@ -57,7 +58,8 @@ TEST_F(ExerciceT1Test, chargementEtEnonce) {
 
     const GenerateurTriangle& g = *ecran->generateur();
     const TriangleRectangle& t = *g.triangle();
-    EXPECT_EQ(h.text("exercice/txt1"), "Dans le triangle " + t.lettresTriees() + ", rectangle en " + g.lettre2 + " :");
+    EXPECT_EQ(h.text("exercice/txt1"),
+              "Dans le triangle " + t.lettresTriees() + ", rectangle en " + g.lettre2 + " :");
     EXPECT_EQ(h.text("exercice/txt2"), g.lettre2 + g.lettre1 + g.lettre3);
     EXPECT_EQ(h.text("exercice/txt3"), g.lettre2 + g.lettre1 + g.lettre3);
     EXPECT_EQ(h.text("exercice/txt4"), " est :");
@@ -71,9 +73,11 @@ TEST_F(ExerciceT1Test, chargementEtEnonce) {
     EXPECT_EQ(g.coteOppose.nom, "[" + g.lettre2 + g.lettre3 + "]");
     EXPECT_EQ(g.coteHypothenuse.nom, "[" + g.lettre1 + g.lettre3 + "]");
     QStringList options;
-    for (int n = 1; n <= 3; ++n) options << h.text(sel(1, n, "s"));
+    for (int n = 1; n <= 3; ++n)
+        options << h.text(sel(1, n, "s"));
     for (int k = 2; k <= 3; ++k)
-        for (int n = 1; n <= 3; ++n) EXPECT_EQ(h.text(sel(k, n, "s")), options[n - 1]);
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(h.text(sel(k, n, "s")), options[n - 1]);
     options.sort();
     QStringList noms{g.coteAdjacent.nom, g.coteOppose.nom, g.coteHypothenuse.nom};
     noms.sort();
@@ -119,15 +123,14 @@ TEST_F(ExerciceT1Test, pointsEtCorrection) {
         int choix[3]; // the side chosen in selectors 1 to 3 (1 adjacent, 2 opposite, 3 hypotenuse)
         int points, look;
     } cas[] = {
-        {{1, 2, 3}, 3, 1},
-        {{2, 1, 3}, 1, 3},  // adjacent and opposite swapped
-        {{1, 1, 3}, 2, 2},  // the same name twice
-        {{3, 1, 2}, 0, 4},
-        {{1, 3, 2}, 1, 3},
+        {{1, 2, 3}, 3, 1}, {{2, 1, 3}, 1, 3}, // adjacent and opposite swapped
+        {{1, 1, 3}, 2, 2},                    // the same name twice
+        {{3, 1, 2}, 0, 4}, {{1, 3, 2}, 1, 3},
     };
     int total = 0;
     for (const Cas& c : cas) {
-        for (int k = 1; k <= 3; ++k) choisit(k, juste(c.choix[k - 1]));
+        for (int k = 1; k <= 3; ++k)
+            choisit(k, juste(c.choix[k - 1]));
         valide();
         total += c.points;
         EXPECT_EQ(ecran->dernierCompte(), c.points);
@@ -152,7 +155,8 @@ TEST_F(ExerciceT1Test, pointsEtCorrection) {
         h.advance(0.5);
         // The next question starts idle.
         for (int k = 1; k <= 3; ++k)
-            for (int n = 1; n <= 3; ++n) EXPECT_EQ(teinte(sel(k, n, "f")), Repos);
+            for (int n = 1; n <= 3; ++n)
+                EXPECT_EQ(teinte(sel(k, n, "f")), Repos);
         EXPECT_EQ(h.find("exercice/correction")->alpha(), 0);
     }
 }

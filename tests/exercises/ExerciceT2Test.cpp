@@ -1,5 +1,5 @@
-#include "EcranFixture.h"
 #include "exercises/ExerciceT2.h"
+#include "EcranFixture.h"
 #include "exercises/FinExercice.h"
 #include "geom/NomsGeom.h"
 #include "geom/Segment.h"
@@ -10,11 +10,12 @@
 namespace {
 
 class ExerciceT2Test : public EcranFixture<ExerciceT2, 11> {
-protected:
+  protected:
     // The label that carries a name.
     QString etiquette(const QString& nom) const {
         for (int n = 1; n <= 3; ++n)
-            if (h.text(QStringLiteral("exercice/etiquette%1/val").arg(n)) == nom) return QStringLiteral("exercice/etiquette%1").arg(n);
+            if (h.text(QStringLiteral("exercice/etiquette%1/val").arg(n)) == nom)
+                return QStringLiteral("exercice/etiquette%1").arg(n);
         return {};
     }
     void depose(const QString& nom, int cible) {
@@ -54,7 +55,8 @@ TEST_F(ExerciceT2Test, enonceEtDonneesDeLaFigure) {
         const TriangleRectangle& t = *g.triangle();
         const QuestionTrigo& question = ecran->question();
         EXPECT_EQ(attendu(), reponseT2(t, question.rapport));
-        EXPECT_EQ(h.text("exercice/txt1"), "Le triangle " + t.lettresTriees() + " est rectangle en " + g.lettre2 + ".");
+        EXPECT_EQ(h.text("exercice/txt1"),
+                  "Le triangle " + t.lettresTriees() + " est rectangle en " + g.lettre2 + ".");
         EXPECT_EQ(h.text("exercice/txt4"), "...");
         EXPECT_EQ(h.text("exercice/txt5"), t.nomAngle());
 
@@ -68,7 +70,8 @@ TEST_F(ExerciceT2Test, enonceEtDonneesDeLaFigure) {
             const QString n = t.nom(c, Crochets::Non);
             return noms::segment(n.left(1), n.right(1));
         };
-        for (Cote c : cotesConnus(question)) prevu[nomSegment(c)] = numberToText(t.longueur(c));
+        for (Cote c : cotesConnus(question))
+            prevu[nomSegment(c)] = numberToText(t.longueur(c));
         if (const auto d = coteDemande(question)) {
             prevu[nomSegment(*d)] = "?";
             EXPECT_EQ(h.text("exercice/txt2"), "la longueur ");
@@ -77,8 +80,10 @@ TEST_F(ExerciceT2Test, enonceEtDonneesDeLaFigure) {
             EXPECT_EQ(h.text("exercice/txt2"), "la mesure de l'angle");
             EXPECT_EQ(h.text("exercice/txt3"), t.nomAngle());
         }
-        EXPECT_EQ(etiquettes, prevu) << question.rapport.toStdString() << " " << question.demande.toStdString();
-        for (const auto& [nom, texte] : etiquettes) EXPECT_FALSE(texte.contains(',')) << texte.toStdString();
+        EXPECT_EQ(etiquettes, prevu) << question.rapport.toStdString() << " "
+                                     << question.demande.toStdString();
+        for (const auto& [nom, texte] : etiquettes)
+            EXPECT_FALSE(texte.contains(',')) << texte.toStdString();
         repond(true, true);
         valide();
         suivant();
@@ -111,7 +116,8 @@ TEST_F(ExerciceT2Test, justeEtNomsInverses) {
     EXPECT_EQ(h.text("exercice/cible2/val1"), attendu()[1]);
     EXPECT_EQ(h.text("exercice/cible2/val2"), attendu()[2]);
     EXPECT_EQ(h.find("exercice/correctLigneTrigo")->alpha(), 0);
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(h.find(QStringLiteral("exercice/etiquette%1").arg(n))->x(), 5000);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(h.find(QStringLiteral("exercice/etiquette%1").arg(n))->x(), 5000);
     suivant();
 
     // A wrong ratio: its option red, the right one green, the line names it; slots right.

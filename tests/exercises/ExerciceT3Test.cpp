@@ -1,6 +1,6 @@
+#include "exercises/ExerciceT3.h"
 #include "EcranFixture.h"
 #include "art/OptionsT3.h"
-#include "exercises/ExerciceT3.h"
 #include "exercises/FinExercice.h"
 #include "exercises/SolutionT3.h"
 #include "geom/Angle.h"
@@ -11,20 +11,22 @@
 namespace {
 
 class ExerciceT3Test : public EcranFixture<ExerciceT3, 12> {
-protected:
-    QString opt(const QString& n) const { return "options/" + n; }
-    bool allumee(const QString& bascule) const { return h.find(opt(bascule) + "/c1")->alpha() >= 0.5; }
+  protected:
+    Node* opt(const QString& chemin) const { return enfant("options", chemin); }
+    bool allumee(const QString& bascule) const { return opt(bascule + "/c1")->alpha() >= 0.5; }
     void clic(const QString& n, double attente = 0.4) {
-        h.click(opt(n));
+        clicSur(opt(n));
         h.advance(attente);
     }
     void commence() {
-        h.click(opt("btValider"));
+        clicSur(opt("btValider"));
         h.advance(0.5);
     }
     // Types on the keypad.
     void tape(const QString& texte) {
-        for (QChar c : texte) h.click(c == ',' ? QStringLiteral("exercice/clavier/bt11") : QStringLiteral("exercice/clavier/bt") + c);
+        for (QChar c : texte)
+            h.click(c == ',' ? QStringLiteral("exercice/clavier/bt11")
+                             : QStringLiteral("exercice/clavier/bt") + c);
     }
     // Types on the calculator's keys (digits, comma, the four operations, parentheses, cos, sin, tan).
     void calcule(const QString& expression) {
@@ -46,7 +48,9 @@ protected:
         h.click("exercice/calculatrice/btEXE");
     }
     double attendu() const { return ecran->arrayReponse().valeur; }
-    bool valideActif() { return h.look("exercice/btValider") == 2 && h.find("exercice/btValider")->mouseEnabled(); }
+    bool valideActif() {
+        return h.look("exercice/btValider") == 2 && h.find("exercice/btValider")->mouseEnabled();
+    }
     void valide() {
         h.click("exercice/btValider");
         h.frames(2);
@@ -65,79 +69,90 @@ TEST(ExerciceT3, jugementExactApresArrondi) {
         const char* saisie;
         bool juste;
     } cas[] = {
-        {6.8, "6,8", true},  {6.8, "6,80", true}, {6.8, "6,9", false},  {6.8, "6,79", false},
-        {6.8, "7", false},   {37, "37", true},    {37, "37,0", true},   {37, "36,87", false},
+        {6.8, "6,8", true},
+        {6.8, "6,80", true},
+        {6.8, "6,9", false},
+        {6.8, "6,79", false},
+        {6.8, "7", false},
+        {37, "37", true},
+        {37, "37,0", true},
+        {37, "36,87", false},
         // A value copied unrounded from the calculator.
         {8, "7,986355100472928", false},
-        {10.2, "10,2", true}, {0.3, "0,3", true},
+        {10.2, "10,2", true},
+        {0.3, "0,3", true},
     };
-    for (const Cas& c : cas) EXPECT_EQ(ExerciceT3::estJuste(c.saisie, c.attendu), c.juste) << c.saisie;
+    for (const Cas& c : cas)
+        EXPECT_EQ(ExerciceT3::estJuste(c.saisie, c.attendu), c.juste) << c.saisie;
 }
 
 TEST_F(ExerciceT3Test, optionsParDefaut) {
     EXPECT_EQ(ecran->progression().nbQuestions, 6);
     EXPECT_EQ(ecran->arrayFormules(), (std::vector<int>{1, 1, 1, 0}));
     EXPECT_EQ(ecran->arrayTypeCalcul(), (std::vector<int>{1, 1}));
-    EXPECT_DOUBLE_EQ(h.find(opt("q6/coche"))->width(), art::OptionsCocheChoisie);
-    EXPECT_DOUBLE_EQ(h.find(opt("q3/coche"))->width(), art::OptionsCocheIdle);
+    EXPECT_DOUBLE_EQ(opt("q6/coche")->width(), art::OptionsCocheChoisie);
+    EXPECT_DOUBLE_EQ(opt("q3/coche")->width(), art::OptionsCocheIdle);
     EXPECT_EQ(teinte(opt("q6/val")), ExerciceT3::Choisi);
     EXPECT_EQ(teinte(opt("q9/val")), ExerciceT3::Repos);
-    EXPECT_EQ(h.look(opt("btValider")), 2);
-    for (const char* n : {"f1", "f2", "f3", "c1", "c2"}) EXPECT_TRUE(allumee(n)) << n;
-    EXPECT_EQ(h.text(opt("q12/val")), "Douze");
-    EXPECT_EQ(h.text(opt("f3/val")), "Tangente");
-    EXPECT_EQ(h.text(opt("c1/val")), QString::fromUtf8("Longueur d'un côté"));
+    EXPECT_EQ(opt("btValider")->look(), 2);
+    for (const char* n : {"f1", "f2", "f3", "c1", "c2"})
+        EXPECT_TRUE(allumee(n)) << n;
+    EXPECT_EQ(texte(opt("q12/val")), "Douze");
+    EXPECT_EQ(texte(opt("f3/val")), "Tangente");
+    EXPECT_EQ(texte(opt("c1/val")), QString::fromUtf8("Longueur d'un côté"));
 }
 
 TEST_F(ExerciceT3Test, optionsRefusentAucunRapportOuAucunType) {
     clic("f1");
     clic("f2");
-    EXPECT_EQ(h.look(opt("btValider")), 2);
+    EXPECT_EQ(opt("btValider")->look(), 2);
     clic("f3");
     EXPECT_EQ(ecran->arrayFormules(), (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(h.look(opt("btValider")), 1);
+    EXPECT_EQ(opt("btValider")->look(), 1);
     for (const char* n : {"f1", "f2", "f3"}) {
         EXPECT_FALSE(allumee(n));
-        EXPECT_EQ(teinte(opt(n) + "/g"), ExerciceT3::Eteint);
-        EXPECT_EQ(teinte(opt(n) + "/d"), ExerciceT3::Repos);
+        EXPECT_EQ(teinte(opt(QString::fromLatin1(n) + "/g")), ExerciceT3::Eteint);
+        EXPECT_EQ(teinte(opt(QString::fromLatin1(n) + "/d")), ExerciceT3::Repos);
     }
     commence();
     EXPECT_EQ(h.find("exercice"), nullptr);
     clic("f2");
-    EXPECT_EQ(h.look(opt("btValider")), 2);
+    EXPECT_EQ(opt("btValider")->look(), 2);
     EXPECT_EQ(teinte(opt("f2/d")), ExerciceT3::Choisi);
     clic("c1");
     clic("c2");
-    EXPECT_EQ(h.look(opt("btValider")), 1);
+    EXPECT_EQ(opt("btValider")->look(), 1);
     clic("c2");
-    EXPECT_EQ(h.look(opt("btValider")), 2);
+    EXPECT_EQ(opt("btValider")->look(), 2);
 
     // The count: only the last click counts, exactly one shows selected.
     clic("q12");
     clic("q3");
     clic("q9");
     EXPECT_EQ(ecran->progression().nbQuestions, 9);
-    for (const char* q : {"q3", "q6", "q12"}) EXPECT_DOUBLE_EQ(h.find(opt(q) + "/coche")->width(), art::OptionsCocheIdle);
-    EXPECT_DOUBLE_EQ(h.find(opt("q9/coche"))->width(), art::OptionsCocheChoisie);
+    for (const char* q : {"q3", "q6", "q12"})
+        EXPECT_DOUBLE_EQ(opt(QString::fromLatin1(q) + "/coche")->width(), art::OptionsCocheIdle);
+    EXPECT_DOUBLE_EQ(opt("q9/coche")->width(), art::OptionsCocheChoisie);
 
     commence();
     EXPECT_EQ(ecran->arrayChoixCodeQR(), QStringList({"sin"}));
     ASSERT_EQ(ecran->arrayQuestionsT3().size(), 9);
-    for (const QuestionTrigo& q : ecran->arrayQuestionsT3()) EXPECT_EQ(q, (QuestionTrigo{"sin", 2, "angle"}));
+    for (const QuestionTrigo& q : ecran->arrayQuestionsT3())
+        EXPECT_EQ(q, (QuestionTrigo{"sin", 2, "angle"}));
     EXPECT_EQ(h.text("exercice/compteur1/val"), "1/9");
 }
 
 // A toggle's state is read from its look, so a second click during the fade keeps flag and look in
 // step.
 TEST_F(ExerciceT3Test, doubleClicPendantLeFondu) {
-    h.click(opt("f1"));
+    clicSur(opt("f1"));
     h.frames(3);
-    h.click(opt("f1"));
+    clicSur(opt("f1"));
     h.advance(0.5);
     EXPECT_EQ(ecran->arrayFormules()[0], allumee("f1") ? 1 : 0);
-    h.click(opt("f1"));
+    clicSur(opt("f1"));
     h.advance(0.1);
-    h.click(opt("f1"));
+    clicSur(opt("f1"));
     h.advance(0.5);
     EXPECT_EQ(ecran->arrayFormules()[0], allumee("f1") ? 1 : 0);
 }
@@ -190,7 +205,8 @@ TEST_F(ExerciceT3Test, figureEtEnonceSelonLaQuestion) {
         const GenerateurTriangle& g = *ecran->generateur();
         const TriangleRectangle& t = *g.triangle();
         const QuestionTrigo& question = ecran->question();
-        EXPECT_EQ(h.text("exercice/txt1"), "Le triangle " + t.lettresTriees() + " est rectangle en " + g.lettre2 + ".");
+        EXPECT_EQ(texte(enfant("exercice", "txt1")),
+                  "Le triangle " + t.lettresTriees() + " est rectangle en " + g.lettre2 + ".");
         EXPECT_EQ(ecran->arrayNom(), t.lettresTriees());
         EXPECT_EQ(g.angle1, t.angle1());
         EXPECT_EQ(ecran->arrayReponse().demande, question.demande);
@@ -203,15 +219,15 @@ TEST_F(ExerciceT3Test, figureEtEnonceSelonLaQuestion) {
             if (auto* tf = s->childAs<TextField>("_tf")) montrees << tf->text();
         if (question.angleDemande()) {
             ++angles;
-            EXPECT_EQ(h.text("exercice/txt2"), "Calculer la mesure de l'angle ");
-            EXPECT_EQ(h.text("exercice/txt3"), t.nomAngle());
-            EXPECT_EQ(h.text("exercice/txt4"), QString::fromUtf8("(Donner la valeur arrondie au degré)"));
+            EXPECT_EQ(texte(enfant("exercice", "txt2")), "Calculer la mesure de l'angle ");
+            EXPECT_EQ(texte(enfant("exercice", "txt3")), t.nomAngle());
+            EXPECT_EQ(texte(enfant("exercice", "txt4")), QString::fromUtf8("(Donner la valeur arrondie au degré)"));
             EXPECT_EQ(mesure, nullptr);
             EXPECT_EQ(montrees.size(), 2);
         } else {
             ++longueurs;
-            EXPECT_EQ(h.text("exercice/txt2"), "Calculer la longueur ");
-            EXPECT_EQ(h.text("exercice/txt4"), QString::fromUtf8("(Arrondir le résultat au dixième)"));
+            EXPECT_EQ(texte(enfant("exercice", "txt2")), "Calculer la longueur ");
+            EXPECT_EQ(texte(enfant("exercice", "txt4")), QString::fromUtf8("(Arrondir le résultat au dixième)"));
             ASSERT_NE(mesure, nullptr);
             // The measure on the mark is angle1, the angle the expected value is computed from.
             EXPECT_EQ(mesure->text(), QString::number(g.angle1) + QString::fromUtf8("°"));
@@ -239,11 +255,14 @@ TEST_F(ExerciceT3Test, jugementEtSolution) {
     EXPECT_FALSE(h.visible("exercice/btSwitchMode"));
     EXPECT_FALSE(h.visible("exercice/btQuitter"));
     EXPECT_TRUE(h.visible("exercice/btSuite"));
-    const SolutionT3 s = solutionT3(*ecran->generateur()->triangle(), ecran->question(), ecran->arrayReponse());
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(h.text(QStringLiteral("exercice/correction/txt%1").arg(i)), s.panneau[i - 1]);
-    EXPECT_EQ(h.look("exercice/correction/solution"), s.look);
+    const SolutionT3 s =
+        solutionT3(*ecran->generateur()->triangle(), ecran->question(), ecran->arrayReponse());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(texte(enfant("exercice", QStringLiteral("correction/txt%1").arg(i))), s.panneau[i - 1]);
+    EXPECT_EQ(enfant("exercice", "correction/solution")->look(), s.look);
     for (int i = 1; i <= 16; ++i) {
-        auto* t = h.findAs<TextField>(QStringLiteral("exercice/correction/solution/look%1/txt%2").arg(s.look).arg(i));
+        auto* t = dynamic_cast<TextField*>(
+            enfant("exercice", QStringLiteral("correction/solution/look%1/txt%2").arg(s.look).arg(i)));
         if (t) EXPECT_EQ(t->text(), s.solution[i - 1]) << i;
     }
     suivant();

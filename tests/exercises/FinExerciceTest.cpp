@@ -1,3 +1,4 @@
+#include "exercises/FinExercice.h"
 #include "EcranFixture.h"
 #include "LecteurQR.h"
 #include "app/Reglages.h"
@@ -5,7 +6,6 @@
 #include "exercises/ExerciceT1.h"
 #include "exercises/ExerciceT3.h"
 #include "exercises/FenetreQR.h"
-#include "exercises/FinExercice.h"
 #include "exercises/SolutionT3.h"
 #include "platform/Picture.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 // Exercise 1 played through its selectors to the report.
 class FinExo1Test : public EcranFixture<ExerciceT1, 10> {
-protected:
+  protected:
     QString juste(int k) const {
         const GenerateurTriangle& g = *ecran->generateur();
         return k == 1 ? g.coteAdjacent.nom : k == 2 ? g.coteOppose.nom : g.coteHypothenuse.nom;
@@ -27,7 +27,8 @@ protected:
     void joue(const std::vector<int>& points) {
         ASSERT_EQ(points.size(), 10u);
         for (int p : points) {
-            for (int k = 1; k <= 3; ++k) choisit(k, k <= p ? juste(k) : juste(k % 3 + 1));
+            for (int k = 1; k <= 3; ++k)
+                choisit(k, k <= p ? juste(k) : juste(k % 3 + 1));
             h.click("exercice/btValider");
             h.advance(0.4);
             h.click("exercice/btSuite");
@@ -55,11 +56,26 @@ TEST_F(FinExo1Test, bornesDesVerdicts) {
         const char* debutBilan;
         bool recommencer;
     } cas[] = {
-        {{3, 3, 3, 2, 2, 1, 1, 1, 1, 0}, "57%", "Le niveau de maîtrise de la compétence est fragile...", true},
-        {{3, 3, 3, 3, 0, 0, 0, 0, 0, 0}, "40%", "Le niveau de maîtrise de la compétence est fragile...", true},
-        {{3, 3, 3, 2, 0, 0, 0, 0, 0, 0}, "37%", "Le niveau de maîtrise de la compétence est insuffisant...", true},
-        {{2, 2, 2, 2, 2, 2, 2, 2, 2, 0}, "60%", "Le niveau de maîtrise de la compétence est satisfaisant !", false},
-        {{3, 3, 3, 3, 3, 3, 2, 2, 1, 1}, "80%", "Le niveau de maîtrise de la compétence est très satisfaisant, bravo !", false},
+        {{3, 3, 3, 2, 2, 1, 1, 1, 1, 0},
+         "57%",
+         "Le niveau de maîtrise de la compétence est fragile...",
+         true},
+        {{3, 3, 3, 3, 0, 0, 0, 0, 0, 0},
+         "40%",
+         "Le niveau de maîtrise de la compétence est fragile...",
+         true},
+        {{3, 3, 3, 2, 0, 0, 0, 0, 0, 0},
+         "37%",
+         "Le niveau de maîtrise de la compétence est insuffisant...",
+         true},
+        {{2, 2, 2, 2, 2, 2, 2, 2, 2, 0},
+         "60%",
+         "Le niveau de maîtrise de la compétence est satisfaisant !",
+         false},
+        {{3, 3, 3, 3, 3, 3, 2, 2, 1, 1},
+         "80%",
+         "Le niveau de maîtrise de la compétence est très satisfaisant, bravo !",
+         false},
     };
     for (const Cas& c : cas) {
         entre();
@@ -67,7 +83,8 @@ TEST_F(FinExo1Test, bornesDesVerdicts) {
         EXPECT_EQ(h.text(fin("niveau/val")), "0%");
         h.advance(1.6);
         EXPECT_EQ(h.text(fin("niveau/val")), c.pourcent);
-        EXPECT_TRUE(h.text(fin("bilan")).startsWith(QString::fromUtf8(c.debutBilan))) << h.text(fin("bilan")).toStdString();
+        EXPECT_TRUE(h.text(fin("bilan")).startsWith(QString::fromUtf8(c.debutBilan)))
+            << h.text(fin("bilan")).toStdString();
         EXPECT_EQ(h.visible(fin("btAgain")), c.recommencer) << c.pourcent;
         EXPECT_EQ(ecran->finExo()->texte().section(';', 7), QString::fromLatin1(c.pourcent));
     }
@@ -107,8 +124,9 @@ TEST_F(FinExo1Test, jaugeEtBoutonsApres1s5) {
     EXPECT_TRUE(ecran->finExo()->pret());
     EXPECT_EQ(h.text(fin("niveau/val")), "57%");
     EXPECT_NEAR(niveau->x() - x0, 400 * 0.57, 1e-9);
-    EXPECT_EQ(h.text(fin("bilan")), QString::fromUtf8("Le niveau de maîtrise de la compétence est fragile...\n"
-                                                       "Il vaut mieux recommencer l'exercice."));
+    EXPECT_EQ(h.text(fin("bilan")),
+              QString::fromUtf8("Le niveau de maîtrise de la compétence est fragile...\n"
+                                "Il vaut mieux recommencer l'exercice."));
 
     // Redo: exercise 1 from its start.
     h.click(fin("btAgain"));
@@ -223,7 +241,8 @@ TEST_F(FinExo1Test, nomTropLong) {
     champ("ch_Prenom")->setText(QString::fromUtf8("Zoé"));
     h.click(qr("btValider"));
     EXPECT_EQ(h.need(fin("codeQR"))->look(), 2);
-    EXPECT_EQ(litQR(h.shot()), QStringList{QString::fromUtf8("9;MARTIN;Zoé;Identifier côtés;10;Toutes;Aucun;100%")});
+    EXPECT_EQ(litQR(h.shot()),
+              QStringList{QString::fromUtf8("9;MARTIN;Zoé;Identifier côtés;10;Toutes;Aucun;100%")});
 }
 
 // Names typed for one exercise's code prefill the window of a later exercise in the same run, and
@@ -252,10 +271,12 @@ TEST_F(FinExo1Test, nomsGardesPourToutLeLancement) {
 namespace {
 
 class FinExo3Test : public EcranFixture<ExerciceT3, 12> {
-protected:
+  protected:
     FinExo3Test() : EcranFixture(11, 1280, 1024) {}
     void tape(const QString& texte) {
-        for (QChar c : texte) h.click(c == ',' ? QStringLiteral("exercice/clavier/bt11") : QStringLiteral("exercice/clavier/bt") + c);
+        for (QChar c : texte)
+            h.click(c == ',' ? QStringLiteral("exercice/clavier/bt11")
+                             : QStringLiteral("exercice/clavier/bt") + c);
     }
 };
 
@@ -264,10 +285,10 @@ protected:
 // Six questions, cosine and tangent, lengths only, 4 right: the code of the example, read back
 // exactly by a standard reader, accents included.
 TEST_F(FinExo3Test, codeDeLExemple) {
-    h.click("options/f2");
-    h.click("options/c2");
+    clicSur(enfant("options", "f2"));
+    clicSur(enfant("options", "c2"));
     h.advance(0.4);
-    h.click("options/btValider");
+    clicSur(enfant("options", "btValider"));
     h.advance(0.5);
     const std::vector<bool> justes{true, false, true, true, false, true};
     for (bool juste : justes) {
@@ -294,10 +315,10 @@ TEST_F(FinExo3Test, codeDeLExemple) {
 
 // The retry of exercise 3 goes back to its options, with the defaults.
 TEST_F(FinExo3Test, recommencerRevientAuxOptions) {
-    h.click("options/q3");
-    h.click("options/f1");
+    clicSur(enfant("options", "q3"));
+    clicSur(enfant("options", "f1"));
     h.advance(0.4);
-    h.click("options/btValider");
+    clicSur(enfant("options", "btValider"));
     h.advance(0.5);
     for (int q = 0; q < 3; ++q) {
         tape("1");
@@ -315,5 +336,5 @@ TEST_F(FinExo3Test, recommencerRevientAuxOptions) {
     EXPECT_EQ(ecran->progression().nbQuestions, 6);
     EXPECT_EQ(ecran->arrayFormules(), (std::vector<int>{1, 1, 1, 0}));
     EXPECT_EQ(ecran->arrayTypeCalcul(), (std::vector<int>{1, 1}));
-    EXPECT_GE(h.find("options/f1/c1")->alpha(), 0.5);
+    EXPECT_GE(enfant("options", "f1/c1")->alpha(), 0.5);
 }

@@ -5,10 +5,10 @@
 #include "platform/Random.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
-#include <gtest/gtest.h>
 #include <QLineF>
 #include <QPolygonF>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,13 +24,14 @@ bool coupe(const QRectF& r, const QPolygonF& triangle) {
     for (int i = 0; i < 3; ++i) {
         const QLineF cote(triangle[i], triangle[(i + 1) % 3]);
         for (int j = 0; j < 4; ++j)
-            if (cote.intersects(QLineF(boite[j], boite[(j + 1) % 4]), nullptr) == QLineF::BoundedIntersection) return true;
+            if (cote.intersects(QLineF(boite[j], boite[(j + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
+                return true;
     }
     return false;
 }
 
 class GenerateurTriangleTest : public ::testing::Test {
-protected:
+  protected:
     Harness h;
     Grille* grille = nullptr;
     std::unique_ptr<GenerateurTriangle> gen;
@@ -64,35 +65,36 @@ protected:
 TEST_F(GenerateurTriangleTest, marquesDedansEtLettresDehors) {
     // The grid of exercises 1 and 2, then that of exercise 3.
     for (int grilleExo = 1; grilleExo <= 2; ++grilleExo)
-    for (std::uint64_t graine = 1; graine <= 400; ++graine) {
-        if (graine == 1) {
-            grille->removeFromParent();
-            grille = h.root()->add<Grille>(480, grilleExo == 1 ? 480 : 360, 16, 0xFFFFFF, false, 0xFFFFFF, false);
-            grille->setPos(100, 50);
-            gen = std::make_unique<GenerateurTriangle>(h.app(), grille, 7, grilleExo == 1 ? 7 : 5);
-        }
-        tire(graine, {"cos", 1, "adj"});
-        ASSERT_EQ(grille->arrayAngle().size(), 2u);
-        const Angle* etudie = grille->arrayAngle()[0];
-        const Angle* droit = grille->arrayAngle()[1];
-        EXPECT_GT(etudie->getMesure(), 0) << graine;
-        EXPECT_LT(etudie->getMesure(), 90) << graine;
-        EXPECT_TRUE(std::isnan(droit->getMesure())) << graine;
-        EXPECT_EQ(etudie->getMesure(), gen->angle1) << graine;
-        EXPECT_EQ(etudie->x(), point(gen->lettre1)->x());
-        EXPECT_EQ(droit->x(), point(gen->lettre2)->x());
-        EXPECT_EQ(droit->y(), point(gen->lettre2)->y());
+        for (std::uint64_t graine = 1; graine <= 400; ++graine) {
+            if (graine == 1) {
+                grille->removeFromParent();
+                grille = h.root()->add<Grille>(480, grilleExo == 1 ? 480 : 360, 16, 0xFFFFFF, false, 0xFFFFFF,
+                                               false);
+                grille->setPos(100, 50);
+                gen = std::make_unique<GenerateurTriangle>(h.app(), grille, 7, grilleExo == 1 ? 7 : 5);
+            }
+            tire(graine, {"cos", 1, "adj"});
+            ASSERT_EQ(grille->arrayAngle().size(), 2u);
+            const Angle* etudie = grille->arrayAngle()[0];
+            const Angle* droit = grille->arrayAngle()[1];
+            EXPECT_GT(etudie->getMesure(), 0) << graine;
+            EXPECT_LT(etudie->getMesure(), 90) << graine;
+            EXPECT_TRUE(std::isnan(droit->getMesure())) << graine;
+            EXPECT_EQ(etudie->getMesure(), gen->angle1) << graine;
+            EXPECT_EQ(etudie->x(), point(gen->lettre1)->x());
+            EXPECT_EQ(droit->x(), point(gen->lettre2)->x());
+            EXPECT_EQ(droit->y(), point(gen->lettre2)->y());
 
-        QPolygonF triangle;
-        for (const QString& l : {gen->lettre1, gen->lettre2, gen->lettre3})
-            triangle << point(l)->localToGlobal(QPointF(0, 0));
-        // The check itself sees a box on a vertex.
-        ASSERT_TRUE(coupe(QRectF(triangle[0] - QPointF(3, 3), QSizeF(6, 6)), triangle));
-        for (const QString& l : {gen->lettre1, gen->lettre2, gen->lettre3})
-            EXPECT_FALSE(coupe(encre(point(l)->lettre()), triangle))
-                << "graine " << graine << " lettre " << l.toStdString() << " " << point(l)->getPositionLettre().toStdString()
-                << " theta " << gen->triangle()->theta();
-    }
+            QPolygonF triangle;
+            for (const QString& l : {gen->lettre1, gen->lettre2, gen->lettre3})
+                triangle << point(l)->localToGlobal(QPointF(0, 0));
+            // The check itself sees a box on a vertex.
+            ASSERT_TRUE(coupe(QRectF(triangle[0] - QPointF(3, 3), QSizeF(6, 6)), triangle));
+            for (const QString& l : {gen->lettre1, gen->lettre2, gen->lettre3})
+                EXPECT_FALSE(coupe(encre(point(l)->lettre()), triangle))
+                    << "graine " << graine << " lettre " << l.toStdString() << " "
+                    << point(l)->getPositionLettre().toStdString() << " theta " << gen->triangle()->theta();
+        }
 }
 
 TEST_F(GenerateurTriangleTest, nomsEtLongueursEnregistres) {
@@ -118,6 +120,7 @@ TEST_F(GenerateurTriangleTest, grilleDisparue) {
     grille = nullptr;
     EXPECT_EQ(gen->grille(), nullptr);
     gen->choisir3Lettres();
-    const QStringList r = gen->createTriangleRectangleT2(gen->lettre1, gen->lettre2, gen->lettre3, {"tan", 1, "opp"});
+    const QStringList r =
+        gen->createTriangleRectangleT2(gen->lettre1, gen->lettre2, gen->lettre3, {"tan", 1, "opp"});
     EXPECT_EQ(r, (QStringList{"tan", gen->coteOppose.nom, gen->coteAdjacent.nom}));
 }

@@ -3,8 +3,8 @@
 // would: the texts exactly as the reader returns them.
 #include "platform/Render.h"
 #include <QStringList>
-#include <zbar.h>
 #include <vector>
+#include <zbar.h>
 
 inline QStringList litQR(const RenderedImage& image) {
     std::vector<unsigned char> gris(static_cast<size_t>(image.width) * image.height);
@@ -16,11 +16,12 @@ inline QStringList litQR(const RenderedImage& image) {
     zbar::ImageScanner lecteur;
     lecteur.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
     lecteur.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::Image img(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), "Y800", gris.data(),
-                    static_cast<unsigned long>(gris.size()));
+    zbar::Image img(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), "Y800",
+                    gris.data(), static_cast<unsigned long>(gris.size()));
     lecteur.scan(img);
     QStringList textes;
-    for (auto s = img.symbol_begin(); s != img.symbol_end(); ++s) textes << QString::fromUtf8(s->get_data());
+    for (auto s = img.symbol_begin(); s != img.symbol_end(); ++s)
+        textes << QString::fromUtf8(s->get_data());
     img.set_data(nullptr, 0);
     return textes;
 }

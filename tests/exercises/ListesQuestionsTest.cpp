@@ -1,7 +1,7 @@
 #include "exercises/ListesQuestions.h"
 #include "platform/Random.h"
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -12,11 +12,14 @@ using listes::questionsT3;
 namespace {
 
 using Cle = std::tuple<QString, int, QString>;
-Cle cle(const QuestionTrigo& q) { return {q.rapport, q.type, q.demande}; }
+Cle cle(const QuestionTrigo& q) {
+    return {q.rapport, q.type, q.demande};
+}
 
 std::map<Cle, int> compte(const QList<QuestionTrigo>& l) {
     std::map<Cle, int> m;
-    for (const QuestionTrigo& q : l) ++m[cle(q)];
+    for (const QuestionTrigo& q : l)
+        ++m[cle(q)];
     return m;
 }
 
@@ -41,7 +44,8 @@ TEST(ListesQuestions, exercice2SansRemise) {
         // At most the two "tan" angle entries of the pool.
         EXPECT_LE(tires.count({"tan", 2, "angle"}) ? tires.at({"tan", 2, "angle"}) : 0, 2);
         std::vector<Cle> ordre;
-        for (const auto& q : l) ordre.push_back(cle(q));
+        for (const auto& q : l)
+            ordre.push_back(cle(q));
         ordres.insert(ordre);
     }
     EXPECT_GT(ordres.size(), 400u);
@@ -55,22 +59,58 @@ TEST(ListesQuestions, exercice3AvantMelange) {
         std::vector<int> types;
         L attendu;
     } cas[] = {
-        {6, {"cos", "sin", "tan"}, {1, 1},
-         L{{"cos", 1, "adj"}, {"cos", 1, "hyp"}, {"sin", 2, "angle"}, {"sin", 1, "opp"}, {"tan", 1, "adj"}, {"tan", 2, "angle"}}},
-        {9, {"cos", "sin", "tan"}, {1, 0},
-         L{{"cos", 1, "adj"}, {"cos", 1, "hyp"}, {"cos", 1, "adj"}, {"sin", 1, "hyp"}, {"sin", 1, "opp"}, {"sin", 1, "hyp"},
-           {"tan", 1, "opp"}, {"tan", 1, "adj"}, {"tan", 1, "opp"}}},
+        {6,
+         {"cos", "sin", "tan"},
+         {1, 1},
+         L{{"cos", 1, "adj"},
+           {"cos", 1, "hyp"},
+           {"sin", 2, "angle"},
+           {"sin", 1, "opp"},
+           {"tan", 1, "adj"},
+           {"tan", 2, "angle"}}},
+        {9,
+         {"cos", "sin", "tan"},
+         {1, 0},
+         L{{"cos", 1, "adj"},
+           {"cos", 1, "hyp"},
+           {"cos", 1, "adj"},
+           {"sin", 1, "hyp"},
+           {"sin", 1, "opp"},
+           {"sin", 1, "hyp"},
+           {"tan", 1, "opp"},
+           {"tan", 1, "adj"},
+           {"tan", 1, "opp"}}},
         {3, {"sin"}, {0, 1}, L{{"sin", 2, "angle"}, {"sin", 2, "angle"}, {"sin", 2, "angle"}}},
-        {6, {"cos", "tan"}, {1, 1},
-         L{{"cos", 1, "adj"}, {"cos", 1, "hyp"}, {"cos", 2, "angle"}, {"tan", 1, "opp"}, {"tan", 1, "adj"}, {"tan", 2, "angle"}}},
-        {12, {"tan"}, {1, 0},
-         L{{"tan", 1, "opp"}, {"tan", 1, "adj"}, {"tan", 1, "opp"}, {"tan", 1, "adj"}, {"tan", 1, "opp"}, {"tan", 1, "adj"},
-           {"tan", 1, "opp"}, {"tan", 1, "adj"}, {"tan", 1, "opp"}, {"tan", 1, "adj"}, {"tan", 1, "opp"}, {"tan", 1, "adj"}}},
+        {6,
+         {"cos", "tan"},
+         {1, 1},
+         L{{"cos", 1, "adj"},
+           {"cos", 1, "hyp"},
+           {"cos", 2, "angle"},
+           {"tan", 1, "opp"},
+           {"tan", 1, "adj"},
+           {"tan", 2, "angle"}}},
+        {12,
+         {"tan"},
+         {1, 0},
+         L{{"tan", 1, "opp"},
+           {"tan", 1, "adj"},
+           {"tan", 1, "opp"},
+           {"tan", 1, "adj"},
+           {"tan", 1, "opp"},
+           {"tan", 1, "adj"},
+           {"tan", 1, "opp"},
+           {"tan", 1, "adj"},
+           {"tan", 1, "opp"},
+           {"tan", 1, "adj"},
+           {"tan", 1, "opp"},
+           {"tan", 1, "adj"}}},
         {6, {}, {1, 1}, L{}},
         {6, {"cos"}, {0, 0}, L{}},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(questionsT3(c.n, c.rapports, c.types), c.attendu) << c.n << " " << c.rapports.join(',').toStdString();
+        EXPECT_EQ(questionsT3(c.n, c.rapports, c.types), c.attendu)
+            << c.n << " " << c.rapports.join(',').toStdString();
         // The shuffle keeps the same questions.
         EXPECT_EQ(compte(choixFormulesT3(c.n, c.rapports, c.types)), compte(c.attendu));
     }

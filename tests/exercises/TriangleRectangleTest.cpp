@@ -1,14 +1,16 @@
-#include "exercises/QuestionTrigo.h"
 #include "exercises/TriangleRectangle.h"
+#include "exercises/QuestionTrigo.h"
 #include "platform/Random.h"
-#include <gtest/gtest.h>
 #include <QSet>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
 
-bool multipleDeDemi(double v) { return v * 2 == std::floor(v * 2); }
+bool multipleDeDemi(double v) {
+    return v * 2 == std::floor(v * 2);
+}
 
 // Many draws of the generator in one box, from fixed seeds.
 template <class F> void pourChaqueTirage(double xMax, double yMax, int n, F&& f) {
@@ -46,7 +48,8 @@ TEST(TriangleRectangle, premiereEtDerniereLettreDeuxFoisMoinsSouvent) {
     std::map<QString, int> compte;
     rng::seed(42);
     const int n = 38000;
-    for (int i = 0; i < n; ++i) ++compte[TriangleRectangle::choisir3Lettres()[0]];
+    for (int i = 0; i < n; ++i)
+        ++compte[TriangleRectangle::choisir3Lettres()[0]];
     EXPECT_NEAR(compte["A"], n / 38.0, 150);
     EXPECT_NEAR(compte["V"], n / 38.0, 150);
     EXPECT_NEAR(compte["K"], n / 19.0, 200);
@@ -88,7 +91,8 @@ TEST(TriangleRectangle, jambesEtBoiteSurBeaucoupDeTirages) {
             const double h = t.longueur(Cote::Hypotenuse);
             EXPECT_NEAR(h, std::hypot(horizontale, verticale), 0.05 + 1e-9) << graine;
             EXPECT_EQ(std::round(h * 10) / 10, h) << graine;
-            EXPECT_EQ(t.angle1(), static_cast<int>(std::floor(std::acos(horizontale / t.hypotenuseExacte()) * 180 / M_PI + 0.5)))
+            EXPECT_EQ(t.angle1(), static_cast<int>(std::floor(
+                                      std::acos(horizontale / t.hypotenuseExacte()) * 180 / M_PI + 0.5)))
                 << graine;
         });
         // Tilted triangles do come up, not only θ = 0.
@@ -172,12 +176,12 @@ TEST(TriangleRectangle, reponsesAttenduesExercice3) {
         double attendu;
         std::vector<Cote> montres;
     } cas[] = {
-        {{"cos", 1, "adj"}, 8.0, {Cote::Hypotenuse}},     // 10 × 0.79864 = 7.99
-        {{"cos", 1, "hyp"}, 10.0, {Cote::Adjacent}},      // 8 ÷ 0.79864 = 10.02
-        {{"sin", 1, "opp"}, 6.0, {Cote::Hypotenuse}},     // 10 × 0.60182 = 6.02
-        {{"sin", 1, "hyp"}, 10.0, {Cote::Oppose}},        // 6 ÷ 0.60182 = 9.97
-        {{"tan", 1, "opp"}, 6.0, {Cote::Adjacent}},       // 8 × 0.75355 = 6.03
-        {{"tan", 1, "adj"}, 8.0, {Cote::Oppose}},         // 6 ÷ 0.75355 = 7.96
+        {{"cos", 1, "adj"}, 8.0, {Cote::Hypotenuse}},                  // 10 × 0.79864 = 7.99
+        {{"cos", 1, "hyp"}, 10.0, {Cote::Adjacent}},                   // 8 ÷ 0.79864 = 10.02
+        {{"sin", 1, "opp"}, 6.0, {Cote::Hypotenuse}},                  // 10 × 0.60182 = 6.02
+        {{"sin", 1, "hyp"}, 10.0, {Cote::Oppose}},                     // 6 ÷ 0.60182 = 9.97
+        {{"tan", 1, "opp"}, 6.0, {Cote::Adjacent}},                    // 8 × 0.75355 = 6.03
+        {{"tan", 1, "adj"}, 8.0, {Cote::Oppose}},                      // 6 ÷ 0.75355 = 7.96
         {{"cos", 2, "angle"}, 37, {Cote::Hypotenuse, Cote::Adjacent}}, // acos 0.8 = 36.87
         {{"sin", 2, "angle"}, 37, {Cote::Hypotenuse, Cote::Oppose}},   // asin 0.6 = 36.87
         {{"tan", 2, "angle"}, 37, {Cote::Adjacent, Cote::Oppose}},     // atan 0.75 = 36.87
@@ -186,7 +190,8 @@ TEST(TriangleRectangle, reponsesAttenduesExercice3) {
         const ReponseT3 r = reponseT3(t, c.q);
         EXPECT_EQ(r.demande, c.q.demande);
         EXPECT_EQ(r.valeur, c.attendu) << c.q.rapport.toStdString() << " " << c.q.demande.toStdString();
-        EXPECT_EQ(cotesConnus(c.q), c.montres) << c.q.rapport.toStdString() << " " << c.q.demande.toStdString();
+        EXPECT_EQ(cotesConnus(c.q), c.montres)
+            << c.q.rapport.toStdString() << " " << c.q.demande.toStdString();
     }
 }
 

@@ -1,13 +1,14 @@
-#include "exercises/TexteQR.h"
 #include "exercises/Verdict.h"
+#include "exercises/TexteQR.h"
 #include <gtest/gtest.h>
 
 namespace {
 enum Niveau { Insuffisant, Fragile, Satisfaisant, TresSatisfaisant };
-const char* debut[] = {"Le niveau de maîtrise de la compétence est insuffisant...\nIl est nécessaire de s'entraîner encore.",
-                       "Le niveau de maîtrise de la compétence est fragile...\nIl vaut mieux recommencer l'exercice.",
-                       "Le niveau de maîtrise de la compétence est satisfaisant !",
-                       "Le niveau de maîtrise de la compétence est très satisfaisant, bravo !"};
+const char* debut[] = {
+    "Le niveau de maîtrise de la compétence est insuffisant...\nIl est nécessaire de s'entraîner encore.",
+    "Le niveau de maîtrise de la compétence est fragile...\nIl vaut mieux recommencer l'exercice.",
+    "Le niveau de maîtrise de la compétence est satisfaisant !",
+    "Le niveau de maîtrise de la compétence est très satisfaisant, bravo !"};
 } // namespace
 
 TEST(Verdict, bornesDesQuatreNiveaux) {
@@ -48,14 +49,19 @@ TEST(TexteQR, huitChamps) {
         ResultatQR r;
         const char* attendu;
     } cas[] = {
-        {{3, "NOM", "Prénom", 6, {"cos", "tan"}, {1, 0}, 0.67}, "9;NOM;Prénom;Calculer;6;cos,tan;Longueurs;67%"},
+        {{3, "NOM", "Prénom", 6, {"cos", "tan"}, {1, 0}, 0.67},
+         "9;NOM;Prénom;Calculer;6;cos,tan;Longueurs;67%"},
         {{3, "DURAND", "Léa", 3, {"sin"}, {0, 1}, 0.33}, "9;DURAND;Léa;Calculer;3;sin;Angles;33%"},
-        {{3, "DURAND", "Léa", 12, {"cos", "sin", "tan"}, {1, 1}, 1}, "9;DURAND;Léa;Calculer;12;cos,sin,tan;Longueurs/Angles;100%"},
+        {{3, "DURAND", "Léa", 12, {"cos", "sin", "tan"}, {1, 1}, 1},
+         "9;DURAND;Léa;Calculer;12;cos,sin,tan;Longueurs/Angles;100%"},
         // Exercises 1 and 2 ignore whatever exercise 3 had set.
-        {{1, "MARTIN", "Éloïse", 9, {"sin"}, {0, 1}, 0.57}, "9;MARTIN;Éloïse;Identifier côtés;10;Toutes;Aucun;57%"},
-        {{2, "MARTIN", "Éloïse", 3, {"cos"}, {1, 0}, 0.8}, "9;MARTIN;Éloïse;Utiliser les formules;10;Toutes;Aucun;80%"},
+        {{1, "MARTIN", "Éloïse", 9, {"sin"}, {0, 1}, 0.57},
+         "9;MARTIN;Éloïse;Identifier côtés;10;Toutes;Aucun;57%"},
+        {{2, "MARTIN", "Éloïse", 3, {"cos"}, {1, 0}, 0.8},
+         "9;MARTIN;Éloïse;Utiliser les formules;10;Toutes;Aucun;80%"},
         // Names go in as typed, separator included.
         {{1, "DE;LA", "Jean;Paul", 0, {}, {}, 0.4}, "9;DE;LA;Jean;Paul;Identifier côtés;10;Toutes;Aucun;40%"},
     };
-    for (const Cas& c : cas) EXPECT_EQ(texteQR(c.r), QString::fromUtf8(c.attendu));
+    for (const Cas& c : cas)
+        EXPECT_EQ(texteQR(c.r), QString::fromUtf8(c.attendu));
 }
