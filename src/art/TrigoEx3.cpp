@@ -204,14 +204,14 @@ std::unique_ptr<Node> trigoEx3(const QString& name) {
     auto p = pageExercice(name, 3, QStringLiteral("Calculer des longueurs et des angles"), {-100, 322});
     Node* page = p.get();
     texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise,
-          -462, -214);
+          -462, -218);
     TextField* t2 =
-        texte(page, QStringLiteral("txt2"), QStringLiteral("Calculer la longueur "), 22, Ardoise, -462, -176);
+        texte(page, QStringLiteral("txt2"), QStringLiteral("Calculer la longueur "), 22, Ardoise, -462, -170);
     TextField* t3 =
-        texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 22, Bleu, t2->x() + t2->boxWidth(), -176);
-    texte(page, QStringLiteral("txt6"), QStringLiteral("."), 22, Ardoise, t3->x() + t3->boxWidth(), -176);
+        texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 22, Bleu, t2->x() + t2->boxWidth(), -170);
+    texte(page, QStringLiteral("txt6"), QStringLiteral("."), 22, Ardoise, t3->x() + t3->boxWidth(), -170);
     texte(page, QStringLiteral("txt4"), QString::fromUtf8("(Arrondir le résultat au dixième)"), 20, Ardoise3,
-          -462, -140);
+          -462, -134);
     page->addChild(boutonSwitch())->setPos(-370, 322);
     page->addChild(panneau())->setPos(0, -214);
     return p;
