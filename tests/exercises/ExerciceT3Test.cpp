@@ -142,19 +142,21 @@ TEST_F(ExerciceT3Test, optionsRefusentAucunRapportOuAucunType) {
     EXPECT_EQ(h.text("exercice/compteur1/val"), "1/9");
 }
 
-// A toggle's state is read from its look, so a second click during the fade keeps flag and look in
-// step.
+// A toggle's state is read from its look: a second click early in the fade sees the toggle as it
+// still looks, so both clicks turn it the same way, and flag and look stay in step.
 TEST_F(ExerciceT3Test, doubleClicPendantLeFondu) {
     clicSur(opt("f1"));
     h.frames(3);
-    clicSur(opt("f1"));
+    clicSur(opt("f1")); // "on" still shows at nearly full opacity
     h.advance(0.5);
-    EXPECT_EQ(ecran->arrayFormules()[0], allumee("f1") ? 1 : 0);
+    EXPECT_FALSE(allumee("f1"));
+    EXPECT_EQ(ecran->arrayFormules()[0], 0);
     clicSur(opt("f1"));
     h.advance(0.1);
-    clicSur(opt("f1"));
+    clicSur(opt("f1")); // "on" at a third of its opacity: still read as off
     h.advance(0.5);
-    EXPECT_EQ(ecran->arrayFormules()[0], allumee("f1") ? 1 : 0);
+    EXPECT_TRUE(allumee("f1"));
+    EXPECT_EQ(ecran->arrayFormules()[0], 1);
 }
 
 TEST_F(ExerciceT3Test, quitterLesOptions) {
