@@ -1,10 +1,12 @@
 // Ortalis: opens the course full screen on Windows, or in a window filling the screen's free area
 // elsewhere, and runs it until the window closes.
 #include "app/Appli.h"
+#include "parsers/ParserLog.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
+#include "platform/System.h"
 #include "screens/TableEcrans.h"
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Ortalis"));
     embeddedFontFamily();
+    setParserLog(&sys::debugLog);
     rng::seedFromTime();
 
     // The size is measured once, here; the stage never follows later changes.

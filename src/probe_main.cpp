@@ -3,6 +3,8 @@
 #include "probe/Harness.h"
 #include "probe/Scenario.h"
 #include <QGuiApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 #if __has_include("parsers/ProbeCompile.h")
@@ -50,9 +52,19 @@ bool literalArgument(const QStringList& args, QString& expr) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication qapp(argc, argv);
+    // The arguments as given: Qt takes its own options (-platform, -reverse…) out of argv, and an
+    // expression such as "-reverse" must reach the compiler untouched.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    // Run without a desktop session: a private runtime folder keeps Qt from warning about its absence.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
+    int qtArgc = 1;
+    QGuiApplication qapp(qtArgc, argv);
     QTextStream out(stdout), err(stderr);
-    const QStringList args = qapp.arguments();
     if (args.size() < 2) return usage(err);
     const QString cmd = args[1];
 

@@ -1,5 +1,6 @@
 #include "probe/Harness.h"
 #include "app/Appli.h"
+#include "parsers/ParserLog.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
 #include "platform/System.h"
@@ -11,6 +12,7 @@
 Harness::Harness(int width, int height, std::uint64_t seed) : w_(width), h_(height) {
     sys::setRecording(true);
     sys::clearRecords();
+    setParserLog(&sys::debugLog);
     rng::seed(seed);
     embeddedFontFamily();
     stage_ = std::make_unique<Stage>(width, height);
@@ -19,6 +21,7 @@ Harness::Harness(int width, int height, std::uint64_t seed) : w_(width), h_(heig
 Harness::~Harness() {
     app_.reset();
     stage_.reset();
+    setParserLog(nullptr);
 }
 
 void Harness::start() {
