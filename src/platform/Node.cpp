@@ -143,18 +143,20 @@ Node* Node::child(const QString& name) const {
 }
 
 namespace {
-// Finds the chain steps[k..] below n: candidates for a step are n's descendants in depth-first order,
-// topmost child first (a child, then its whole subtree, then the child below it); the first candidate
-// under which the rest of the chain is found wins.
+// Finds the chain steps[k..] below n. Candidates for a step are n's children, topmost first, then the
+// descendants of each child in turn, topmost child first, by the same rule: a name given by the
+// behaviour to a direct part of an asset wins over the same name deeper inside an earlier part (a
+// toggle named "c1" over the sign "c1" inside the toggle above it). The first candidate under which the
+// rest of the chain is found wins.
 Node* findChain(const Node* n, const QStringList& steps, int k) {
     for (int i = n->numChildren() - 1; i >= 0; --i) {
         Node* c = n->childAt(i);
-        if (c->name() == steps[k]) {
-            if (k + 1 == steps.size()) return c;
-            if (Node* f = findChain(c, steps, k + 1)) return f;
-        }
-        if (Node* f = findChain(c, steps, k)) return f;
+        if (c->name() != steps[k]) continue;
+        if (k + 1 == steps.size()) return c;
+        if (Node* f = findChain(c, steps, k + 1)) return f;
     }
+    for (int i = n->numChildren() - 1; i >= 0; --i)
+        if (Node* f = findChain(n->childAt(i), steps, k)) return f;
     return nullptr;
 }
 } // namespace

@@ -63,12 +63,20 @@ TEST(NodeTest, PathLookupWalksDescendantsTopmostFirst) {
     EXPECT_EQ(root.find(""), nullptr);
     EXPECT_EQ(root.findAs<Node>("myGrille"), grid);
 
-    // Depth-first: the subtree of a higher child comes before a lower sibling of the same name.
+    // A direct part wins over the same name deeper inside a part stacked above it; among deeper
+    // ones, the subtree of a higher child comes first.
+    Node options("options");
+    Node* c1 = options.add<Node>("c1");
+    Node* c2 = options.add<Node>("c2");
+    Node* signInC2 = c2->add<Node>("c1");
+    c1->add<Node>("c1");
+    EXPECT_EQ(options.find("c1"), c1);
+    EXPECT_EQ(options.find("c2/c1"), signInC2);
     Node tree("stage");
-    Node* low = tree.add<Node>("k");
-    Node* inHigh = tree.add<Node>("h")->add<Node>("k");
-    EXPECT_EQ(tree.find("k"), inHigh);
-    EXPECT_NE(tree.find("k"), low);
+    Node* low = tree.add<Node>("a")->add<Node>("k");
+    Node* high = tree.add<Node>("h")->add<Node>("k");
+    EXPECT_EQ(tree.find("k"), high);
+    EXPECT_EQ(tree.find("a/k"), low);
 }
 
 TEST(NodeTest, BoundsFollowScaleRotationAndLooks) {
