@@ -108,9 +108,12 @@ std::unique_ptr<Node> figureCosinus(const QString& name) {
 
     point(f.get(), "ptA", "A", A.x(), A.y(), -30, 0, false)->setMouseEnabled(false);
     point(f.get(), "ptB", "B", B.x(), B.y(), 8, 2, false)->setMouseEnabled(false);
-    point(f.get(), "ptE", "E", 0, 40, -28, -34, false)->setMouseEnabled(false);
-    point(f.get(), "ptD", "D", 0, A.y(), -24, 4, true)->setMouseChildren(false);
-    point(f.get(), "ptC", "C", B.x(), -70, -30, -34, true)->setMouseChildren(false);
+    // Each letter outside its triangles and clear of the halos: E above the ray, left of (DE); D under
+    // [AB]; C right of (BC), under the ray's end. So C and E never meet, even with D at B (E on C),
+    // and C at its lowest still clears B's letter.
+    point(f.get(), "ptE", "E", 0, 40, -34, -38, false)->setMouseEnabled(false);
+    point(f.get(), "ptD", "D", 0, A.y(), -32, 6, true)->setMouseChildren(false);
+    point(f.get(), "ptC", "C", B.x(), -70, 16, -8, true)->setMouseChildren(false);
     return f;
 }
 

@@ -472,3 +472,86 @@ TEST_F(Activite1Test, enoncesConformesALaFigure) {
         EXPECT_EQ(h.text(QStringLiteral("activite/rappel%1").arg(i)),
                   h.text(QStringLiteral("activite/val%1").arg(i)));
 }
+
+// The letters of the points stay apart, and off every point, wherever the pupil puts C and D: E
+// reaches C when D is at B, C comes within 30 units of B at its lowest, D comes within 30 units of A.
+TEST_F(Activite1Test, lettresSeparees) {
+    const QStringList lettres{"lettreA", "lettreB", "lettreC", "lettreD", "lettreE", "lety"};
+    const QStringList points{"ptA", "ptB", "ptC", "ptD", "ptE"};
+    for (double yC : {-250.0, -70.0, 43.0, 120.0})
+        for (double xD : {-170.0, 0.0, 170.0, 200.0}) {
+            glisse("ptC", 200, yC);
+            glisse("ptD", xD, 150);
+            const std::string ou = "C at " + std::to_string(yC) + ", D at " + std::to_string(xD);
+            std::vector<QRectF> boites;
+            for (const QString& l : lettres)
+                boites.push_back(h.need("activite/triangle/" + l)->bounds(triangle()));
+            for (size_t i = 0; i < boites.size(); ++i) {
+                for (size_t j = i + 1; j < boites.size(); ++j)
+                    EXPECT_FALSE(boites[i].intersects(boites[j]))
+                        << lettres[i].toStdString() << " on " << lettres[j].toStdString() << ", " << ou;
+                for (const QString& p : points)
+                    EXPECT_FALSE(boites[i].contains(QPointF(pt(p.toUtf8().constData())->x(),
+                                                            pt(p.toUtf8().constData())->y())))
+                        << lettres[i].toStdString() << " on " << p.toStdString() << ", " << ou;
+            }
+        }
+}
+
+// Whatever the screen is doing when it is left, nothing it registered stays behind.
+TEST_F(Activite1Test, quitterDepuisChaqueEtatNeLaisseRien) {
+    h.app().retourMenu();
+    h.frames(1);
+    const int auMenu = h.listeners();
+    enum class Geste { Aucun, GlisseC, GlisseD, AimanteC };
+    struct Cas {
+        const char* nom;
+        int question;
+        Geste geste;
+    } cas[] = {
+        {"question 1", 1, Geste::Aucun},       {"question 1, dragging C", 1, Geste::GlisseC},
+        {"question 1, dragging D", 1, Geste::GlisseD}, {"question 3, dragging C", 3, Geste::GlisseC},
+        {"question 3, button offered", 3, Geste::AimanteC}, {"question 3, dragging D", 3, Geste::GlisseD},
+        {"question 4, dragging C", 4, Geste::GlisseC}, {"summary", 5, Geste::Aucun},
+    };
+    for (const auto& c : cas) {
+        entre();
+        if (c.question >= 3) jusquaQuestion3();
+        if (c.question >= 4) {
+            remplitTableau();
+            h.click("activite/btValider");
+        }
+        if (c.question >= 5) {
+            repond(Activite1::reponsesQ4);
+            valide();
+            fermeFenetre();
+            ASSERT_EQ(page(), 5);
+        }
+        switch (c.geste) {
+        case Geste::Aucun:
+            break;
+        case Geste::GlisseC:
+        case Geste::GlisseD: {
+            const QPointF p = h.centre(c.geste == Geste::GlisseC ? "activite/triangle/ptC" : "activite/triangle/ptD");
+            h.pressAt(p.x(), p.y());
+            h.moveTo(p.x() - 20, p.y() - 20);
+            ASSERT_TRUE(ecran->figure().glissementEnCours()) << c.nom;
+            break;
+        }
+        case Geste::AimanteC:
+            glisse("ptC", 200, hauteurPour(30));
+            ASSERT_TRUE(h.visible("activite/btAjout")) << c.nom;
+            break;
+        }
+        if (c.geste == Geste::Aucun || c.geste == Geste::AimanteC) {
+            h.click("activite/btQuitter");
+        } else {
+            ecran->quitterAP1();
+            h.releaseAt(10, 10);
+        }
+        h.frames(1);
+        EXPECT_EQ(h.screen(), 2) << c.nom;
+        EXPECT_EQ(h.stage().dragged(), nullptr) << c.nom;
+        EXPECT_EQ(h.listeners(), auMenu) << c.nom;
+    }
+}
