@@ -202,11 +202,12 @@ std::unique_ptr<Node> boutonAjout() {
     auto b = bouton("btAjout", "", 290, 56, couleur::Bleu);
     TextField* t = texteCentre(b.get(), "texte", "Ajouter au tableau", 24, couleur::Blanc, 16, 0);
     auto& g = b->graphics();
-    const double cx = t->x() - 18;
+    // One outline for the whole sign: two crossing bars in one fill would leave their square hollow.
+    const double cx = t->x() - 18, l = 9, e = 2.5;
     g.noLine();
     g.beginFill(couleur::Blanc);
-    g.drawRect(cx - 9, -2.5, 18, 5);
-    g.drawRect(cx - 2.5, -9, 5, 18);
+    g.drawPolygon({{cx - e, -l}, {cx + e, -l}, {cx + e, -e}, {cx + l, -e}, {cx + l, e}, {cx + e, e},
+                   {cx + e, l}, {cx - e, l}, {cx - e, e}, {cx - l, e}, {cx - l, -e}, {cx - e, -e}});
     g.endFill();
     return b;
 }

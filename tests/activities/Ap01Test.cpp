@@ -1,5 +1,6 @@
 #include "art/Ap01.h"
 #include "art/LigneVraiFaux.h"
+#include "platform/Render.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
@@ -114,4 +115,24 @@ TEST_F(Ap01Test, miseEnPageDansLesLimites) {
         }
     }
     EXPECT_EQ(enonces, 4 + 4 + 3);
+}
+
+// The plus sign of the add button is solid white, its centre included, on the button's blue.
+TEST_F(Ap01Test, signePlusDuBoutonAjoutPlein) {
+    page->setLook(3);
+    Node* b = page->child("btAjout");
+    ASSERT_NE(b, nullptr);
+    const TextField* t = b->findAs<TextField>("texte");
+    ASSERT_NE(t, nullptr);
+    const RenderedImage img = h.shot();
+    auto rgb = [&](QPointF local) {
+        const QPointF p = b->localToGlobal(local);
+        return img.pixel(static_cast<int>(p.x()), static_cast<int>(p.y())) & 0xFFFFFF;
+    };
+    // The sign is centred 18 units left of the label; its bars are 5 thick and 18 long.
+    const double cx = t->x() - 18;
+    for (QPointF p : {QPointF(cx, 0), QPointF(cx - 6, 0), QPointF(cx + 6, 0), QPointF(cx, -6), QPointF(cx, 6)})
+        EXPECT_EQ(rgb(p), 0xFFFFFFu) << p.x() - cx << ", " << p.y();
+    for (QPointF p : {QPointF(cx - 6, -6), QPointF(cx + 6, 6)})
+        EXPECT_NE(rgb(p), 0xFFFFFFu) << "corner " << p.x() - cx << ", " << p.y();
 }
