@@ -352,9 +352,9 @@ std::unique_ptr<Node> ap01(const QString& name) {
                   "sur la demi-droite [Ay), avec (DE) perpendiculaire à (AB). Fais glisser les points C "
                   "et D, puis indique si chaque phrase est vraie ou fausse."));
     encadre(page.get(), "vocabulaire", "Vocabulaire",
-            fr("L'hypoténuse d'un triangle rectangle est le côté opposé à l'angle droit~: c'est le plus long "
-               "côté. Un angle aigu est formé par l'hypoténuse et par un autre côté~: le côté adjacent à cet "
-               "angle."),
+            fr("L'hypoténuse d'un triangle rectangle est le côté opposé à l'angle droit~: c'est le côté le plus "
+               "long. Chacun des deux angles aigus est formé par l'hypoténuse et par un autre côté, appelé côté "
+               "adjacent à cet angle~; le troisième côté est le côté opposé à cet angle."),
             c1->y() + c1->boxHeight() + 12, 1);
     TextField* c2 =
         entete(page.get(), 2,
@@ -362,22 +362,23 @@ std::unique_ptr<Node> ap01(const QString& name) {
                   "quotients. Indique si chaque phrase est vraie ou fausse."));
     encadre(
         page.get(), "observation", "Deux quotients",
-        fr("AB/AC se calcule dans le triangle ABC et AD/AE dans le triangle ADE~: dans chacun, c'est le côté "
-           "adjacent à l'angle en A divisé par l'hypoténuse."),
+        fr("Le quotient AB/AC se calcule dans le triangle ABC, et le quotient AD/AE dans le triangle ADE~: "
+           "dans chacun, c'est la longueur du côté adjacent à l'angle en A divisée par celle de "
+           "l'hypoténuse."),
         c2->y() + c2->boxHeight() + 12, 2);
     TextField* c3 = entete(page.get(), 3,
                            fr("Le quotient AB/AC ne dépend que de la mesure de l'angle BÂC~: on l'appelle le "
                               "cosinus de l'angle BÂC."));
     TextField* c3b =
         texte(page.get(), "consigne3b",
-              fr("Fais glisser le point C pour que l'angle BÂC mesure 15°, puis 30°, 35° et 45°. À "
+              fr("Fais glisser le point C pour que l'angle BÂC mesure 15°, puis 30°, 35° et 45°. Pour "
                  "chaque mesure, appuie sur «~Ajouter au tableau~» pour écrire son cosinus dans le "
                  "tableau."),
               20, couleur::Ardoise, ColonneX, c3->y() + c3->boxHeight() + 10, ColonneL);
     page->setChildLooks(c3b, {3});
     TextField* astuce =
         texte(page.get(), "astuce3",
-              fr("Astuce~: relâche le point C près de la bonne mesure, il s'y place tout seul."), 18,
+              fr("Astuce~: si tu relâches le point C près de la bonne mesure, il s'y~place tout seul."), 18,
               couleur::Ardoise2, ColonneX, c3b->y() + c3b->boxHeight() + 10, ColonneL);
     page->setChildLooks(astuce, {3});
     tableau(page.get(), "tableau", "val", LignesX, 112, 600, {}, 3);
@@ -415,8 +416,8 @@ std::unique_ptr<Node> ap01(const QString& name) {
          "Dans le triangle ABC, [AB] est le côté adjacent à l'angle BÂC.",
          "Dans le triangle ADE, [DE] est le côté adjacent à l'angle DÂE.",
          "Dans le triangle ADE, l'hypoténuse est le côté [AE]."},
-        {"Quand on déplace le point D, les longueurs AD et AE changent.",
-         "Quand on déplace le point D, le quotient AD/AE ne change pas.",
+        {"Quand on déplace le point D, les longueurs AD~et~AE~changent.",
+         "Quand on déplace le point D, le quotient AD/AE ne~change~pas.",
          "Les quotients AD/AE et AB/AC sont toujours égaux.",
          "Quand on déplace le point C, l'angle BÂC et le quotient AB/AC changent ensemble."},
         {"Pour un même angle, le cosinus est plus grand dans un grand triangle que dans un petit.",

@@ -4,6 +4,7 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,4 +136,29 @@ TEST_F(Ap01Test, signePlusDuBoutonAjoutPlein) {
         EXPECT_EQ(rgb(p), 0xFFFFFFu) << p.x() - cx << ", " << p.y();
     for (QPointF p : {QPointF(cx - 6, -6), QPointF(cx + 6, 6)})
         EXPECT_NE(rgb(p), 0xFFFFFFu) << "corner " << p.x() - cx << ", " << p.y();
+}
+
+// French typography in every text of the five pages: a no-break space before ":", ";", "!" and "?",
+// and inside « ». A plain space there would let a line start with the sign.
+TEST_F(Ap01Test, typographieFrancaise) {
+    const QChar insecable(0x00A0);
+    int textes = 0;
+    std::function<void(const Node*)> parcourt = [&](const Node* n) {
+        if (const auto* t = dynamic_cast<const TextField*>(n)) {
+            ++textes;
+            const QString s = t->text();
+            for (int i = 0; i < s.size(); ++i) {
+                const QChar c = s[i];
+                if (QStringLiteral(":;!?»").contains(c))
+                    EXPECT_TRUE(i > 0 && s[i - 1] == insecable) << "before " << QString(c).toStdString() << " in «"
+                                                                << s.toStdString() << "»";
+                if (c == QChar(0x00AB))
+                    EXPECT_TRUE(i + 1 < s.size() && s[i + 1] == insecable) << "after « in " << s.toStdString();
+            }
+        }
+        for (const auto& e : n->children())
+            parcourt(e.get());
+    };
+    parcourt(page);
+    EXPECT_GT(textes, 50);
 }
