@@ -555,3 +555,18 @@ TEST_F(Activite1Test, quitterDepuisChaqueEtatNeLaisseRien) {
         EXPECT_EQ(h.listeners(), auMenu) << c.nom;
     }
 }
+
+// The figure, its lines past C and the ray's letter included, stays inside its panel at both ends of
+// C's course and of D's.
+TEST_F(Activite1Test, figureDansSonCadre) {
+    Node* page = h.need("activite");
+    const QRectF cadre = h.need("activite/cadreFigure")->bounds(page);
+    for (double yC : {-250.0, 120.0})
+        for (double xD : {-170.0, 200.0}) {
+            glisse("ptC", 200, yC);
+            glisse("ptD", xD, 150);
+            const QRectF f = triangle()->bounds(page);
+            EXPECT_TRUE(cadre.contains(f)) << "C at " << yC << ", D at " << xD << ": figure " << f.left() << ", "
+                                           << f.top() << ", " << f.right() << ", " << f.bottom();
+        }
+}

@@ -101,8 +101,9 @@ TEST_F(Ap01Test, miseEnPageDansLesLimites) {
     for (int look = 1; look <= 5; ++look) {
         page->setLook(look);
         const QRectF b = page->bounds(page);
-        EXPECT_GE(b.left(), -500) << look;
-        EXPECT_LE(b.right(), 500) << look;
+        // A 5:4 screen shows 960 of the 1024 units across.
+        EXPECT_GE(b.left(), -480) << look;
+        EXPECT_LE(b.right(), 480) << look;
         EXPECT_GE(b.top(), -372) << look;
         EXPECT_LE(b.bottom(), 372) << look;
         for (const auto& enfant : page->children()) {
