@@ -133,6 +133,52 @@ TEST(FenetresModalesTest, ActionRunsOnceWindowAndCoverAreRemoved) {
     EXPECT_EQ(a.fenetres().fenBilanExo()->look(), 2);
 }
 
+// The cover is the screen's size in 0x7E8DA4 at 65 %, over the screen, with the window over it.
+TEST(FenetresModalesTest, CoverColourAndStacking) {
+    for (Genre g : {Genre::Exit, Genre::BilanExo, Genre::BilanQuestion}) {
+        SCOPED_TRACE(static_cast<int>(g));
+        SurEcranExercice s(1280, 1024);
+        ouvre(s.h.app(), g);
+        Node* cache = s.h.app().fenetres().cache();
+        ASSERT_NE(cache, nullptr);
+        ASSERT_FALSE(cache->graphics().shapes().empty());
+        EXPECT_EQ(cache->graphics().shapes()[0].fill, FenetreModale::CouleurCache);
+        EXPECT_EQ(FenetreModale::CouleurCache, 0x7E8DA4u);
+        EXPECT_DOUBLE_EQ(cache->graphics().shapes()[0].fillAlpha, 0.65);
+        EXPECT_EQ(cache->bounds(nullptr), QRectF(0, 0, 1280, 1024));
+        Node* root = s.h.root();
+        EXPECT_GT(root->childIndex(cache), root->childIndex(s.h.need("exercice")));
+        EXPECT_EQ(root->childIndex(s.fenetre()), root->numChildren() - 1);
+        EXPECT_EQ(root->childIndex(cache), root->numChildren() - 2);
+    }
+}
+
+// The close handlers come on the very frame the growth ends (18 frames of 1/60 s), not one before.
+TEST(FenetresModalesTest, CloseHandlersComeOnTheLastFrameOfThePopIn) {
+    const struct {
+        Genre genre;
+        const char* fermeture; // what the pupil clicks, null for anywhere on the screen
+    } table[] = {{Genre::Exit, "fenExit/btContinuer"}, {Genre::BilanExo, "fenBilanExo/btFermer"},
+                 {Genre::BilanQuestion, nullptr}};
+    for (const auto& row : table) {
+        for (int attente : {17, 18}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(row.genre)) + " after " + std::to_string(attente));
+            SurEcranExercice s;
+            ouvre(s.h.app(), row.genre);
+            Ref<Node> f(s.fenetre());
+            s.h.frames(attente);
+            if (row.fermeture)
+                s.h.click(row.fermeture);
+            else
+                s.h.clickAt(30, 30);
+            s.h.frames(18);
+            // One frame before the end the click does nothing; on the last frame the window listens.
+            EXPECT_EQ(static_cast<bool>(f), attente < 18);
+            EXPECT_EQ(s.h.app().fenetreOuverte(), attente < 18);
+        }
+    }
+}
+
 // The pop-out pulls back a little, then shrinks towards a quarter of the size in 0.3 s (18 frames).
 TEST(FenetresModalesTest, PopOutPullsBackThenShrinks) {
     SurEcranExercice s;

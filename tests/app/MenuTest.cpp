@@ -189,6 +189,25 @@ TEST(MenuTest, PressAndLeaveFeedbackOfEachKind) {
     }
 }
 
+// Leaving an entry before its press animation has ended takes every change back to rest.
+TEST(MenuTest, LeavingBeforeThePressHasEndedComesBackToRest) {
+    Harness h;
+    demarreAvecEcranEssai(h);
+    for (const char* entree : {"btAP2", "te3", "tp5", "btPlus1", "btPlus2"}) {
+        SCOPED_TRACE(entree);
+        const QString path = QString("menu/") + entree;
+        const QRectF b = h.need(path)->bounds(nullptr);
+        h.press(path);
+        h.frames(6);
+        h.moveTo(b.center().x(), b.top() - 4);
+        h.frames(6);
+        h.releaseAt(b.center().x(), b.top() - 4);
+        h.advance(0.4);
+        verifieRepos(h);
+        EXPECT_EQ(h.screen(), 2);
+    }
+}
+
 TEST(MenuTest, EntryNumbersAreReadFromTheirNames) {
     const struct {
         const char* nom;

@@ -112,6 +112,47 @@ TEST(PanneauxTest, CardsOpenTheirPagesOnceThePanelHasGrown) {
     EXPECT_NE(h.app().panneaux().showMore(), nullptr) << "opening a link leaves the panel open";
 }
 
+// The cards listen from the frame the growth ends (18 frames of 1/60 s), not one before.
+TEST(PanneauxTest, CardsListenFromTheLastFrameOfTheGrowth) {
+    for (int attente : {17, 18}) {
+        SCOPED_TRACE(attente);
+        Harness h;
+        h.start();
+        h.click("titre/btPub");
+        h.frames(attente);
+        h.click("showMore/card7");
+        EXPECT_EQ(h.links().isEmpty(), attente < 18);
+    }
+}
+
+// Closed while it still grows, the about panel shrinks from where it is to 75 % of its final size at
+// opacity 0, with its cover fading, in 0.3 s; then the title buttons work again.
+TEST(PanneauxTest, AboutPanelClosedWhileGrowing) {
+    Harness h;
+    h.start();
+    const int menu = h.listeners();
+    h.click("titre/btInfos");
+    h.frames(6);
+    Ref<Node> p(h.app().panneaux().infos());
+    ASSERT_TRUE(p);
+    h.click("infos/btFermer");
+    const double largeur0 = p->bounds(nullptr).width(), alpha0 = p->alpha();
+    ASSERT_LT(largeur0, 972.8);
+    h.frames(9);
+    // Linear, halfway: between where it was and 0.75 × 972.8, opacity halfway to 0.
+    EXPECT_NEAR(p->bounds(nullptr).width(), (largeur0 + 0.75 * 972.8) / 2, 1e-6);
+    EXPECT_NEAR(p->bounds(nullptr).center().x(), 512, 1e-6);
+    EXPECT_NEAR(p->alpha(), alpha0 / 2, 1e-9);
+    ASSERT_NE(h.app().panneaux().fondTrans(), nullptr);
+    EXPECT_NEAR(h.app().panneaux().fondTrans()->alpha(), 0.5, 1e-9);
+    h.frames(9);
+    EXPECT_FALSE(p);
+    EXPECT_EQ(h.app().panneaux().fondTrans(), nullptr);
+    EXPECT_EQ(h.listeners(), menu);
+    h.click("titre/btPub");
+    EXPECT_NE(h.app().panneaux().showMore(), nullptr);
+}
+
 TEST(PanneauxTest, CardNamesThatAreNoCards) {
     for (const char* nom : {"card0", "card13", "card", "cardx", "card07", "card 1", "carte1", ""})
         EXPECT_EQ(Panneaux::pageDeCarte(nom), 0) << nom;
