@@ -7,7 +7,9 @@
 #include "platform/TextField.h"
 #include "probe/Harness.h"
 #include "screens/TableEcrans.h"
+#include <QPainterPath>
 #include <gtest/gtest.h>
+#include <vector>
 #include <memory>
 
 template <class E, int N> class EcranFixture : public ::testing::Test {
@@ -53,6 +55,36 @@ template <class E, int N> class EcranFixture : public ::testing::Test {
     static QString texte(const Node* n) {
         auto* t = dynamic_cast<const TextField*>(n);
         return t ? t->text() : QString();
+    }
+
+    // The hats drawn in the content, in drawing order.
+    std::vector<const Node*> chapeaux() const {
+        std::vector<const Node*> r;
+        if (const Node* e = h.find("exercice"))
+            for (const auto& c : e->children())
+                if (c->name() == "chapeau") r.push_back(c.get());
+        return r;
+    }
+    // The hat that sits over a field, with its polyline, colour and thickness as drawn: placed at
+    // (field x + 1, field y), from (2, 0) to (width ÷ 2, −7) to (width − 4, 0).
+    void verifieChapeau(const QString& champ, Color couleur) const {
+        const auto* tf = dynamic_cast<const TextField*>(h.find("exercice/" + champ));
+        ASSERT_NE(tf, nullptr) << champ.toStdString();
+        const Node* hat = nullptr;
+        for (const Node* c : chapeaux())
+            if (c->x() == tf->x() + 1 && c->y() == tf->y()) hat = c;
+        ASSERT_NE(hat, nullptr) << "no hat over " << champ.toStdString();
+        const auto& formes = hat->graphics().shapes();
+        ASSERT_EQ(formes.size(), 1u);
+        EXPECT_EQ(formes[0].line, couleur);
+        EXPECT_EQ(formes[0].lineWidth, 3);
+        EXPECT_FALSE(formes[0].filled);
+        const QPainterPath& p = *formes[0].path;
+        const double w = tf->width();
+        const QPointF attendus[] = {{2, 0}, {w / 2, -7}, {w - 4, 0}};
+        ASSERT_EQ(p.elementCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(QPointF(p.elementAt(i)), attendus[i]) << champ.toStdString() << " point " << i;
     }
 
     // The colour a node drawn in white shows through its tint.

@@ -205,3 +205,35 @@ TEST_F(ExerciceT1Test, quitterNeLaisseRien) {
     EXPECT_EQ(h.find("exercice"), nullptr);
     EXPECT_EQ(h.listeners(), auMenu);
 }
+
+// A hat in 0x7E8DA4 over each of the two angle names, drawn again for every question.
+TEST_F(ExerciceT1Test, chapeauxSurLesAngles) {
+    for (int q = 1; q <= 3; ++q) {
+        EXPECT_EQ(chapeaux().size(), 2u) << q;
+        verifieChapeau("txt2", ExerciceT1::CouleurChapeau);
+        verifieChapeau("txt3", ExerciceT1::CouleurChapeau);
+        repond(1);
+        valide();
+        suivant();
+    }
+}
+
+// The panel fades in over 0.3 s while rising 15, and fades out over 0.3 s going 15 down again.
+TEST_F(ExerciceT1Test, panneauMonteEtRedescend) {
+    Node* p = h.find("exercice/correction");
+    const double y = p->y();
+    repond(2);
+    h.click("exercice/btValider");
+    h.advance(0.15);
+    EXPECT_GT(p->alpha(), 0);
+    EXPECT_LT(p->alpha(), 1);
+    h.advance(0.2);
+    EXPECT_EQ(p->alpha(), 1);
+    EXPECT_EQ(p->y(), y - 15);
+    suivant();
+    h.advance(0.15);
+    EXPECT_GT(p->alpha(), 0);
+    h.advance(0.2);
+    EXPECT_EQ(p->alpha(), 0);
+    EXPECT_EQ(p->y(), y);
+}

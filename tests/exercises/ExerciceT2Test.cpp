@@ -224,3 +224,55 @@ TEST_F(ExerciceT2Test, rapportEtDeplacementsBloquesApresValidation) {
     h.advance(0.5);
     EXPECT_EQ(ecran->array3Rep()[0], attendu()[0]);
 }
+
+// A hat in 0x3BAEDA over the angle of the formula line, and over the angle asked in an angle
+// question only.
+TEST_F(ExerciceT2Test, chapeaux) {
+    bool longueur = false, angle = false;
+    for (int q = 1; q <= 10; ++q) {
+        const bool demandeAngle = ecran->question().angleDemande();
+        (demandeAngle ? angle : longueur) = true;
+        EXPECT_EQ(chapeaux().size(), demandeAngle ? 2u : 1u) << q;
+        verifieChapeau("txt5", ExerciceT2::CouleurChapeau);
+        if (demandeAngle) verifieChapeau("txt3", ExerciceT2::CouleurChapeau);
+        repond(true, true);
+        valide();
+        suivant();
+    }
+    EXPECT_TRUE(longueur && angle);
+}
+
+// Leaving through the quit confirmation while a label glides home: the glide's end runs nothing on
+// the page that is gone, and nothing registered is left.
+TEST_F(ExerciceT2Test, quitterPendantUnGlissement) {
+    h.app().retourMenu();
+    h.frames(2);
+    const int auMenu = h.listeners();
+    entre();
+    rapport("cos");
+    depose(attendu()[1], 1);
+    h.drag(etiquette(attendu()[2]), 512 + 150, 384 + 100);
+    h.frames(2);
+    h.click("exercice/btQuitter");
+    h.advance(0.5);
+    h.click("fenExit/btQuitter");
+    h.advance(1);
+    h.frames(2);
+    EXPECT_EQ(h.screen(), 2);
+    EXPECT_EQ(h.find("exercice"), nullptr);
+    EXPECT_EQ(h.listeners(), auMenu);
+}
+
+// "Continuer" on the quit confirmation: the question goes on where it was.
+TEST_F(ExerciceT2Test, continuerApresLaConfirmation) {
+    rapport("tan");
+    depose(attendu()[1], 1);
+    h.click("exercice/btQuitter");
+    h.advance(0.5);
+    h.click("fenExit/btContinuer");
+    h.advance(0.5);
+    EXPECT_EQ(h.screen(), 11);
+    depose(attendu()[2], 2);
+    EXPECT_TRUE(valideActif());
+    EXPECT_EQ(ecran->array3Rep(), (QStringList{"tan", attendu()[1], attendu()[2]}));
+}

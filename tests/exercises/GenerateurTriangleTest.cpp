@@ -1,7 +1,9 @@
 #include "exercises/GenerateurTriangle.h"
 #include "app/Appli.h"
 #include "geom/Angle.h"
+#include "geom/NomsGeom.h"
 #include "geom/PointG.h"
+#include "geom/Segment.h"
 #include "platform/Random.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
@@ -123,4 +125,36 @@ TEST_F(GenerateurTriangleTest, grilleDisparue) {
     const QStringList r =
         gen->createTriangleRectangleT2(gen->lettre1, gen->lettre2, gen->lettre3, {"tan", 1, "opp"});
     EXPECT_EQ(r, (QStringList{"tan", gen->coteOppose.nom, gen->coteAdjacent.nom}));
+}
+
+// The hypotenuse's label is the length's shortest text with a decimal point: legs of 6 and 6 give
+// 8.485 → "8.5", legs of 8 and 6 exactly "10". The triangles are found among fixed seeds.
+TEST_F(GenerateurTriangleTest, longueurEcriteAvecUnPointSansZeroInutile) {
+    struct Cas {
+        double adjacent, oppose;
+        const char* texte;
+    } cas[] = {{6, 6, "8.5"}, {8, 6, "10"}, {6, 8, "10"}};
+    for (const Cas& c : cas) {
+        bool trouve = false;
+        for (std::uint64_t graine = 1; graine <= 100000 && !trouve; ++graine) {
+            rng::seed(graine);
+            grille->supprimeTout();
+            gen->choisir3Lettres();
+            gen->createTriangleRectangleT2(gen->lettre1, gen->lettre2, gen->lettre3, {"cos", 1, "adj"});
+            if (gen->coteAdjacent.longueur != c.adjacent || gen->coteOppose.longueur != c.oppose) continue;
+            trouve = true;
+            // A "cos" question asking the adjacent side shows the hypotenuse and a "?" on the adjacent.
+            const Segment* hyp = grille->idSegmentByName(noms::segment(gen->lettre1, gen->lettre3));
+            ASSERT_NE(hyp, nullptr);
+            auto* tf = hyp->childAs<TextField>("_tf");
+            ASSERT_NE(tf, nullptr);
+            EXPECT_EQ(tf->text(), QString::fromLatin1(c.texte)) << "graine " << graine;
+            const Segment* adj = grille->idSegmentByName(noms::segment(gen->lettre1, gen->lettre2));
+            ASSERT_NE(adj, nullptr);
+            EXPECT_EQ(adj->childAs<TextField>("_tf")->text(), "?");
+            // The carrier is solid at opacity 0: only the triangle's edge shows.
+            EXPECT_EQ(hyp->getDesign(), (Design{0, 0x454545, 0}));
+        }
+        EXPECT_TRUE(trouve) << c.adjacent << " " << c.oppose;
+    }
 }

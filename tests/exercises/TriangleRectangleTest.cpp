@@ -95,8 +95,11 @@ TEST(TriangleRectangle, jambesEtBoiteSurBeaucoupDeTirages) {
                                       std::acos(horizontale / t.hypotenuseExacte()) * 180 / M_PI + 0.5)))
                 << graine;
         });
-        // Tilted triangles do come up, not only θ = 0.
+        // Tilted triangles do come up, not only θ = 0; θ = 0 and ±90 degrees, where the legs are
+        // horizontal and vertical, are allowed too.
         EXPECT_GT(angles.size(), 5u);
+        for (double theta : {0.0, 90.0, -90.0})
+            EXPECT_TRUE(angles.count(theta)) << theta << " in box " << b.xMax << " x " << b.yMax;
     }
 }
 
