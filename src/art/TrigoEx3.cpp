@@ -3,6 +3,7 @@
 #include "art/TrigoEx1.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
+#include <span>
 
 using namespace art::couleur;
 
@@ -13,8 +14,8 @@ namespace {
 constexpr double TailleFormule = 22;
 constexpr double LargeurPanneau = 466, HauteurPanneau = 492;
 
-// A field of the worked solution: anchored by its left edge, right edge or centre at x, centred on
-// the line cy. The sample text only places it; the behaviour writes it.
+// A field of the panel: anchored by its left edge, right edge or centre at x, centred on the line
+// cy. The sample text only places it; the behaviour writes it.
 TextField* champ(Node* parent, const QString& name, double x, double cy, TextAlign ancre = TextAlign::Left,
                  Color c = Ardoise, double taille = TailleFormule) {
     TextField* t = texte(parent, name, QStringLiteral("AB"), taille, c, x, 0, 0, ancre);
@@ -49,64 +50,154 @@ const QString Egal = QStringLiteral("=");
 const QString Fois = QString::fromUtf8("×");
 const QString Environ = QString::fromUtf8("≈");
 
+/*---- The worked solution ----*/
+
+// The solution's fields txt1..txt16 are its own children, one object each, shared by the looks that
+// use them; each look lays them out anew (place, size, colour, anchor). The fixed signs, bars and
+// words of a look are drawn in its group `decor<n>`.
+constexpr int ChampsParLook[] = {12, 16, 8};
+constexpr double LigneDeduit = 104;
+
+struct Place {
+    int champ;
+    double x, cy;
+    TextAlign ancre = TextAlign::Left;
+    Color c = Ardoise;
+    double taille = TailleFormule;
+};
+
 // Look 1: the asked side is the numerator, AB = 10 × cos(37°).
-void lookNumerateur(Node* l) {
-    champ(l, QStringLiteral("txt1"), 0, 12, TextAlign::Left, Bleu, 20);
-    fraction(l, QStringLiteral("txt2"), QStringLiteral("txt3"), 45, 70, 36);
-    signe(l, Egal, 96, 70);
-    champ(l, QStringLiteral("txt4"), 160, 70, TextAlign::Right);
-    champ(l, QStringLiteral("txt5"), 164, 70);
-    champ(l, QStringLiteral("txt6"), 0, 138);
-    signe(l, Egal, 70, 138);
-    champ(l, QStringLiteral("txt7"), 120, 138, TextAlign::Center);
-    signe(l, Fois, 165, 138);
-    champ(l, QStringLiteral("txt8"), 186, 138);
-    champ(l, QStringLiteral("txt9"), 228, 138);
-    champ(l, QStringLiteral("txt10"), 0, 190);
-    signe(l, Environ, 70, 190);
-    champ(l, QStringLiteral("txt11"), 92, 190, TextAlign::Left, Vert);
-    champ(l, QStringLiteral("txt12"), 140, 190, TextAlign::Left, Vert);
-}
+const Place Look1[] = {
+    {1, 0, 12, TextAlign::Left, Bleu, 20},
+    {2, 45, 53, TextAlign::Center},
+    {3, 45, 87, TextAlign::Center},
+    {4, 160, 70, TextAlign::Right},
+    {5, 164, 70},
+    {6, 0, 138},
+    {7, 120, 138, TextAlign::Center},
+    {8, 224, 138, TextAlign::Right},
+    {9, 228, 138},
+    {10, 0, 190},
+    {11, 92, 190, TextAlign::Left, Vert},
+    {12, 140, 190, TextAlign::Left, Vert},
+};
 
 // Look 2: the asked side is the denominator, AC = 8 ÷ cos(37°).
-void lookDenominateur(Node* l) {
-    champ(l, QStringLiteral("txt1"), 0, 12, TextAlign::Left, Bleu, 20);
-    fraction(l, QStringLiteral("txt2"), QStringLiteral("txt3"), 45, 70, 36);
+const Place Look2[] = {
+    {1, 0, 12, TextAlign::Left, Bleu, 20},
+    {2, 45, 53, TextAlign::Center},
+    {3, 45, 87, TextAlign::Center},
+    {4, 160, 70, TextAlign::Right},
+    {5, 164, 70},
+    {6, 45, 125, TextAlign::Center},
+    {7, 45, 159, TextAlign::Center},
+    {8, 160, 142, TextAlign::Right},
+    {9, 164, 142},
+    {10, 0, 214},
+    {11, 178, 197, TextAlign::Center},
+    {12, 174, 231, TextAlign::Right},
+    {13, 178, 231},
+    {14, 0, 272},
+    {15, 92, 272, TextAlign::Left, Vert},
+    {16, 140, 272, TextAlign::Left, Vert},
+};
+
+// Look 3: the angle, cos BAC = 8 / 10 ≈ 0.8, then BAC ≈ 37°. Field 3 follows the words of the
+// second line (placed by lookSolutionT3).
+const Place Look3[] = {
+    {1, 54, 40},
+    {2, 50, 40, TextAlign::Right},
+    {4, 192, 23, TextAlign::Center},
+    {5, 192, 57, TextAlign::Center},
+    {6, 268, 40},
+    {7, 0, 170, TextAlign::Left, Ardoise, 26},
+    {8, 102, 170, TextAlign::Left, Vert, 26},
+};
+
+void decorNumerateur(Node* l) {
+    barre(l, 45 - 36, 45 + 36, 70);
     signe(l, Egal, 96, 70);
-    champ(l, QStringLiteral("txt4"), 160, 70, TextAlign::Right);
-    champ(l, QStringLiteral("txt5"), 164, 70);
-    fraction(l, QStringLiteral("txt6"), QStringLiteral("txt7"), 45, 142, 36);
-    signe(l, Egal, 96, 142);
-    champ(l, QStringLiteral("txt8"), 160, 142, TextAlign::Right);
-    champ(l, QStringLiteral("txt9"), 164, 142);
-    champ(l, QStringLiteral("txt10"), 0, 214);
-    signe(l, Egal, 70, 214);
-    champ(l, QStringLiteral("txt11"), 178, 197, TextAlign::Center);
-    barre(l, 96, 260, 214);
-    champ(l, QStringLiteral("txt12"), 174, 231, TextAlign::Right);
-    champ(l, QStringLiteral("txt13"), 178, 231);
-    champ(l, QStringLiteral("txt14"), 0, 272);
-    signe(l, Environ, 70, 272);
-    champ(l, QStringLiteral("txt15"), 92, 272, TextAlign::Left, Vert);
-    champ(l, QStringLiteral("txt16"), 140, 272, TextAlign::Left, Vert);
+    signe(l, Egal, 70, 138);
+    signe(l, Fois, 165, 138);
+    signe(l, Environ, 70, 190);
 }
 
-// Look 3: the angle, cos BAC = 8 / 10 ≈ 0.8, then BAC ≈ 37°.
-void lookAngle(Node* l) {
-    champ(l, QStringLiteral("txt2"), 50, 40, TextAlign::Right);
-    champ(l, QStringLiteral("txt1"), 54, 40);
+void decorDenominateur(Node* l) {
+    barre(l, 45 - 36, 45 + 36, 70);
+    signe(l, Egal, 96, 70);
+    barre(l, 45 - 36, 45 + 36, 142);
+    signe(l, Egal, 96, 142);
+    signe(l, Egal, 70, 214);
+    barre(l, 96, 260, 214);
+    signe(l, Environ, 70, 272);
+}
+
+void decorAngle(Node* l) {
     signe(l, Egal, 138, 40);
-    fraction(l, QStringLiteral("txt4"), QStringLiteral("txt5"), 192, 40, 38);
+    barre(l, 192 - 38, 192 + 38, 40);
     signe(l, Environ, 248, 40);
-    champ(l, QStringLiteral("txt6"), 268, 40);
-    TextField* deduit = texte(l, QStringLiteral("deduit"),
-                              QString::fromUtf8("On en déduit la mesure de l'angle"), 20, Ardoise2, 0, 104);
-    TextField* t3 =
-        texte(l, QStringLiteral("txt3"), QStringLiteral("ABC"), 20, Ardoise, deduit->boxWidth() + 4, 104);
-    t3->setText(QString());
-    champ(l, QStringLiteral("txt7"), 0, 170, TextAlign::Left, Ardoise, 26);
+    texte(l, QStringLiteral("deduit"), QString::fromUtf8("On en déduit la mesure de l'angle"), 20, Ardoise2, 0,
+          LigneDeduit);
     signe(l, Environ, 80, 170);
-    champ(l, QStringLiteral("txt8"), 102, 170, TextAlign::Left, Vert, 26);
+}
+
+// Empties a field and anchors it at (x, cy) in its look's style: later texts keep that anchor.
+void place(TextField* t, const Place& p) {
+    if (!t) return;
+    t->setText(QString());
+    t->setSize(p.taille);
+    t->setColor(p.c);
+    t->setAlign(p.ancre);
+    t->setAutoSize(p.ancre == TextAlign::Center  ? AutoSize::Center
+                   : p.ancre == TextAlign::Right ? AutoSize::Right
+                                                 : AutoSize::Left);
+    const double w = t->boxWidth();
+    t->setPos(p.ancre == TextAlign::Center ? p.x - w / 2 : p.ancre == TextAlign::Right ? p.x - w : p.x,
+              p.cy - t->boxHeight() / 2);
+}
+
+} // namespace
+
+void lookSolutionT3(Node* solution, int look) {
+    if (!solution || look < 1 || look > 3) return;
+    solution->setLook(look);
+    auto champ = [solution](int i) { return solution->childAs<TextField>(QStringLiteral("txt%1").arg(i)); };
+    const std::span<const Place> places = look == 1 ? std::span<const Place>(Look1)
+                                          : look == 2 ? std::span<const Place>(Look2)
+                                                      : std::span<const Place>(Look3);
+    for (const Place& p : places)
+        place(champ(p.champ), p);
+    if (look == 3) {
+        // The angle's name follows the words "On en déduit la mesure de l'angle", one space further.
+        Node* decor = solution->child(QStringLiteral("decor3"));
+        const auto* deduit = decor ? decor->childAs<TextField>(QStringLiteral("deduit")) : nullptr;
+        const double x = deduit ? deduit->x() + deduit->boxWidth() + 4 : 0;
+        const double cy = deduit ? deduit->y() + deduit->boxHeight() / 2 : LigneDeduit;
+        place(champ(3), {3, x, cy, TextAlign::Left, Ardoise, 20});
+    }
+}
+
+namespace {
+
+std::unique_ptr<Node> solution() {
+    auto s = std::make_unique<Node>(QStringLiteral("solution"));
+    s->setLookCount(3);
+    void (*decors[])(Node*) = {decorNumerateur, decorDenominateur, decorAngle};
+    for (int i = 0; i < 3; ++i) {
+        Node* d = s->add<Node>(QStringLiteral("decor%1").arg(i + 1));
+        decors[i](d);
+        d->setMouseEnabled(false);
+        s->setChildLooks(d, {i + 1});
+    }
+    for (int i = 1; i <= 16; ++i) {
+        TextField* t = texte(s.get(), QStringLiteral("txt%1").arg(i), QString(), TailleFormule, Ardoise, 0, 0);
+        std::vector<int> looks;
+        for (int l = 1; l <= 3; ++l)
+            if (i <= ChampsParLook[l - 1]) looks.push_back(l);
+        if (looks.size() < 3) s->setChildLooks(t, looks);
+    }
+    lookSolutionT3(s.get(), 1);
+    return s;
 }
 
 std::unique_ptr<Node> panneau() {
@@ -145,16 +236,7 @@ std::unique_ptr<Node> panneau() {
     signe(p.get(), Egal, 236, 134);
     fraction(p.get(), QStringLiteral("txt4"), QStringLiteral("txt5"), 296, 134, 40);
 
-    Node* solution = p->add<Node>(QStringLiteral("solution"));
-    solution->setPos(16, 184);
-    solution->setLookCount(3);
-    void (*looks[])(Node*) = {lookNumerateur, lookDenominateur, lookAngle};
-    for (int i = 0; i < 3; ++i) {
-        Node* l = solution->add<Node>(QStringLiteral("look%1").arg(i + 1));
-        looks[i](l);
-        solution->setChildLooks(l, {i + 1});
-    }
-    solution->setLook(1);
+    p->addChild(solution())->setPos(16, 184);
 
     p->setLook(1);
     p->setAlpha(0);

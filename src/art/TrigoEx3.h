@@ -9,10 +9,15 @@ class Node;
 // is asked `txt3` and `txt6`, the rounding instruction `txt4`, the tool switch `btSwitchMode` (look 1
 // while the keypad is shown, look 2 while the calculator is), and the answer panel `correction`
 // (look 1 right, look 2 wrong) that holds the formula `txt1`..`txt5` and the worked solution
-// `solution`. The solution has three looks, each drawn in its own group `look1`..`look3` with its
-// fields `txt1`..: look 1 computes a numerator, look 2 a denominator, look 3 an angle.
+// `solution`. The solution has three looks (1 computes a numerator, 2 a denominator, 3 an angle) and
+// its own fields `txt1`..`txt16`, one object each, shown on the looks that use them (look 1 uses 1 to
+// 12, look 2 all 16, look 3 1 to 8).
 namespace art {
 
 std::unique_ptr<Node> trigoEx3(const QString& name = "exercice");
+
+// Turns the solution to a look and lays its fields out for it, emptied: their texts, written next,
+// keep the anchors of that look.
+void lookSolutionT3(Node* solution, int look);
 
 } // namespace art

@@ -397,19 +397,18 @@ void ExerciceT3::afficheSolution() {
 
     Node* solution = p->child(QStringLiteral("solution"));
     if (!solution) return;
-    solution->setLook(s.look);
-    Node* look = solution->child(QStringLiteral("look%1").arg(s.look));
-    if (!look) return;
+    art::lookSolutionT3(solution, s.look);
+    auto champSolution = [solution](int i) {
+        return solution->childAs<TextField>(QStringLiteral("txt%1").arg(i));
+    };
     for (int i = 1; i <= 16; ++i)
-        if (auto* t = look->childAs<TextField>(QStringLiteral("txt%1").arg(i))) t->setText(s.solution[i - 1]);
+        if (TextField* t = champSolution(i)) t->setText(s.solution[i - 1]);
     for (int i : s.anglesSolution)
-        setChapeau(look->childAs<TextField>(QStringLiteral("txt%1").arg(i)), CouleurChapeau);
+        setChapeau(champSolution(i), CouleurChapeau);
     // The unit follows the value.
-    const int valeur = s.look == 1 ? 11 : 15;
     if (s.look != 3) {
-        auto* v = look->childAs<TextField>(QStringLiteral("txt%1").arg(valeur));
-        auto* u = look->childAs<TextField>(QStringLiteral("txt%1").arg(valeur + 1));
-        placeApres(u, v);
+        const int valeur = s.look == 1 ? 11 : 15;
+        placeApres(champSolution(valeur + 1), champSolution(valeur));
     }
 }
 

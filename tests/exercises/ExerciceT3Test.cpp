@@ -262,10 +262,17 @@ TEST_F(ExerciceT3Test, jugementEtSolution) {
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(texte(enfant("exercice", QStringLiteral("correction/txt%1").arg(i))), s.panneau[i - 1]);
     EXPECT_EQ(enfant("exercice", "correction/solution")->look(), s.look);
+    // The fields of the look shown are the solution's own, as a path names them; those of the other
+    // looks are hidden.
+    const int champs = s.look == 1 ? 12 : s.look == 2 ? 16 : 8;
     for (int i = 1; i <= 16; ++i) {
-        auto* t = dynamic_cast<TextField*>(
-            enfant("exercice", QStringLiteral("correction/solution/look%1/txt%2").arg(s.look).arg(i)));
-        if (t) EXPECT_EQ(t->text(), s.solution[i - 1]) << i;
+        const QString chemin = QStringLiteral("exercice/correction/solution/txt%1").arg(i);
+        if (i <= champs) {
+            EXPECT_EQ(h.text(chemin), s.solution[i - 1]) << i;
+            EXPECT_TRUE(h.visible(chemin)) << i;
+        } else if (h.find(chemin)) {
+            EXPECT_FALSE(h.visible(chemin)) << i;
+        }
     }
     suivant();
 
