@@ -158,3 +158,60 @@ TEST_F(GenerateurTriangleTest, longueurEcriteAvecUnPointSansZeroInutile) {
         EXPECT_TRUE(trouve) << c.adjacent << " " << c.oppose;
     }
 }
+
+// The marks' rays in the order the orientation asks (read on the unrotated triangle), in the three
+// variants, with their designs; every letter placed by the rule of the rotated figure.
+TEST_F(GenerateurTriangleTest, ordreDesRayonsEtPlacementDesLettres) {
+    enum Variante { T1, T2, T3 };
+    // What the studied mark shows: nothing, its measure in degrees, or "?".
+    enum Libelle { Rien, Mesure, Question };
+    const struct {
+        Variante v;
+        QuestionTrigo q;
+        Libelle libelle;
+    } variantes[] = {{T1, {}, Rien},
+                     {T2, {"sin", 1, "opp"}, Mesure},
+                     {T2, {"tan", 2, "angle"}, Question},
+                     {T3, {"cos", 1, "hyp"}, Mesure},
+                     {T3, {"cos", 2, "angle"}, Rien}};
+    int horaires = 0, autres = 0;
+    for (const auto& var : variantes)
+        for (std::uint64_t graine = 1; graine <= 150; ++graine) {
+            rng::seed(graine);
+            grille->supprimeTout();
+            gen->choisir3Lettres();
+            const QString a = gen->lettre1, b = gen->lettre2, c = gen->lettre3;
+            if (var.v == T1)
+                gen->createTriangleRectangle(a, b, c);
+            else if (var.v == T2)
+                gen->createTriangleRectangleT2(a, b, c, var.q);
+            else
+                gen->createTriangleRectangleT3(a, b, c, var.q);
+            const TriangleRectangle& t = *gen->triangle();
+            const bool horaire = t.sensHoraire();
+            (horaire ? horaires : autres)++;
+            const Angle* etudie = grille->idAngleByName(horaire ? noms::angle(a, c, b) : noms::angle(a, b, c));
+            const Angle* droit = grille->idAngleByName(horaire ? noms::angle(b, a, c) : noms::angle(b, c, a));
+            ASSERT_NE(etudie, nullptr) << graine;
+            ASSERT_NE(droit, nullptr) << graine;
+            EXPECT_EQ(grille->arrayAngle().size(), 2u);
+            EXPECT_EQ(etudie->getDesign(), h.app().designAngle);
+            EXPECT_EQ(droit->getDesign(), h.app().designAngleDroit);
+            EXPECT_EQ(droit->childAs<TextField>("_tf"), nullptr);
+            const auto* libelle = etudie->childAs<TextField>("_tf");
+            if (var.libelle == Rien) {
+                EXPECT_EQ(libelle, nullptr) << graine;
+            } else {
+                ASSERT_NE(libelle, nullptr) << graine;
+                EXPECT_EQ(libelle->text(), var.libelle == Question
+                                               ? QStringLiteral("?")
+                                               : QString::number(static_cast<int>(std::floor(
+                                                     etudie->getMesure() + 0.5))) + QStringLiteral("°"))
+                    << graine;
+            }
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_EQ(point(t.lettre(i))->getPositionLettre(), t.positionLettre(i)) << graine << " " << i;
+        }
+    EXPECT_GT(horaires, 0);
+    EXPECT_GT(autres, 0);
+}
