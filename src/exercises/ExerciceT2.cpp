@@ -138,6 +138,13 @@ void ExerciceT2::setInfosT2() {
 void ExerciceT2::remplissageSelecteurT2() {
     for (int n = 1; n <= 3; ++n)
         if (auto* s = dynamic_cast<TextField*>(texteOption(n))) s->setText(Rapports[n - 1]);
+    const GenerateurTriangle& g = *generateur_;
+    QList<QString> noms{g.coteAdjacent.nom, g.coteOppose.nom, g.coteHypothenuse.nom};
+    melange(noms);
+    nomsEtiquettes_ = QStringList(noms);
+    for (int n = 1; n <= 3; ++n)
+        if (Node* e = noeud(QStringLiteral("etiquette%1").arg(n)))
+            if (auto* val = e->childAs<TextField>(QStringLiteral("val"))) val->setText(nomsEtiquettes_[n - 1]);
 }
 
 /*---- Ratio and slots ----*/
@@ -151,11 +158,8 @@ void ExerciceT2::activeSelecteursT2() {
                 selecteurs_.push_back(
                     bt->on(PointerType::Click, [this, bt](const PointerEvent&) { selectValT2(bt); }));
 
-    const GenerateurTriangle& g = *generateur_;
-    QList<QString> noms{g.coteAdjacent.nom, g.coteOppose.nom, g.coteHypothenuse.nom};
-    melange(noms);
     DescriptionCibles d = descriptionT2();
-    d.textes = QStringList(noms);
+    d.textes = nomsEtiquettes_;
     etiquettes_.reset();
     etiquettes_ = std::make_unique<EtiquettesCibles>(exercice_.get(), noeud(QStringLiteral("btValider")),
                                                      std::move(d), nullptr);

@@ -56,6 +56,8 @@ class ExerciceT2 : public EcranExercice {
     Node* texteOption(int n) const;
 
     QList<QuestionTrigo> arrayQuestionsT2_;
+    // The three side names in the labels' order, shuffled by remplissageSelecteurT2.
+    QStringList nomsEtiquettes_;
     QStringList arrayReponse_;
     QStringList array3Rep_;
     std::array<int, 1> array3Selection_{};

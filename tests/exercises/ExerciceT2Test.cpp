@@ -59,6 +59,20 @@ TEST_F(ExerciceT2Test, enonceEtDonneesDeLaFigure) {
                   "Le triangle " + t.lettresTriees() + " est rectangle en " + g.lettre2 + ".");
         EXPECT_EQ(h.text("exercice/txt4"), "...");
         EXPECT_EQ(h.text("exercice/txt5"), t.nomAngle());
+        // The ratios in their order; the labels carry the three side names, at home.
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(h.text(QStringLiteral("exercice/selecteur1/s%1").arg(n)),
+                      QStringList({"cos", "sin", "tan"})[n - 1]);
+        QStringList surEtiquettes;
+        for (int n = 1; n <= 3; ++n) {
+            const QString e = QStringLiteral("exercice/etiquette%1").arg(n);
+            surEtiquettes << h.text(e + "/val");
+            EXPECT_EQ(QPointF(h.find(e)->x(), h.find(e)->y()), QPointF(425, 88 + 56 * (n - 1)));
+        }
+        surEtiquettes.sort();
+        QStringList noms{g.coteAdjacent.nom, g.coteOppose.nom, g.coteHypothenuse.nom};
+        noms.sort();
+        EXPECT_EQ(surEtiquettes, noms);
 
         // The figure: one labelled carrier per side of the ratio; the value shown is the length with
         // a decimal point, "?" on the side asked (or on the angle).
