@@ -8,6 +8,12 @@
 
 namespace {
 constexpr int LongueurMin = 3;
+
+// The characters of a name as the pupil sees them: an accent typed apart from its letter goes with
+// it, and a sign outside the basic plane counts once.
+qsizetype nbCaracteres(const QString& texte) {
+    return texte.normalized(QString::NormalizationForm_C).toUcs4().size();
+}
 // Light modules around the code, so that readers find it even on a coloured page.
 constexpr int Marge = 2;
 
@@ -79,7 +85,7 @@ void FenetreQR::valider() {
     TextField* p = champ(QStringLiteral("ch_Prenom"));
     TextField* alerte = champ(QStringLiteral("alerte"));
     if (!n || !p) return;
-    if (n->text().size() < LongueurMin || p->text().size() < LongueurMin) {
+    if (nbCaracteres(n->text()) < LongueurMin || nbCaracteres(p->text()) < LongueurMin) {
         if (alerte) alerte->setText(MessageNoms);
         return;
     }

@@ -221,6 +221,36 @@ TEST_F(FinExo1Test, fenetreQRNomsEtPages) {
     EXPECT_EQ(h.find(fin("codeQR")), nullptr);
 }
 
+// The length rule counts characters as the pupil sees them: an accent typed apart from its letter,
+// or a sign outside the basic plane, is one character.
+TEST_F(FinExo1Test, longueurDesNomsEnCaracteres) {
+    joue({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    h.advance(1.6);
+    struct Cas {
+        QString nom;
+        bool accepte;
+    } cas[] = {
+        {"du", false},
+        {QString::fromUtf8("Le\u0301"), false}, // L, e and a combining acute: "Lé"
+        {QString::fromUtf8("\U0001F600\U0001F600"), false},
+        {QString::fromUtf8("L\u00E9a"), true},
+        {QString::fromUtf8("Le\u0301a"), true},
+        {"   ", true}, // taken as typed
+    };
+    for (const Cas& c : cas) {
+        ouvreQR();
+        champ("ch_Nom")->setText(c.nom);
+        champ("ch_Prenom")->setText("Jean");
+        h.click(qr("btValider"));
+        const int page = h.need(fin("codeQR"))->look();
+        EXPECT_EQ(page, c.accepte ? 2 : 1) << c.nom.toStdString();
+        EXPECT_EQ(h.text(qr("alerte")), c.accepte ? QString() : FenetreQR::MessageNoms) << c.nom.toStdString();
+        h.click(qr(page == 2 ? "btFermer" : "btAnnuler"));
+        h.advance(0.5);
+        ASSERT_EQ(h.find(fin("codeQR")), nullptr);
+    }
+}
+
 // A name too long for any QR code: a message, what was typed stays, nothing breaks.
 TEST_F(FinExo1Test, nomTropLong) {
     joue({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
