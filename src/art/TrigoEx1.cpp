@@ -107,9 +107,12 @@ constexpr double XColonne = 30;
 constexpr double LargeurOption = 138, HauteurOption = 50, EcartOption = 13;
 
 // A prompt line: its fixed beginning, then the field the behaviour writes (and moves the rest after).
+// The field's text starts where the beginning's text ends, so the gap is the beginning's own space,
+// as wide as the one the behaviour leaves after the field.
 TextField* invite(Node* page, const QString& debut, double y, const QString& champ) {
     TextField* d = texte(page, QStringLiteral("invite") + champ, debut, 22, Ardoise2, XColonne, y);
-    return texte(page, champ, QStringLiteral("ABC"), 22, Ardoise, d->x() + d->boxWidth(), y);
+    return texte(page, champ, QStringLiteral("ABC"), 22, Ardoise,
+                 d->x() + d->boxWidth() - 2 * TextField::Gutter, y);
 }
 
 } // namespace

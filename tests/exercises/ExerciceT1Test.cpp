@@ -66,6 +66,16 @@ TEST_F(ExerciceT1Test, chargementEtEnonce) {
     // " est :" starts where the angle's name ends (their gutters overlap).
     auto* t2 = h.findAs<TextField>("exercice/txt2");
     EXPECT_DOUBLE_EQ(h.find("exercice/txt4")->x(), t2->x() + t2->width() - 2 * TextField::Gutter);
+    // And the angle's name starts where the prompt's text ends, after its own space, so both gaps
+    // around the name are one space wide.
+    for (const char* champ : {"txt2", "txt3"}) {
+        const Node* debut = h.find(QStringLiteral("exercice/invite") + champ);
+        ASSERT_NE(debut, nullptr) << champ;
+        EXPECT_TRUE(texte(debut).endsWith(' ')) << champ;
+        EXPECT_DOUBLE_EQ(h.find(QStringLiteral("exercice/") + champ)->x(),
+                         debut->x() + debut->width() - 2 * TextField::Gutter)
+            << champ;
+    }
     EXPECT_EQ(ecran->progression().nbQuestions, 10);
 
     // The names carry their brackets, vertex order kept, and every selector lists the same three.
