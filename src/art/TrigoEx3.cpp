@@ -294,7 +294,8 @@ std::unique_ptr<Node> trigoEx3(const QString& name) {
     texte(page, QStringLiteral("txt6"), QStringLiteral("."), 22, Ardoise, t3->x() + t3->boxWidth(), -170);
     texte(page, QStringLiteral("txt4"), QString::fromUtf8("(Arrondir le résultat au dixième)"), 20, Ardoise3,
           -462, -134);
-    page->addChild(boutonSwitch())->setPos(-370, 322);
+    // Inside the width a 5:4 screen shows (x from -480 to 480).
+    page->addChild(boutonSwitch())->setPos(-352, 322);
     page->addChild(panneau())->setPos(0, -214);
     return p;
 }

@@ -12,6 +12,8 @@ namespace {
 
 class ExerciceT3Test : public EcranFixture<ExerciceT3, 12> {
   protected:
+    explicit ExerciceT3Test(std::uint64_t graine = 7, int w = 1024, int hauteur = 768)
+        : EcranFixture(graine, w, hauteur) {}
     Node* opt(const QString& chemin) const { return enfant("options", chemin); }
     bool allumee(const QString& bascule) const { return opt(bascule + "/c1")->alpha() >= 0.5; }
     void clic(const QString& n, double attente = 0.4) {
@@ -332,4 +334,43 @@ TEST_F(ExerciceT3Test, continuerGardeLaSaisie) {
     EXPECT_EQ(h.text("exercice/clavier/affichage"), "4,5");
     tape("1");
     EXPECT_TRUE(valideActif());
+}
+
+namespace {
+
+// The same screen on a 5:4 display, whose sides cut about 43 pixels off the page's 4:3 width.
+class ExerciceT3Test54 : public ExerciceT3Test {
+  protected:
+    ExerciceT3Test54() : ExerciceT3Test(7, 1280, 1024) {}
+    void entierementVisible(const QString& chemin) {
+        const QRectF b = h.need(chemin)->bounds();
+        EXPECT_GE(b.left(), 0) << chemin.toStdString();
+        EXPECT_LE(b.right(), 1280) << chemin.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(ExerciceT3Test54, lesCommandesRestentALEcran) {
+    for (const char* n : {"q3", "q6", "q9", "q12", "f1", "f2", "f3", "c1", "c2", "btValider", "btQuitter"})
+        entierementVisible(QStringLiteral("options/") + n);
+    clic("q3");
+    commence();
+    entierementVisible("exercice/btSwitchMode");
+    h.click("exercice/btSwitchMode");
+    entierementVisible("exercice/btSwitchMode");
+    entierementVisible("exercice/btQuitter");
+    h.click("exercice/btSwitchMode");
+    for (int q = 0; q < 3; ++q) {
+        h.click("exercice/clavier/bt1");
+        valide();
+        entierementVisible("exercice/btSuite");
+        suivant();
+    }
+    h.advance(1.6);
+    for (const char* n : {"btQuitter", "btAgain", "btGenereQR", "btDownload"})
+        entierementVisible(QStringLiteral("exercice/finExo/") + n);
+    h.click("exercice/finExo/btGenereQR");
+    h.advance(0.4);
+    entierementVisible("exercice/finExo/codeQR");
 }
