@@ -3,6 +3,7 @@
 #include "art/TrigoEx1.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
+#include <algorithm>
 
 using namespace art::couleur;
 
@@ -13,18 +14,26 @@ namespace {
 // The card starts Y0 below the window's origin: once slid up it sits under the page's counters and
 // covers the report's buttons.
 constexpr double X0 = 162, Y0 = 62, Largeur = 700, Hauteur = 570, Bande = 70;
-constexpr double LargeurChamp = 290, HauteurChamp = 40;
+constexpr double LargeurChamp = 290, HauteurChamp = 44, Retrait = 10, YChamp = 26;
+// Page 2 shows the names larger, in the column left of the code.
+constexpr double LargeurLecture = 310;
+constexpr double TailleSaisie = 26, TailleLecture = 30, TailleMin = 16;
 
-// A field with its caption above it, in a group that the pages move as one.
+// A field with its caption above it, in a group that the pages move as one. On page 1 the field sits
+// inside a frame, its text set in from the frame's edge.
 void blocChamp(Node* w, const QString& bloc, const QString& legende, const QString& champ) {
     Node* b = w->add<Node>(bloc);
     texte(b, QStringLiteral("legende"), legende, 18, Ardoise2, 0, 0);
+    Node* cadre = b->add<Node>(QStringLiteral("cadre"));
+    Graphics& g = cadre->graphics();
+    g.lineStyle(1.5, BleuPale);
+    g.beginFill(0xF5F8FC);
+    g.drawRoundRect(0, YChamp, LargeurChamp, HauteurChamp, 10);
+    g.endFill();
+    cadre->setMouseEnabled(false);
     auto* t = b->add<TextField>(champ);
-    t->setSize(26);
     t->setColor(Ardoise);
     t->setAutoSize(AutoSize::None);
-    t->setBoxSize(LargeurChamp, HauteurChamp);
-    t->setPos(0, 26);
 }
 
 void limite(Node* w, const QString& name, int look) {
@@ -106,16 +115,32 @@ void pageCodeQR(Node* w, int page) {
         prenom->setPos(X0 + 50, Y0 + Bande + 136);
     }
     for (Node* b : {nom, prenom}) {
-        for (const auto& c : b->children()) {
-            if (auto* t = dynamic_cast<TextField*>(c.get());
-                t && t->name().startsWith(QStringLiteral("ch_"))) {
-                t->setBackground(saisie, saisie ? 0xF5F8FC : Blanc);
-                t->setBorder(saisie, BleuPale);
-                t->setSize(saisie ? 26 : 30);
+        if (Node* cadre = b->child(QStringLiteral("cadre"))) cadre->setVisible(saisie);
+        for (const auto& c : b->children())
+            if (auto* t = dynamic_cast<TextField*>(c.get()); t && t->name().startsWith(QStringLiteral("ch_"))) {
                 t->setColor(saisie ? Ardoise : Violet);
+                ajusteChampQR(t, page);
             }
-        }
     }
+}
+
+void ajusteChampQR(TextField* t, int page) {
+    if (!t) return;
+    const bool saisie = page == 1;
+    const double largeur = saisie ? LargeurChamp - 2 * (Retrait - TextField::Gutter) : LargeurLecture;
+    const double x = saisie ? Retrait - TextField::Gutter : 0;
+    const double cy = YChamp + HauteurChamp / 2;
+    double taille = saisie ? TailleSaisie : TailleLecture;
+    t->setBoxSize(largeur, t->boxHeight());
+    t->setSize(taille);
+    while (taille > TailleMin && t->textWidth() > largeur - 2 * TextField::Gutter) {
+        taille = std::max(TailleMin, taille - 1);
+        t->setSize(taille);
+    }
+    // One line, centred on the frame's middle.
+    const double hauteur = taille * 1.25 + 2 * TextField::Gutter;
+    t->setBoxSize(largeur, hauteur);
+    t->setPos(x, cy - hauteur / 2);
 }
 
 } // namespace art

@@ -34,6 +34,7 @@ FenetreQR::FenetreQR(Appli& app, Node* finExo, std::function<QString()> texteQR,
 
 FenetreQR::~FenetreQR() {
     boutons_.clear();
+    saisies_.clear();
     if (Node* w = codeQR_.get(); w && w->parent()) w->removeFromParent();
 }
 
@@ -51,11 +52,15 @@ void FenetreQR::ouvre(bool glisse) {
     codeQR_ = Ref<Node>(w);
     if (TextField* n = champ(QStringLiteral("ch_Nom"))) n->setText(app_.nom.toUpper());
     if (TextField* p = champ(QStringLiteral("ch_Prenom"))) p->setText(app_.prenom);
+    saisies_.clear();
     for (const char* name : {"ch_Nom", "ch_Prenom"})
         if (TextField* t = champ(QString::fromLatin1(name))) {
             t->setEditable(true);
             t->setSelectable(true);
             t->setCaret(static_cast<int>(t->text().size()));
+            art::ajusteChampQR(t, 1);
+            // A long name shrinks as it is typed, so that it stays whole in its field.
+            saisies_.push_back(t->onChange([t] { art::ajusteChampQR(t, 1); }));
         }
     if (TextField* a = champ(QStringLiteral("alerte"))) a->setText(QString());
 
@@ -95,6 +100,7 @@ void FenetreQR::valider() {
     if (!afficheQR()) return;
 
     boutons_.clear();
+    saisies_.clear();
     Node* w = codeQR_.get();
     art::pageCodeQR(w, 2);
     for (TextField* t : {n, p}) {

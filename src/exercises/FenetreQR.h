@@ -50,4 +50,5 @@ class FenetreQR {
     std::function<QString()> texteQR_;
     std::function<void()> fermee_;
     std::vector<Connection> boutons_;
+    std::vector<Connection> saisies_;
 };

@@ -251,6 +251,28 @@ TEST_F(FinExo1Test, longueurDesNomsEnCaracteres) {
     }
 }
 
+// A long name stays whole in its field: its text shrinks to the field's width, down to 16 pixels; a
+// short one keeps the full size.
+TEST_F(FinExo1Test, nomsLongsEntiersDansLeurChamp) {
+    joue({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    h.advance(1.6);
+    ouvreQR();
+    auto tient = [](const TextField* t) {
+        return t->textWidth() <= t->boxWidth() - 2 * TextField::Gutter + 1e-9 && t->size() >= 16;
+    };
+    const double tailleCourte = champ("ch_Prenom")->size();
+    h.type(QString::fromUtf8("de la Fontaine-Saint-Exupéry"));
+    saisit("ch_Prenom", "Léa");
+    EXPECT_TRUE(tient(champ("ch_Nom")));
+    EXPECT_LT(champ("ch_Nom")->size(), tailleCourte);
+    EXPECT_EQ(champ("ch_Prenom")->size(), tailleCourte);
+    h.click(qr("btValider"));
+    ASSERT_EQ(h.need(fin("codeQR"))->look(), 2);
+    EXPECT_TRUE(tient(champ("ch_Nom")));
+    EXPECT_TRUE(tient(champ("ch_Prenom")));
+    EXPECT_GT(champ("ch_Prenom")->size(), tailleCourte);
+}
+
 // A name too long for any QR code: a message, what was typed stays, nothing breaks.
 TEST_F(FinExo1Test, nomTropLong) {
     joue({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
