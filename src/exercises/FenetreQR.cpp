@@ -94,10 +94,17 @@ void FenetreQR::valider() {
         if (alerte) alerte->setText(MessageNoms);
         return;
     }
+    // The code is made from the names about to be kept; when the encoder refuses it, the names kept
+    // and the fields stay as they were.
+    const QString ancienNom = app_.nom, ancienPrenom = app_.prenom;
     app_.nom = n->text().toUpper();
     app_.prenom = p->text();
+    if (!afficheQR()) {
+        app_.nom = ancienNom;
+        app_.prenom = ancienPrenom;
+        return;
+    }
     n->setText(app_.nom);
-    if (!afficheQR()) return;
 
     boutons_.clear();
     saisies_.clear();

@@ -289,6 +289,10 @@ TEST_F(FinExo1Test, nomTropLong) {
     EXPECT_NE(h.text(qr("alerte")), FenetreQR::MessageNoms);
     EXPECT_EQ(champ("ch_Prenom")->text(), long3000);
     EXPECT_EQ(h.find(qr("qrcode")), nullptr);
+    // Nothing else changes: the surname stays as typed and the names kept are those of before.
+    EXPECT_EQ(champ("ch_Nom")->text(), "Martin");
+    EXPECT_EQ(h.app().nom, "");
+    EXPECT_EQ(h.app().prenom, "");
     // A shorter name then works.
     champ("ch_Prenom")->setText(QString::fromUtf8("Zoé"));
     h.click(qr("btValider"));
