@@ -88,6 +88,51 @@ TEST(ExerciceT3, jugementExactApresArrondi) {
         EXPECT_EQ(ExerciceT3::estJuste(c.saisie, c.attendu), c.juste) << c.saisie;
 }
 
+// The worked solution of a triangle KBT right-angled at B, with KB = 8.5, BT = 6, KT = 10.4 and the
+// angle BKT of 35° (worked by hand: 10.4 × cos 35° = 8.52, 6 ÷ sin 35° = 10.46, 6 ÷ tan 35° = 8.57,
+// 6 ÷ 10.4 = 0.57692, arc sin of it 35.2°). Looks 1 and 2 write numbers with a comma, look 3 with a
+// point.
+TEST(SolutionT3, textesDesTroisLooks) {
+    const TriangleRectangle t({"K", "B", "T"}, -4.5, -3, 4, 3, 0);
+    ASSERT_EQ(t.angle1(), 35);
+    ASSERT_EQ(t.longueur(Cote::Hypotenuse), 10.4);
+    const QString u = " u.l.";
+    struct Cas {
+        QuestionTrigo q;
+        int look;
+        std::vector<std::pair<int, QString>> champs;
+    } cas[] = {
+        {{"cos", 1, "adj"},
+         1,
+         {{1, "Calcul de KB :"}, {2, "KB"}, {3, "KT"}, {4, "cos"}, {5, "BKT"}, {6, "KB"}, {7, "10,4"},
+          {8, "cos"}, {9, "(35°)"}, {10, "KB"}, {11, "8,5"}, {12, u}}},
+        {{"tan", 1, "opp"},
+         1,
+         {{1, "Calcul de BT :"}, {2, "BT"}, {3, "KB"}, {4, "tan"}, {6, "BT"}, {7, "8,5"}, {11, "6"}}},
+        {{"sin", 1, "hyp"},
+         2,
+         {{1, "Calcul de KT :"}, {2, "BT"}, {3, "KT"}, {4, "sin"}, {5, "BKT"}, {6, "6"}, {7, "KT"},
+          {8, "sin"}, {9, "(35°)"}, {10, "KT"}, {11, "6"}, {12, "sin"}, {13, "(35°)"}, {14, "KT"},
+          {15, "10,5"}, {16, u}}},
+        {{"tan", 1, "adj"}, 2, {{1, "Calcul de KB :"}, {6, "6"}, {7, "KB"}, {15, "8,6"}}},
+        {{"sin", 2, "angle"},
+         3,
+         {{1, "BKT"}, {2, "sin"}, {3, "BKT"}, {4, "6"}, {5, "10.4"}, {6, "0.5769"}, {7, "BKT"}, {8, "35°"}}},
+        {{"cos", 2, "angle"}, 3, {{4, "8.5"}, {5, "10.4"}, {6, "0.8173"}, {8, "35°"}}},
+    };
+    for (const Cas& c : cas) {
+        const SolutionT3 s = solutionT3(t, c.q, reponseT3(t, c.q));
+        const QString quoi = c.q.rapport + " " + c.q.demande;
+        EXPECT_EQ(s.panneau, QStringList({"Dans le triangle BKT, rectangle en B, on a :", c.q.rapport, "BKT",
+                                          t.nom(numerateur(c.q.rapport), Crochets::Non),
+                                          t.nom(denominateur(c.q.rapport), Crochets::Non)}))
+            << quoi.toStdString();
+        EXPECT_EQ(s.look, c.look) << quoi.toStdString();
+        for (const auto& [i, texte] : c.champs)
+            EXPECT_EQ(s.solution[i - 1], texte) << quoi.toStdString() << " txt" << i;
+    }
+}
+
 TEST_F(ExerciceT3Test, optionsParDefaut) {
     EXPECT_EQ(ecran->progression().nbQuestions, 6);
     EXPECT_EQ(ecran->arrayFormules(), (std::vector<int>{1, 1, 1, 0}));
