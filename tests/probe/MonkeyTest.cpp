@@ -1,0 +1,88 @@
+// A pupil who taps, drags and types anywhere, at random, for a long while: the program must neither
+// crash nor leave a registration behind once everything is gone. Run under the sanitizers too, this
+// catches use-after-free and leaks on paths that no scripted test takes.
+#include "app/Appli.h"
+#include "platform/Node.h"
+#include "platform/Stage.h"
+#include "probe/Harness.h"
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+
+namespace {
+
+const std::set<int> ScreensThatExist = {2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21};
+
+// The shown nodes that listen to presses or clicks: what a pupil would aim at.
+void targets(Node* n, std::vector<Node*>& out) {
+    if (!n->shown()) return;
+    if (n->hasListeners(PointerType::Click) || n->hasListeners(PointerType::Press)) out.push_back(n);
+    for (const auto& c : n->children()) targets(c.get(), out);
+}
+
+// Returns the screens the walk went through.
+std::set<int> wander(int w, int h, unsigned seed, int actions) {
+    std::mt19937 gen(seed);
+    auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    const QString keys = QStringLiteral("0123456789,.+-×÷²()abcéèàçMNOP; ");
+    std::set<int> visited;
+    {
+        Harness hs(w, h, seed);
+        hs.start();
+        for (int i = 0; i < actions; ++i) {
+            const double kind = uni(0, 1);
+            double x = uni(0, w), y = uni(0, h);
+            // Half the time, aim at something that answers, as a pupil would.
+            if (uni(0, 1) < 0.5) {
+                std::vector<Node*> t;
+                targets(hs.root(), t);
+                if (!t.empty()) {
+                    const QRectF b = t[static_cast<size_t>(uni(0, t.size())) % t.size()]->bounds(nullptr);
+                    x = b.center().x(), y = b.center().y();
+                }
+            }
+            if (kind < 0.6) {
+                hs.clickAt(x, y);
+                hs.frames(static_cast<int>(uni(0, 12)));
+            } else if (kind < 0.75) {
+                hs.dragAt(x, y, uni(0, w), uni(0, h), static_cast<int>(uni(1, 8)));
+            } else if (kind < 0.8) {
+                hs.pressAt(x, y);
+                hs.advance(uni(0, 0.5));
+                hs.releaseAt(uni(0, w), uni(0, h));
+            } else if (kind < 0.9) {
+                hs.advance(uni(0, 1.2));
+            } else if (kind < 0.97) {
+                hs.type(QString(keys[static_cast<int>(uni(0, keys.size()))]));
+            } else {
+                hs.key(Key::Backspace);
+            }
+            visited.insert(hs.screen());
+            EXPECT_TRUE(ScreensThatExist.count(hs.screen())) << "screen " << hs.screen() << " after action " << i;
+        }
+    }
+    // Everything is destroyed: no listener may outlive its node or its screen.
+    EXPECT_EQ(Node::liveListeners(), 0);
+    return visited;
+}
+
+TEST(MonkeyTest, RandomTapsDragsAndTypingNeverBreakTheProgram) {
+    const struct {
+        int w, h;
+        unsigned seed;
+    } runs[] = {{1024, 768, 1}, {1920, 1080, 2}, {1280, 1024, 3}, {1024, 768, 4},
+                {1920, 1080, 5}, {1280, 1024, 6}, {1024, 768, 7}, {1366, 768, 8}};
+    std::set<int> all;
+    for (const auto& r : runs) {
+        SCOPED_TRACE(testing::Message() << r.w << "x" << r.h << " seed " << r.seed);
+        const std::set<int> visited = wander(r.w, r.h, r.seed, 1500);
+        // Each walk left the menu for at least one screen.
+        EXPECT_TRUE(visited.count(2));
+        EXPECT_GE(visited.size(), 2u);
+        all.insert(visited.begin(), visited.end());
+    }
+    // Together the walks went through many screens.
+    EXPECT_GE(all.size(), 8u);
+}
+
+} // namespace
