@@ -90,6 +90,17 @@ void Panneaux::ouvre(Node* panneau, std::function<void()> quandOuvert) {
         .then(std::move(quandOuvert));
 }
 
+void Panneaux::ferme(Node* panneau, std::function<void()> quandFerme) {
+    const double c = echellePanneau(panneau) * 0.75;
+    Stage::current()
+        .tween(panneau)
+        .to(Prop::ScaleX, c)
+        .to(Prop::ScaleY, c)
+        .to(Prop::Alpha, 0)
+        .duration(DureeOuverture)
+        .then(std::move(quandFerme));
+}
+
 void Panneaux::showAPropos() {
     if (infos_ || showMore_) return;
     desactiveBoutonsTitre();
@@ -176,20 +187,13 @@ void Panneaux::fermeAPropos() {
     if (!p || infosFerme_) return;
     infosFerme_ = true;
     connexionsInfos_.clear();
-    const double c = echellePanneau(p) * 0.75;
     if (Node* f = fondTrans_.get()) Stage::current().tween(f).to(Prop::Alpha, 0).duration(DureeOuverture);
-    Stage::current()
-        .tween(p)
-        .to(Prop::ScaleX, c)
-        .to(Prop::ScaleY, c)
-        .to(Prop::Alpha, 0)
-        .duration(DureeOuverture)
-        .then([this] {
-            retire(infos_);
-            retire(fondTrans_);
-            infosFerme_ = false;
-            activeBoutonsTitre(titre_.get());
-        });
+    ferme(p, [this] {
+        retire(infos_);
+        retire(fondTrans_);
+        infosFerme_ = false;
+        activeBoutonsTitre(titre_.get());
+    });
 }
 
 void Panneaux::fermeShowMore() {
@@ -203,19 +207,12 @@ void Panneaux::fermeShowMore() {
     retire(fondTrans_);
     p->setMouseEnabled(false);
     p->setMouseChildren(false);
-    const double c = echellePanneau(p) * 0.75;
-    Stage::current()
-        .tween(p)
-        .to(Prop::ScaleX, c)
-        .to(Prop::ScaleY, c)
-        .to(Prop::Alpha, 0)
-        .duration(DureeOuverture)
-        .then([this] {
-            retire(showMore_);
-            showMoreFerme_ = false;
-            // If a screen was opened meanwhile, the title bar is gone and nothing is wired again.
-            activeBoutonsTitre(titre_.get());
-        });
+    ferme(p, [this] {
+        retire(showMore_);
+        showMoreFerme_ = false;
+        // If a screen was opened meanwhile, the title bar is gone and nothing is wired again.
+        activeBoutonsTitre(titre_.get());
+    });
 }
 
 void Panneaux::abandonne() {

@@ -48,6 +48,8 @@ private:
     // The final scale of a panel: the largest that fits 95 % of the screen both ways.
     double echellePanneau(Node* panneau) const;
     void ouvre(Node* panneau, std::function<void()> quandOuvert = {});
+    // Shrinks a panel to 75 % of its size at opacity 0 in 0.3 s, then runs `quandFerme`.
+    void ferme(Node* panneau, std::function<void()> quandFerme);
     void fermeAPropos();
     void fermeShowMore();
 

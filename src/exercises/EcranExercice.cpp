@@ -101,3 +101,20 @@ void EcranExercice::teinte(Node* n, Color c, double duree) {
     }
     tween(n).tint(c, 1).duration(duree);
 }
+
+void EcranExercice::preparePanneau() {
+    if (Node* p = noeud(QStringLiteral("correction"))) {
+        p->setAlpha(0);
+        yPanneau_ = p->y();
+    }
+    montre(noeud(QStringLiteral("btSuite")), false);
+}
+
+void EcranExercice::ouvreBilan(FinExercice::Parametres p, bool bougePanneau) {
+    if (Grille* g = generateur_->grille()) g->supprimeTout();
+    cachePanneau(bougePanneau);
+    retireChapeaux();
+    montre(noeud(QStringLiteral("btSuite")), false);
+    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score, progression_.numQuestion,
+                                            std::move(p));
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Ecran.h"
+#include "exercises/FinExercice.h"
 #include "exercises/GenerateurTriangle.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
@@ -9,7 +10,6 @@
 #include <vector>
 
 class Appli;
-class FinExercice;
 class TextField;
 
 // What the three training exercise screens share: the content `exercice` and its grid, the
@@ -50,6 +50,12 @@ class EcranExercice : public Ecran {
     // false only changes the opacity.
     void cachePanneau(bool bouge = true);
     void montrePanneau(int look);
+    // Before the first question: the answer panel transparent at its drawn place, the next button
+    // hidden.
+    void preparePanneau();
+    // The end of the exercise: the triangle, the panel (moving or not), the hats and the next button
+    // go, and the report opens with the score so far.
+    void ouvreBilan(FinExercice::Parametres p, bool bougePanneau = true);
 
     // Puts `suivant` right after `champ` on its line: its text starts where champ's text ends (the
     // two boxes' gutters overlap), so spaces are those of the texts themselves.

@@ -51,11 +51,7 @@ void ExerciceT1::chargeExoT1() {
     progression_.numQuestion = 0;
     progression_.score = 0;
     initCompteurs(CouleurQuestion);
-    if (Node* p = noeud(QStringLiteral("correction"))) {
-        p->setAlpha(0);
-        yPanneau_ = p->y();
-    }
-    montre(noeud(QStringLiteral("btSuite")), false);
+    preparePanneau();
     if (Node* q = noeud(QStringLiteral("btQuitter")))
         clicQuitter_ = q->on(PointerType::Click, [this](const PointerEvent&) { app_.quitterExEnCours(); });
 
@@ -235,14 +231,9 @@ void ExerciceT1::suiteT1() {
 /*---- Report ----*/
 
 void ExerciceT1::finExo1() {
-    if (Grille* g = generateur_->grille()) g->supprimeTout();
-    cachePanneau();
-    retireChapeaux();
-    montre(noeud(QStringLiteral("btSuite")), false);
     FinExercice::Parametres p;
     p.pointsParQuestion = 3;
     p.resultat.numExo = 1;
     p.recommencer = [this] { app_.afficheEcran(10); };
-    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score,
-                                            progression_.numQuestion, std::move(p));
+    ouvreBilan(std::move(p));
 }

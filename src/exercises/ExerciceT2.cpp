@@ -54,11 +54,7 @@ void ExerciceT2::chargeExoT2() {
     progression_.numQuestion = 0;
     progression_.score = 0;
     initCompteurs(CouleurQuestion);
-    if (Node* p = noeud(QStringLiteral("correction"))) {
-        p->setAlpha(0);
-        yPanneau_ = p->y();
-    }
-    montre(noeud(QStringLiteral("btSuite")), false);
+    preparePanneau();
     if (Node* q = noeud(QStringLiteral("btQuitter")))
         clicQuitter_ = q->on(PointerType::Click, [this](const PointerEvent&) { app_.quitterExEnCours(); });
 
@@ -309,16 +305,11 @@ void ExerciceT2::suiteT2() {
 /*---- Report ----*/
 
 void ExerciceT2::finExo2() {
-    if (Grille* g = generateur_->grille()) g->supprimeTout();
-    cachePanneau();
-    retireChapeaux();
-    montre(noeud(QStringLiteral("btSuite")), false);
     FinExercice::Parametres p;
     p.pointsParQuestion = 3;
     p.position = {-515, -214};
     p.largeur = 1030;
     p.resultat.numExo = 2;
     p.recommencer = [this] { app_.afficheEcran(11); };
-    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score,
-                                            progression_.numQuestion, std::move(p));
+    ouvreBilan(std::move(p));
 }

@@ -226,11 +226,7 @@ void ExerciceT3::chargeExo3() {
     progression_.numQuestion = 0;
     progression_.score = 0;
     initCompteurs(CouleurQuestion);
-    if (Node* p = noeud(QStringLiteral("correction"))) {
-        p->setAlpha(0);
-        yPanneau_ = p->y();
-    }
-    montre(noeud(QStringLiteral("btSuite")), false);
+    preparePanneau();
     if (Node* q = noeud(QStringLiteral("btQuitter")))
         clicQuitter_ = q->on(PointerType::Click, [this](const PointerEvent&) {
             app_.quitterExEnCours([this] {
@@ -424,10 +420,6 @@ void ExerciceT3::suiteT3() {
 /*---- Report ----*/
 
 void ExerciceT3::finExo3() {
-    if (Grille* g = generateur_->grille()) g->supprimeTout();
-    cachePanneau(false);
-    retireChapeaux();
-    montre(noeud(QStringLiteral("btSuite")), false);
     FinExercice::Parametres p;
     p.pointsParQuestion = 1;
     p.resultat.numExo = 3;
@@ -435,6 +427,5 @@ void ExerciceT3::finExo3() {
     p.resultat.arrayChoixCodeQR = arrayChoixCodeQR_;
     p.resultat.arrayTypeCalcul = arrayTypeCalcul_;
     p.recommencer = [this] { app_.afficheEcran(12); };
-    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score,
-                                            progression_.numQuestion, std::move(p));
+    ouvreBilan(std::move(p), false);
 }
