@@ -118,3 +118,13 @@ void EcranExercice::ouvreBilan(FinExercice::Parametres p, bool bougePanneau) {
     finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score, progression_.numQuestion,
                                             std::move(p));
 }
+
+void EcranExercice::arme(Node* bouton, bool actif, Connection& clic, std::function<void()> action) {
+    if (!bouton) return;
+    bouton->setLook(actif ? 2 : 1);
+    if (!actif) {
+        clic.reset();
+    } else if (!clic) {
+        clic = bouton->on(PointerType::Click, [action = std::move(action)](const PointerEvent&) { action(); });
+    }
+}

@@ -6,6 +6,7 @@
 #include "platform/Node.h"
 #include "tools/Progression.h"
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ class EcranExercice : public Ecran {
     // Puts `suivant` right after `champ` on its line: its text starts where champ's text ends (the
     // two boxes' gutters overlap), so spaces are those of the texts themselves.
     static void placeApres(TextField* suivant, const TextField* champ);
+    // A validate button: active (look 2, a click runs `action`, hooked once) or inactive (look 1, a
+    // click does nothing). Null does nothing.
+    static void arme(Node* bouton, bool actif, Connection& clic, std::function<void()> action);
     // Shows or hides a node (null does nothing).
     static void montre(Node* n, bool visible);
     // A colour tint to `c` in `duree` seconds (at once for 0).

@@ -166,10 +166,7 @@ void ExerciceT1::selectVal(Node* bouton) {
 void ExerciceT1::checkSiArrayRepValide() {
     for (const QString& r : array3Rep_)
         if (r.isNull()) return;
-    Node* v = noeud(QStringLiteral("btValider"));
-    if (!v) return;
-    v->setLook(2);
-    if (!clicValider_) clicValider_ = v->on(PointerType::Click, [this](const PointerEvent&) { checkT1(); });
+    arme(noeud(QStringLiteral("btValider")), true, clicValider_, [this] { checkT1(); });
 }
 
 /*---- Validation ----*/

@@ -210,16 +210,8 @@ void ExerciceT2::apresRecompte(const std::vector<bool>& occupation) {
     arrayCible_ = {occupation.size() > 0 && occupation[0], occupation.size() > 1 && occupation[1]};
     TextField* t4 = champ(QStringLiteral("txt4"));
     const bool rapportChoisi = t4 && t4->text() != RapportVide;
-    Node* v = noeud(QStringLiteral("btValider"));
-    if (!v) return;
-    if (rapportChoisi && arrayCible_[0] && arrayCible_[1]) {
-        v->setLook(2);
-        if (!clicValider_)
-            clicValider_ = v->on(PointerType::Click, [this](const PointerEvent&) { checkT2(); });
-    } else {
-        v->setLook(1);
-        clicValider_.reset();
-    }
+    arme(noeud(QStringLiteral("btValider")), rapportChoisi && arrayCible_[0] && arrayCible_[1], clicValider_,
+         [this] { checkT2(); });
 }
 
 /*---- Validation ----*/

@@ -180,18 +180,9 @@ void ExerciceT3::desactiveFormule(Node* b, double duree) {
 }
 
 void ExerciceT3::checkConfigExo3() {
-    Node* v = bouton(QStringLiteral("btValider"));
-    if (!v) return;
     std::vector<double> formules(arrayFormules_.begin(), arrayFormules_.end());
     const bool valide = arraySomme(formules) != 0 && !(arrayTypeCalcul_[0] == 0 && arrayTypeCalcul_[1] == 0);
-    if (valide) {
-        v->setLook(2);
-        if (!validerOptions_)
-            validerOptions_ = v->on(PointerType::Click, [this](const PointerEvent&) { chargeExo3(); });
-    } else {
-        v->setLook(1);
-        validerOptions_.reset();
-    }
+    arme(bouton(QStringLiteral("btValider")), valide, validerOptions_, [this] { chargeExo3(); });
 }
 
 void ExerciceT3::quitterEx03() {
