@@ -17,7 +17,8 @@ function(ortalis_tests name)
   endif()
   add_executable(test_${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE ${ARGN} Qt6::Gui GTest::gtest GTest::gmock)
+  # Every test program reports missing drawn parts as failures (see tests/support/TestMain.cpp).
+  target_link_libraries(test_${name} PRIVATE ${ARGN} ortalis_platform Qt6::Gui GTest::gtest GTest::gmock)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

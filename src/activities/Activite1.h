@@ -1,8 +1,7 @@
 #pragma once
+#include "activities/EcranActivite.h"
 #include "activities/FigureCosinus.h"
 #include "activities/LignesVraiFaux.h"
-#include "app/Ecran.h"
-#include "platform/Connection.h"
 #include "platform/Node.h"
 #include <memory>
 #include <vector>
@@ -13,7 +12,11 @@ class Appli;
 // two series of four true-or-false statements, fills a table of cosines by setting the angle to 15°,
 // 30°, 35° and 45°, answers three more statements, and reads the summary. One object per visit:
 // constructing it enters the screen on question 1, destroying it releases everything it hooked.
-class Activite1 : public Ecran {
+//
+// The example to copy for a new activity: the art gives the pages, the constructor declares the
+// continuation codes, each question has its page (`goVers…`), its readiness rule (`check…`) and its
+// judgement (`valide…`), and the base does the rest.
+class Activite1 : public EcranActivite {
   public:
     // Expected answers of each series, row 1 first.
     static const std::vector<int> reponsesQ1, reponsesQ2, reponsesQ4;
@@ -29,8 +32,6 @@ class Activite1 : public Ecran {
     // In question 3, the angle at A in whole degrees when C was last released.
     int angleDegre = 0;
 
-    Node* fond() const { return fond_.get(); }
-    Node* activite() const { return activite_.get(); }
     FigureCosinus& figure() { return *figure_; }
     LignesVraiFaux& lignes() { return *lignes_; }
 
@@ -51,20 +52,17 @@ class Activite1 : public Ecran {
     void goVersAP1Q2();
     void goVersAP1Q3();
     void goVersAP1Bilan();
-    void afficheBilanQuestion(int numErreur, int codeSuite);
-    void quitterAP1();
+    void quitterAP1() { quitter(); }
+
+  protected:
+    void quitter() override;
 
   private:
-    Node* enfant(const QString& nom) const;
-    // The validate button: active look and `jugement` on its click, or inactive and deaf.
-    void activeValider(void (Activite1::*jugement)());
-    void desactiveValider();
     void apresChoix();
     void montreAjout(bool visible);
 
-    Appli& app_;
-    Ref<Node> fond_, activite_;
     std::unique_ptr<FigureCosinus> figure_;
     std::unique_ptr<LignesVraiFaux> lignes_;
-    Connection quitter_, valider_, ajout_;
+    Node* btAjout_ = nullptr;
+    Connection ajout_;
 };

@@ -18,16 +18,16 @@ void ecrit(TextField* t, const QString& s) {
 }
 } // namespace
 
-FigureCosinus::FigureCosinus(Node* triangle) : triangle_(triangle) {
+namespace {
+// The drawing layer goes just above the fixed drawing `base`.
+int indexDessin(const Node* triangle) {
+    const Node* base = triangle ? triangle->child("base") : nullptr;
+    return base ? triangle->childIndex(base) + 1 : 0;
+}
+} // namespace
+
+FigureCosinus::FigureCosinus(Node* triangle) : FigureVivante(triangle, indexDessin(triangle)) {
     if (!triangle) return;
-    auto layer = std::make_unique<Node>("dessin");
-    layer->setMouseEnabled(false);
-    layer->setMouseChildren(false);
-    Node* base = triangle->child("base");
-    const int index = base ? triangle->childIndex(base) + 1 : 0;
-    Node* raw = layer.get();
-    triangle->insertChild(std::move(layer), index);
-    dessin_ = Ref<Node>(raw);
     for (const char* nom : {"ptC", "ptD"})
         if (Node* p = point(nom)) p->setMouseChildren(false);
     for (const char* lettre : {"C", "D", "E"}) {
@@ -44,17 +44,15 @@ void FigureCosinus::placeLettres() {
             n->setPos(l.point->x() + l.ecart.x(), l.point->y() + l.ecart.y());
 }
 
-FigureCosinus::~FigureCosinus() {
-    desactiveTout();
-}
+FigureCosinus::~FigureCosinus() = default;
 
 Node* FigureCosinus::point(const QString& nom) const {
-    Node* t = triangle_.get();
+    Node* t = figure();
     return t ? t->child(nom) : nullptr;
 }
 
 TextField* FigureCosinus::champ(const QString& nom) const {
-    Node* t = triangle_.get();
+    Node* t = figure();
     return t ? t->findAs<TextField>(nom) : nullptr;
 }
 
@@ -69,7 +67,7 @@ void FigureCosinus::traceFigure() {
     Node* a = point("ptA");
     Node* b = point("ptB");
     Node* c = point("ptC");
-    Node* layer = dessin_.get();
+    Node* layer = dessin();
     if (!a || !b || !c || !layer) return;
     using namespace geometrieCosinus;
 
@@ -87,7 +85,7 @@ void FigureCosinus::traceFigure() {
     g.lineStyle(2, CouleurRayon);
     g.moveTo(A.x(), A.y());
     g.lineTo(bout.x(), bout.y());
-    if (Node* lety = triangle_->child("lety")) lety->setPos(C.x() + 65, bout.y() - 5);
+    if (Node* lety = figure()->child("lety")) lety->setPos(C.x() + 65, bout.y() - 5);
     // The perpendicular to (AB) at B, through C.
     g.lineStyle(2, CouleurPerpB);
     g.moveTo(C.x(), C.y() - 50);
@@ -99,7 +97,7 @@ void FigureCosinus::traceFigure() {
         g.lineStyle(2, CouleurPerpD);
         g.moveTo(D.x(), D.y() + 50);
         g.lineTo(E.x(), E.y() - 50);
-        if (Node* cd1 = triangle_->child("cd1")) cd1->setX(D.x());
+        if (Node* cd1 = figure()->child("cd1")) cd1->setX(D.x());
     }
 
     traceAngleAP1(enDegres(angleAlpha));
@@ -107,7 +105,7 @@ void FigureCosinus::traceFigure() {
     ecritMesures();
 
     placeLettres();
-    Node* t = triangle_.get();
+    Node* t = figure();
     if (Node* d = point("ptD")) t->moveToTop(d);
     t->moveToTop(c);
 }
@@ -139,7 +137,7 @@ geometrieCosinus::Mesures FigureCosinus::mesures() const {
 }
 
 void FigureCosinus::traceAngleAP1(double degres) {
-    Node* layer = dessin_.get();
+    Node* layer = dessin();
     Node* a = point("ptA");
     if (!layer || !a) return;
     Graphics& g = layer->graphics();
@@ -152,16 +150,12 @@ void FigureCosinus::traceAngleAP1(double degres) {
 /*---- Dragging ----*/
 
 void FigureCosinus::activePressionD() {
-    Node* d = point("ptD");
-    if (!d) return;
-    pressionD_ = d->on(PointerType::Press, [this](const PointerEvent&) { startDraggingD(); });
+    surPression(point("ptD"), [this] { startDraggingD(); });
 }
 
 void FigureCosinus::activePressionC(std::function<void()> pressionC) {
-    Node* c = point("ptC");
-    if (!c) return;
     if (!pressionC) pressionC = [this] { startDraggingC(); };
-    pressionC_ = c->on(PointerType::Press, [fn = std::move(pressionC)](const PointerEvent&) { fn(); });
+    surPression(point("ptC"), std::move(pressionC));
 }
 
 void FigureCosinus::startDraggingD() {
@@ -185,33 +179,4 @@ void FigureCosinus::startDraggingC() {
 void FigureCosinus::stopDraggingC() {
     finGlisse();
     traceFigure();
-}
-
-void FigureCosinus::mouseUpdate() {
-    traceFigure();
-}
-
-void FigureCosinus::glisse(Node* p, const QRectF& zone, std::function<void()> relachement) {
-    if (!p || !Stage::exists()) return;
-    finGlisse();
-    Node* scene = Stage::current().root();
-    glisse_ = Ref<Node>(p);
-    p->startDrag(false, zone);
-    deplacement_ = scene->on(PointerType::Move, [this](const PointerEvent&) { mouseUpdate(); });
-    relachement_ = scene->on(PointerType::Release, [fn = std::move(relachement)](const PointerEvent&) {
-        if (fn) fn();
-    });
-}
-
-void FigureCosinus::finGlisse() {
-    if (Node* p = glisse_.get()) p->stopDrag();
-    glisse_.reset();
-    deplacement_.reset();
-    relachement_.reset();
-}
-
-void FigureCosinus::desactiveTout() {
-    finGlisse();
-    pressionD_.reset();
-    pressionC_.reset();
 }

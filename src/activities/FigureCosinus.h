@@ -1,5 +1,6 @@
 #pragma once
 #include "activities/GeometrieCosinus.h"
+#include "geom/FigureVivante.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
 #include <QRectF>
@@ -14,25 +15,23 @@ class TextField;
 // at every move. The measures are those of the last redraw. Every listener it registers is held as a
 // connection: destroying the figure (or unhooking) leaves nothing registered and ends a drag. A
 // figure that shows other measures overrides `ecritMesures`.
-class FigureCosinus {
+class FigureCosinus : public FigureVivante {
   public:
-    // Puts a new drawing layer `dessin` into the clip, just above its fixed drawing; the layer takes no
-    // pointer, C and D take it as a whole.
+    // Puts the figure's drawing layer `dessin` into the clip, just above its fixed drawing; the layer
+    // takes no pointer, C and D take it as a whole.
     explicit FigureCosinus(Node* triangle);
-    virtual ~FigureCosinus();
-    FigureCosinus(const FigureCosinus&) = delete;
-    FigureCosinus& operator=(const FigureCosinus&) = delete;
+    ~FigureCosinus() override;
 
     /*---- Measures of the last redraw (design units, radians) ----*/
     double AB = 0, AC = 0, AD = 0, AE = 0;
     double angleAlpha = 0;
 
-    Node* triangle() const { return triangle_.get(); }
-    Node* dessin() const { return dessin_.get(); }
+    Node* triangle() const { return figure(); }
 
     /*---- Drawing ----*/
     // Measures, clears and redraws everything, then writes the texts.
     void traceFigure();
+    void retrace() override { traceFigure(); }
     // E above D on the ray from A through C; writes AD and AE.
     void placePointE();
     // The distance between the positions of two point clips (0 when one is missing).
@@ -46,27 +45,17 @@ class FigureCosinus {
     // A press on D starts dragging D; a press on C runs `pressionC` (dragging C when none is given).
     void activePressionD();
     void activePressionC(std::function<void()> pressionC = {});
-    void desactivePressionD() { pressionD_.reset(); }
-    void desactivePressionC() { pressionC_.reset(); }
-    bool pressionDActive() const { return static_cast<bool>(pressionD_); }
-    bool pressionCActive() const { return static_cast<bool>(pressionC_); }
+    void desactivePressionD() { retirePression(point("ptD")); }
+    void desactivePressionC() { retirePression(point("ptC")); }
+    bool pressionDActive() const { return pressionActive(point("ptD")); }
+    bool pressionCActive() const { return pressionActive(point("ptC")); }
 
     void startDraggingD();
     void stopDraggingD();
     void startDraggingC();
     void stopDraggingC();
     // Every pointer move during a drag redraws the figure.
-    void mouseUpdate();
-
-    // Starts dragging `point` inside `zone` (the clip's frame), keeping its offset from the pointer:
-    // every move redraws, and the release that ends the drag runs `relachement`.
-    void glisse(Node* point, const QRectF& zone, std::function<void()> relachement);
-    // Ends the current drag, if any, and unhooks its move and release handlers (no redraw).
-    void finGlisse();
-    bool glissementEnCours() const { return static_cast<bool>(deplacement_); }
-
-    // Unhooks every press, move and release handler.
-    void desactiveTout();
+    void mouseUpdate() { traceFigure(); }
 
     Node* point(const QString& nom) const;
     TextField* champ(const QString& nom) const;
@@ -84,9 +73,4 @@ class FigureCosinus {
         QPointF ecart;
     };
     std::vector<Lettre> lettres_;
-    Ref<Node> triangle_;
-    Ref<Node> dessin_;
-    Ref<Node> glisse_;
-    Connection pressionD_, pressionC_;
-    Connection deplacement_, relachement_;
 };

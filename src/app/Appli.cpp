@@ -1,5 +1,6 @@
 #include "app/Appli.h"
 #include "app/FenetresModales.h"
+#include "app/NumerosEcrans.h"
 #include "app/Panneaux.h"
 #include "platform/Stage.h"
 #include "platform/System.h"
@@ -36,19 +37,19 @@ void Appli::demarrage() {
     nom.clear();
     prenom.clear();
     numExoPourQRCode = 0;
-    afficheEcran(2);
+    afficheEcran(ecran::Menu);
 }
 
 /*---- Screens ----*/
 
-bool Appli::ecranExiste(int n) { return n == 1 || n == 2 || (n >= 5 && n <= 18) || n == 20 || n == 21; }
+bool Appli::ecranExiste(int n) { return ecran::decrit(n).has_value(); }
 
 void Appli::afficheEcran(int n) { changeEcran(n, GardeFond::Non); }
 
 void Appli::afficheEcranGardantFond(int n) { changeEcran(n, GardeFond::Oui); }
 
 void Appli::changeEcran(int n, GardeFond garde) {
-    if (n == 1 || !ecranExiste(n)) return;
+    if (n == ecran::Demarrage || !ecranExiste(n)) return;
     const int generation = ++generation_;
     // What the leaving screen showed goes now, so the next screen is built on a clean stage.
     fenetres_->abandonne();

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/BilanQuestion.h"
 #include "app/Ecran.h"
+#include "app/NumerosEcrans.h"
 #include "platform/Geometry.h"
 #include "platform/Node.h"
 #include <QString>
@@ -45,7 +46,7 @@ public:
     // kept background goes when that next screen is left.
     void afficheEcranGardantFond(int n);
     // The end of every quit path: shows screen 2, the title bar and menu built afresh.
-    void retourMenu() { afficheEcran(2); }
+    void retourMenu() { afficheEcran(ecran::Menu); }
     int ecranCourant() const { return ecranCourant_; }
     static bool ecranExiste(int n);
 

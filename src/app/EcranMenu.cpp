@@ -1,4 +1,5 @@
 #include "app/EcranMenu.h"
+#include "app/NumerosEcrans.h"
 #include "app/Appli.h"
 #include "app/Panneaux.h"
 #include "art/Fonds.h"
@@ -28,23 +29,7 @@ int EcranMenu::numeroEntree(const QString& nom, int position) {
     return nom.at(position).digitValue();
 }
 
-int EcranMenu::ecranDeLEntree(const QString& nom) {
-    if (nom.startsWith(QLatin1String("btAP")) && nom.size() == 5) {
-        const int n = numeroEntree(nom, 4);
-        return n >= 1 && n <= 4 ? 4 + n : 0;
-    }
-    if (nom.startsWith(QLatin1String("te")) && nom.size() == 3) {
-        const int n = numeroEntree(nom, 2);
-        return n >= 1 && n <= 3 ? 9 + n : 0;
-    }
-    if (nom.startsWith(QLatin1String("tp")) && nom.size() == 3) {
-        const int n = numeroEntree(nom, 2);
-        return n >= 1 && n <= 6 ? 12 + n : 0;
-    }
-    if (nom == QLatin1String("btPlus1")) return 20;
-    if (nom == QLatin1String("btPlus2")) return 21;
-    return 0;
-}
+int EcranMenu::ecranDeLEntree(const QString& nom) { return ecran::ecranDeLEntree(nom); }
 
 /*---- Building ----*/
 

@@ -230,7 +230,6 @@ void ExerciceT1::suiteT1() {
 void ExerciceT1::finExo1() {
     FinExercice::Parametres p;
     p.pointsParQuestion = 3;
-    p.resultat.numExo = 1;
-    p.recommencer = [this] { app_.afficheEcran(10); };
+    p.recommencer = [this] { app_.afficheEcran(ecran::Exercice1); };
     ouvreBilan(std::move(p));
 }

@@ -301,7 +301,6 @@ void ExerciceT2::finExo2() {
     p.pointsParQuestion = 3;
     p.position = {-515, -214};
     p.largeur = 1030;
-    p.resultat.numExo = 2;
-    p.recommencer = [this] { app_.afficheEcran(11); };
+    p.recommencer = [this] { app_.afficheEcran(ecran::Exercice2); };
     ouvreBilan(std::move(p));
 }

@@ -413,10 +413,9 @@ void ExerciceT3::suiteT3() {
 void ExerciceT3::finExo3() {
     FinExercice::Parametres p;
     p.pointsParQuestion = 1;
-    p.resultat.numExo = 3;
     p.resultat.nbQuestions = progression_.nbQuestions;
     p.resultat.arrayChoixCodeQR = arrayChoixCodeQR_;
     p.resultat.arrayTypeCalcul = arrayTypeCalcul_;
-    p.recommencer = [this] { app_.afficheEcran(12); };
+    p.recommencer = [this] { app_.afficheEcran(ecran::Exercice3); };
     ouvreBilan(std::move(p), false);
 }

@@ -60,3 +60,21 @@ void setOsNameOverride(const QString& name) {
 }
 
 } // namespace sys
+
+namespace sys {
+namespace {
+std::function<void(const QString&)>& missingPartHook() {
+    static std::function<void(const QString&)> h;
+    return h;
+}
+} // namespace
+
+void reportMissingPart(const QString& path) {
+    debugLog(QStringLiteral("Partie manquante : %1").arg(path));
+    if (missingPartHook()) missingPartHook()(path);
+}
+
+std::function<void(const QString&)> setMissingPartHook(std::function<void(const QString&)> hook) {
+    return std::exchange(missingPartHook(), std::move(hook));
+}
+} // namespace sys

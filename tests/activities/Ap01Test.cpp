@@ -150,11 +150,13 @@ TEST_F(Ap01Test, typographieFrancaise) {
             const QString s = t->text();
             for (int i = 0; i < s.size(); ++i) {
                 const QChar c = s[i];
-                if (QStringLiteral(":;!?»").contains(c))
+                if (QStringLiteral(":;!?»").contains(c)) {
                     EXPECT_TRUE(i > 0 && s[i - 1] == insecable) << "before " << QString(c).toStdString() << " in «"
                                                                 << s.toStdString() << "»";
-                if (c == QChar(0x00AB))
+                }
+                if (c == QChar(0x00AB)) {
                     EXPECT_TRUE(i + 1 < s.size() && s[i + 1] == insecable) << "after « in " << s.toStdString();
+                }
             }
         }
         for (const auto& e : n->children())

@@ -2,6 +2,7 @@
 // crash nor leave a registration behind once everything is gone. Run under the sanitizers too, this
 // catches use-after-free and leaks on paths that no scripted test takes.
 #include "app/Appli.h"
+#include "app/NumerosEcrans.h"
 #include "platform/Node.h"
 #include "platform/Stage.h"
 #include "probe/Harness.h"
@@ -11,7 +12,13 @@
 
 namespace {
 
-const std::set<int> ScreensThatExist = {2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21};
+// Every screen but start-up, from the screen table.
+const std::set<int> ScreensThatExist = [] {
+    std::set<int> s;
+    for (const auto& d : ecran::table)
+        if (d.numero != ecran::Demarrage) s.insert(d.numero);
+    return s;
+}();
 
 // The shown nodes that listen to presses or clicks: what a pupil would aim at.
 void targets(Node* n, std::vector<Node*>& out) {

@@ -1,0 +1,46 @@
+#include "activities/EcranActivite.h"
+#include "app/Appli.h"
+
+EcranActivite::EcranActivite(Appli& app, LigneErreur styleErreur) : app_(app), styleErreur_(styleErreur) {}
+
+EcranActivite::~EcranActivite() { libere(); }
+
+void EcranActivite::libere() {
+    pagePortee_.ferme();
+    valider_.desactive();
+    Ecran::libere();
+}
+
+Node* EcranActivite::charge(std::unique_ptr<Node> fondEcran, std::unique_ptr<Node> pageDessinee,
+                            const QString& champ) {
+    if (fondEcran) fond_ = Ref<Node>(app_.chargeFond(std::move(fondEcran)));
+    else fond_ = Ref<Node>(app_.fond());
+    activite_ = Ref<Node>(app_.chargeContenu(std::move(pageDessinee), champ));
+    Node* p = activite_.get();
+    if (!p) return nullptr;
+    p->setLook(1);
+    portee().clic(requiertEnfant(p, QStringLiteral("btQuitter")), [this] { quitter(); });
+    valider_.lie(p->child(QStringLiteral("btValider")));
+    valider_.desactive();
+    return p;
+}
+
+int EcranActivite::page() const {
+    Node* p = activite_.get();
+    return p ? p->look() : 0;
+}
+
+void EcranActivite::allerPage(int look) {
+    pagePortee_.ferme();
+    valider_.desactive();
+    if (Node* p = activite_.get()) p->setLook(look);
+}
+
+void EcranActivite::bilan(int numErreur, int codeSuite) {
+    app_.afficheBilanQuestionAvec(styleErreur_, numErreur, codeSuite, suites_);
+}
+
+void EcranActivite::quitter() {
+    libere();
+    app_.retourMenu();
+}

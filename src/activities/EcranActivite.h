@@ -1,0 +1,68 @@
+#pragma once
+#include "app/BilanQuestion.h"
+#include "app/BoutonValider.h"
+#include "app/Ecran.h"
+#include "app/Portee.h"
+#include "app/Requis.h"
+#include "platform/Node.h"
+#include <QString>
+#include <memory>
+
+class Appli;
+
+// The base of every paged screen (the activities, the unit circle): a background, one drawn page
+// whose looks are its pages, the quit button, the page's validate button and the question feedback
+// window whose continuation codes lead from question to question. A screen built on it gives its
+// art, declares its steps (`suites()`: code → step) and writes its questions: what each asks, how it
+// is judged and where a right answer leads.
+//
+// Two scopes: `portee()` for the whole visit, `pagePortee()` for the page shown — `allerPage` ends
+// the page scope before showing the next page, so a question's handlers go with it. Leaving (the
+// quit button, or the shell) ends both.
+class EcranActivite : public Ecran {
+  public:
+    ~EcranActivite() override;
+
+    Node* fond() const { return fond_.get(); }
+    Node* activite() const { return activite_.get(); }
+    // The page shown (the look of the drawn page), from 1.
+    int page() const;
+    BoutonValider& valider() { return valider_; }
+    Portee& pagePortee() { return pagePortee_; }
+    const SuitesBilan& suites() const { return suites_; }
+
+    void libere() override;
+
+  protected:
+    EcranActivite(Appli& app, LigneErreur styleErreur);
+
+    // Lays the screen out: `fondEcran` stretched to the whole screen (null keeps the current
+    // background, as activity 5 keeps activity 4's), `pageDessinee` scaled to the screen's height and
+    // centred under the name `champ`, on its first look; hooks `btQuitter` to `quitter` and finds the
+    // page's `btValider` (inactive). Returns the page.
+    Node* charge(std::unique_ptr<Node> fondEcran, std::unique_ptr<Node> pageDessinee,
+                 const QString& champ = QStringLiteral("activite"));
+
+    // Shows page `look`: the previous page's scope ends first, the validate button goes inactive.
+    void allerPage(int look);
+    // The question feedback window: no error shows the right-answer page and, once it is closed,
+    // runs the step of `codeSuite`; errors show the wrong-answer line and change nothing.
+    void bilan(int numErreur, int codeSuite);
+    // The steps of the continuation codes (set once, by the screen's constructor).
+    void definitSuites(SuitesBilan suites) { suites_ = std::move(suites); }
+
+    // Leaves for the menu: both scopes end first. Screens that must stop more override it and call it.
+    virtual void quitter();
+
+    // A required part of the page by its path (reported by name when missing).
+    template <class T = Node> T* requis(const QString& chemin) const { return requiert<T>(activite(), chemin); }
+
+    Appli& app_;
+
+  private:
+    LigneErreur styleErreur_;
+    Ref<Node> fond_, activite_;
+    BoutonValider valider_;
+    SuitesBilan suites_;
+    Portee pagePortee_;
+};

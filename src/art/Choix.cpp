@@ -1,0 +1,102 @@
+#include "art/Choix.h"
+#include "art/Controls.h"
+#include "platform/Node.h"
+#include "platform/TextField.h"
+
+namespace art {
+
+namespace {
+constexpr Color Choisi = couleur::Violet;  // white on it reads at more than 4.5 : 1
+constexpr double Rayon = 12;
+
+void fondCarte(Graphics& g, double w, double h, bool plein) {
+    g.noLine();
+    g.beginFill(0x000000, 0.08);
+    g.drawRoundRect(0, 3, w, h, Rayon);
+    if (plein) {
+        g.beginFill(Choisi);
+        g.drawRoundRect(0, 0, w, h, Rayon);
+    } else {
+        g.lineStyle(2, couleur::Ardoise3);
+        g.beginFill(couleur::Blanc);
+        g.drawRoundRect(0, 0, w, h, Rayon);
+    }
+    g.endFill();
+}
+
+// The card's letter disc and text, in the colours of its state.
+void contenuCarte(Node* carte, int index, const QString& texteChoix, double w, double h, double taille,
+                  bool plein) {
+    Graphics& g = carte->graphics();
+    const double r = 17, cx = 14 + r, cy = h / 2;
+    g.noLine();
+    g.beginFill(plein ? couleur::Blanc : couleur::Ardoise2);
+    g.drawCircle(cx, cy, r);
+    g.endFill();
+    texteCentre(carte, "lettre", QString(QChar('A' + index)), 22, plein ? Choisi : couleur::Blanc, cx, cy);
+    const double x = cx + r + 14;
+    const double largeurTexte = w - x - (plein ? 44 : 16);
+    TextField* t = texte(carte, "texte", texteChoix, taille, plein ? couleur::Blanc : couleur::Ardoise, x, 0,
+                         largeurTexte, TextAlign::Left);
+    t->setY((h - t->boxHeight()) / 2);
+    if (plein) coche(g, w - 24, cy, 22, couleur::Blanc);
+}
+} // namespace
+
+std::unique_ptr<Node> choixMultiple(const QString& name, const QStringList& choix, double largeur,
+                                    double hauteur, double tailleTexte) {
+    auto clip = std::make_unique<Node>(name);
+    const int n = static_cast<int>(choix.size());
+    clip->setLookCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const double y = i * (hauteur + 14);
+        Node* bt = clip->add<Node>(QStringLiteral("bt%1").arg(i + 1));
+        bt->setPos(0, y);
+        fondCarte(bt->graphics(), largeur, hauteur, false);
+        contenuCarte(bt, i, choix[i], largeur, hauteur, tailleTexte, false);
+        bt->setMouseChildren(false);
+        // The chosen card, over the plain one on its own look only; the pointer goes through it.
+        Node* plein = clip->add<Node>(QStringLiteral("choisi%1").arg(i + 1));
+        plein->setPos(0, y);
+        fondCarte(plein->graphics(), largeur, hauteur, true);
+        contenuCarte(plein, i, choix[i], largeur, hauteur, tailleTexte, true);
+        plein->setMouseEnabled(false);
+        plein->setMouseChildren(false);
+        clip->setChildLooks(plein, {i + 2});
+    }
+    clip->setLook(1);
+    return clip;
+}
+
+std::unique_ptr<Node> bascule(const QString& name, const QString& etat1, const QString& etat2, double largeur,
+                              double hauteur, double tailleTexte) {
+    auto b = std::make_unique<Node>(name);
+    b->setLookCount(2);
+    const double w = largeur, h = hauteur, r = h / 2;
+    Graphics& g = b->graphics();
+    g.noLine();
+    g.beginFill(0x000000, 0.08);
+    g.drawRoundRect(-w / 2, -h / 2 + 3, w, h, r);
+    g.lineStyle(2, couleur::Ardoise3);
+    g.beginFill(couleur::Blanc);
+    g.drawRoundRect(-w / 2, -h / 2, w, h, r);
+    g.endFill();
+    for (int etat = 1; etat <= 2; ++etat) {
+        Node* l = b->add<Node>(QStringLiteral("etat%1").arg(etat));
+        Graphics& gl = l->graphics();
+        // The half that is on: filled slate, its text white; the other half's text stays muted.
+        const double x0 = etat == 1 ? -w / 2 : 0;
+        gl.noLine();
+        gl.beginFill(couleur::Ardoise);
+        gl.drawRoundRect(x0 + 3, -h / 2 + 3, w / 2 - 6, h - 6, r - 3);
+        gl.endFill();
+        texteCentre(l, "texte1", etat1, tailleTexte, etat == 1 ? couleur::Blanc : couleur::Ardoise3, -w / 4, 0);
+        texteCentre(l, "texte2", etat2, tailleTexte, etat == 2 ? couleur::Blanc : couleur::Ardoise3, w / 4, 0);
+        b->setChildLooks(l, {etat});
+    }
+    b->setLook(1);
+    b->setMouseChildren(false);
+    return b;
+}
+
+} // namespace art
