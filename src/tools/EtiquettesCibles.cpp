@@ -30,10 +30,8 @@ EtiquettesCibles::EtiquettesCibles(Node* page, Node* btValider, DescriptionCible
     activeSelecteurs();
     if (Node* bt = btValider_.get()) {
         bt->setLook(1);
-        if (d_.mode == ModeValider::B) {
-            bt->setMouseEnabled(false);
-            brancheValider();
-        }
+        if (d_.mode != ModeValider::Hote) bt->setMouseEnabled(false);
+        if (d_.mode == ModeValider::B) brancheValider();
     }
 }
 
@@ -155,7 +153,12 @@ const std::vector<bool>& EtiquettesCibles::checkCibles() {
     Node* bt = btValider_.get();
     switch (d_.mode) {
     case ModeValider::Standard:
-        if (bt) bt->setLook(complet ? 2 : 1);
+        // The button takes the pointer only while it is active, as the validate buttons of the
+        // pages do (an inactive one is deaf).
+        if (bt) {
+            bt->setLook(complet ? 2 : 1);
+            bt->setMouseEnabled(complet);
+        }
         if (complet)
             brancheValider();
         else

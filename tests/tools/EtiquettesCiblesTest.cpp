@@ -308,6 +308,24 @@ TEST_F(EtiquettesCiblesTest, LeavingTheQuestionUnhooksAndHidesEveryLabel) {
     EXPECT_EQ(scene.stage->liveCount(), 0);
 }
 
+// A page's validate button is deaf while inactive (the activity base leaves it so): the recount
+// lets it take the pointer once every target is filled, and stops it when one is emptied.
+TEST_F(EtiquettesCiblesTest, StandardModeLetsTheButtonHearOnlyWhileEveryTargetIsFilled) {
+    btValider->setMouseEnabled(true);
+    ouvre();
+    EXPECT_FALSE(btValider->mouseEnabled());
+    pose(1, 1);
+    pose(2, 2);
+    EXPECT_FALSE(btValider->mouseEnabled());
+    pose(3, 3);
+    EXPECT_TRUE(btValider->mouseEnabled());
+    scene.click(btValider);
+    EXPECT_EQ(resultats, std::vector<int>{0});
+    pose(3, QPointF(300, 0));
+    EXPECT_FALSE(btValider->mouseEnabled());
+    EXPECT_EQ(btValider->look(), 1);
+}
+
 TEST_F(EtiquettesCiblesTest, ModeBKeepsTheCheckHookedAndTurnsThePointerOnAndOff) {
     DescriptionCibles d = description();
     d.mode = ModeValider::B;
