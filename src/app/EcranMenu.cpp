@@ -41,7 +41,7 @@ void EcranMenu::addTitre() {
     t->setScale(s);
     t->setPos(-b.x() * s, -b.y() * s);
     Node* titre = app_.ajouteSurScene(std::move(t));
-    titre_ = Ref<Node>(titre);
+    titre_ = Possede<Node>(titre);
     app_.panneaux().activeBoutonsTitre(titre);
 }
 
@@ -54,7 +54,7 @@ void EcranMenu::addMenu() {
     const double s = b.height() > 0 ? (app_.hauteurScene - hauteurTitre) / b.height() : 1;
     m->setScale(s);
     m->setPos(app_.largeurScene / 2, hauteurTitre);
-    menu_ = Ref<Node>(app_.ajouteSurScene(std::move(m)));
+    menu_ = Possede<Node>(app_.ajouteSurScene(std::move(m)));
     initMenu();
 }
 
@@ -118,8 +118,6 @@ Node::PointerListener EcranMenu::goFrame(int n) {
 void EcranMenu::clearMenu() {
     connexions_.clear();
     app_.panneaux().desactiveBoutonsTitre();
-    if (Node* t = titre_.get(); t && t->parent()) t->removeFromParent();
-    if (Node* m = menu_.get(); m && m->parent()) m->removeFromParent();
     titre_.reset();
     menu_.reset();
 }

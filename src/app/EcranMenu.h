@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Possede.h"
 #include "app/Ecran.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
@@ -52,6 +53,6 @@ public:
 
 private:
     Appli& app_;
-    Ref<Node> titre_, menu_;
+    Possede<Node> titre_, menu_;
     std::vector<Connection> connexions_;
 };

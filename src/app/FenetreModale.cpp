@@ -5,7 +5,7 @@
 FenetreModale::FenetreModale(Appli& app, std::unique_ptr<Node> fenetre, double hauteur, double alphaDepart,
                              std::function<void()> quandOuverte) {
     Node* c = addCache(app);
-    cache_ = Ref<Node>(c);
+    cache_ = Possede<Node>(c);
     Stage::current().tween(c).to(Prop::Alpha, 1).duration(Duree);
 
     // The window keeps its own proportions: final height `hauteur`, width hauteur × its ratio.
@@ -18,7 +18,7 @@ FenetreModale::FenetreModale(Appli& app, std::unique_ptr<Node> fenetre, double h
     fenetre->setPos(app.largeurScene / 2, app.hauteurScene / 2);
     fenetre->setAlpha(alphaDepart);
     Node* f = app.ajouteCalque(std::move(fenetre));
-    fenetre_ = Ref<Node>(f);
+    fenetre_ = Possede<Node>(f);
     Stage::current()
         .tween(f)
         .to(Prop::ScaleX, echelle)
@@ -44,8 +44,6 @@ Node* FenetreModale::addCache(Appli& app) {
 
 FenetreModale::~FenetreModale() {
     connexions_.clear();
-    if (Node* f = fenetre_.get(); f && f->parent()) f->removeFromParent();
-    if (Node* c = cache_.get(); c && c->parent()) c->removeFromParent();
 }
 
 void FenetreModale::ferme(std::function<void()> fin) {
@@ -69,8 +67,8 @@ void FenetreModale::ferme(std::function<void()> fin) {
         .ease(Ease::BackIn)
         .then([this, fin = std::move(fin)] {
             // Window and cover go together before the action, which may open the next window.
-            if (Node* n = fenetre_.get(); n && n->parent()) n->removeFromParent();
-            if (Node* n = cache_.get(); n && n->parent()) n->removeFromParent();
+            fenetre_.reset();
+            cache_.reset();
             auto suite = fin;
             if (suite) suite(); // may destroy this
         });

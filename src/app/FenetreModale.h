@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
 #include <functional>
@@ -48,7 +49,7 @@ public:
     void ferme(std::function<void()> fin);
 
 private:
-    Ref<Node> cache_, fenetre_;
+    Possede<Node> cache_, fenetre_;
     double largeur_ = 0, hauteur_ = 0;
     Etat etat_ = Etat::Entree;
     std::vector<Connection> connexions_;

@@ -16,10 +16,7 @@ constexpr double DureeEffet = 0.5;
 // Pages of the maker's site, card1 to card12.
 constexpr std::array<int, 12> PagesCartes = {197, 198, 199, 200, 201, 202, 209, 219, 227, 228, 233, 240};
 
-void retire(Ref<Node>& r) {
-    if (Node* n = r.get(); n && n->parent()) n->removeFromParent();
-    r.reset();
-}
+void retire(Possede<Node>& r) { r.reset(); }
 
 } // namespace
 
@@ -63,7 +60,7 @@ Node* Panneaux::addFondTrans() {
     f->graphics().drawRect(0, 0, app_.largeurScene, app_.hauteurScene);
     f->graphics().endFill();
     Node* raw = app_.ajouteCalque(std::move(f));
-    fondTrans_ = Ref<Node>(raw);
+    fondTrans_ = Possede<Node>(raw);
     return raw;
 }
 
@@ -106,7 +103,7 @@ void Panneaux::showAPropos() {
     desactiveBoutonsTitre();
     addFondTrans();
     Node* p = app_.ajouteCalque(art::infos());
-    infos_ = Ref<Node>(p);
+    infos_ = Possede<Node>(p);
     infosFerme_ = false;
     ouvre(p);
     // The about panel's buttons work at once, before its growth ends.
@@ -126,7 +123,7 @@ void Panneaux::showMoreApplis() {
     desactiveBoutonsTitre();
     addFondTrans();
     Node* p = app_.ajouteCalque(art::showMore());
-    showMore_ = Ref<Node>(p);
+    showMore_ = Possede<Node>(p);
     showMoreFerme_ = false;
     // The cards and the close button work only once the panel has grown.
     ouvre(p, [this, p] {

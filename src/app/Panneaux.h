@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Events.h"
 #include "platform/Node.h"
@@ -56,7 +57,7 @@ private:
     Appli& app_;
     Ref<Node> titre_;
     Connection infosClic_, pubClic_;
-    Ref<Node> fondTrans_, infos_, showMore_;
+    Possede<Node> fondTrans_, infos_, showMore_;
     bool infosFerme_ = false, showMoreFerme_ = false;
     std::vector<Connection> connexionsInfos_, connexionsShowMore_;
     std::vector<Connection> sorties_; // roll-out handlers armed by a roll-over, one per card

@@ -65,8 +65,6 @@ void EcranExercice::setChapeau(TextField* field, Color colour) {
 }
 
 void EcranExercice::retireChapeaux() {
-    for (Ref<Node>& r : arrayChapeaux)
-        if (Node* n = r.get(); n && n->parent()) n->removeFromParent();
     arrayChapeaux.clear();
 }
 

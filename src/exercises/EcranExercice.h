@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Possede.h"
 #include "app/Ecran.h"
 #include "exercises/FinExercice.h"
 #include "exercises/GenerateurTriangle.h"
@@ -73,7 +74,7 @@ class EcranExercice : public Ecran {
     Ref<Node> exercice_;
     std::unique_ptr<GenerateurTriangle> generateur_;
     Progression progression_;
-    std::vector<Ref<Node>> arrayChapeaux;
+    std::vector<Possede<Node>> arrayChapeaux;
     std::unique_ptr<FinExercice> finExo_;
     double yPanneau_ = 0;
     Connection clicQuitter_, clicValider_, clicSuite_;

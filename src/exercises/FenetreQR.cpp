@@ -35,7 +35,6 @@ FenetreQR::FenetreQR(Appli& app, Node* finExo, std::function<QString()> texteQR,
 FenetreQR::~FenetreQR() {
     boutons_.clear();
     saisies_.clear();
-    if (Node* w = codeQR_.get(); w && w->parent()) w->removeFromParent();
 }
 
 TextField* FenetreQR::champ(const QString& name) const {
@@ -45,11 +44,11 @@ TextField* FenetreQR::champ(const QString& name) const {
 
 void FenetreQR::ouvre(bool glisse) {
     boutons_.clear();
-    if (codeQR_) retireApres(codeQR_);
+    if (codeQR_) retireApres(Ref<Node>(codeQR_.relache()));
     Node* f = finExo_.get();
     if (!f) return;
     Node* w = f->addChild(art::codeQR());
-    codeQR_ = Ref<Node>(w);
+    codeQR_ = Possede<Node>(w);
     if (TextField* n = champ(QStringLiteral("ch_Nom"))) n->setText(app_.nom.toUpper());
     if (TextField* p = champ(QStringLiteral("ch_Prenom"))) p->setText(app_.prenom);
     saisies_.clear();
@@ -150,8 +149,7 @@ void FenetreQR::annuler() {
     if (!w) return;
     if (Stage::current().focus() && w->contains(Stage::current().focus())) Stage::current().setFocus(nullptr);
     tween(w).to(Prop::Y, 0).to(Prop::Alpha, 0).duration(Duree).then([this] {
-        retireApres(codeQR_);
-        codeQR_.reset();
+        retireApres(Ref<Node>(codeQR_.relache()));
         if (fermee_) fermee_();
     });
 }

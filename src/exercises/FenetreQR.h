@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
 #include <QString>
@@ -46,7 +47,7 @@ class FenetreQR {
 
     Appli& app_;
     Ref<Node> finExo_;
-    Ref<Node> codeQR_;
+    Possede<Node> codeQR_;
     std::function<QString()> texteQR_;
     std::function<void()> fermee_;
     std::vector<Connection> boutons_;

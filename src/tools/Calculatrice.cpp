@@ -32,7 +32,7 @@ void setLabel(Node* touche, const QString& t) {
 Calculatrice::Calculatrice(Node* hote) {
     if (!hote) return;
     Node* n = hote->addChild(art::calculatrice("calculatrice"));
-    noeud_ = Ref<Node>(n);
+    noeud_ = Possede<Node>(n);
     n->setWidth(350);
     n->setHeight(498);
     n->setPos(305, 12);
@@ -44,8 +44,8 @@ Calculatrice::Calculatrice(Node* hote) {
 }
 
 Calculatrice::~Calculatrice() {
+    // Listeners first, then the calculator's node (the owning handle removes it).
     connexions_.clear();
-    if (Node* n = noeud_.get(); n && n->parent()) n->removeFromParent();
 }
 
 Node* Calculatrice::touche(const QString& nom) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
@@ -58,7 +59,7 @@ private:
     void setTexte(const QString& t);
     Node* touche(const QString& nom) const;
 
-    Ref<Node> noeud_;
+    Possede<Node> noeud_;
     Ref<TextField> affichage_;
     double tailleAffichage_ = 30;
     std::vector<Connection> connexions_;

@@ -7,12 +7,12 @@ constexpr Color RetourAllume = 0xA57EE8, RetourRepos = 0xFB6E53;
 } // namespace
 
 Clavier::Clavier(Node* hote, std::unique_ptr<Node> dessin, int limite) : limite_(limite) {
-    if (hote && dessin) noeud_ = Ref<Node>(hote->addChild(std::move(dessin)));
+    noeud_ = Possede<Node>(hote, std::move(dessin));
 }
 
 Clavier::~Clavier() {
+    // Listeners first, then the keypad's node (the owning handle removes it).
     connexions_.clear();
-    if (Node* n = noeud_.get(); n && n->parent()) n->removeFromParent();
 }
 
 QString Clavier::texte() const { return cible_ ? cible_->text() : QString(); }

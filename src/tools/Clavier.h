@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
@@ -46,7 +47,7 @@ protected:
     virtual Node::PointerListener handlerTouche(Node* touche, const QString& label) = 0;
     virtual Node::PointerListener handlerRetour(Node* touche) = 0;
 
-    Ref<Node> noeud_;
+    Possede<Node> noeud_;
     Ref<TextField> cible_;
     int limite_;
     std::vector<Connection> connexions_;
