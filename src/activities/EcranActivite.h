@@ -1,6 +1,6 @@
 #pragma once
 #include "app/BilanQuestion.h"
-#include "app/BoutonValider.h"
+#include "tools/BoutonValider.h"
 #include "app/Ecran.h"
 #include "app/Portee.h"
 #include "app/Requis.h"

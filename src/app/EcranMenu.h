@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Possede.h"
+#include "tools/Possede.h"
 #include "app/Ecran.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"

@@ -117,12 +117,19 @@ void EcranExercice::ouvreBilan(FinExercice::Parametres p, bool bougePanneau) {
                                             std::move(p));
 }
 
-void EcranExercice::arme(Node* bouton, bool actif, Connection& clic, std::function<void()> action) {
-    if (!bouton) return;
-    bouton->setLook(actif ? 2 : 1);
-    if (!actif) {
-        clic.reset();
-    } else if (!clic) {
-        clic = bouton->on(PointerType::Click, [action = std::move(action)](const PointerEvent&) { action(); });
-    }
+void EcranExercice::debutQuestion() {
+    if (Grille* g = generateur_->grille()) g->supprimeTout();
+    retireChapeaux();
+    valider_.lie(noeud(QStringLiteral("btValider")));
+    valider_.desactive();
+    montre(valider_.noeud(), true);
+    montre(noeud(QStringLiteral("btQuitter")), true);
+    montre(noeud(QStringLiteral("btSuite")), false);
+}
+
+void EcranExercice::finQuestion() {
+    valider_.desactive();
+    montre(valider_.noeud(), false);
+    montre(noeud(QStringLiteral("btQuitter")), false);
+    montre(noeud(QStringLiteral("btSuite")), true);
 }

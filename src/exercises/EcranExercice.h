@@ -1,6 +1,7 @@
 #pragma once
-#include "app/Possede.h"
+#include "tools/Possede.h"
 #include "app/Ecran.h"
+#include "tools/BoutonValider.h"
 #include "exercises/FinExercice.h"
 #include "exercises/GenerateurTriangle.h"
 #include "platform/Connection.h"
@@ -62,9 +63,11 @@ class EcranExercice : public Ecran {
     // Puts `suivant` right after `champ` on its line: its text starts where champ's text ends (the
     // two boxes' gutters overlap), so spaces are those of the texts themselves.
     static void placeApres(TextField* suivant, const TextField* champ);
-    // A validate button: active (look 2, a click runs `action`, hooked once) or inactive (look 1, a
-    // click does nothing). Null does nothing.
-    static void arme(Node* bouton, bool actif, Connection& clic, std::function<void()> action);
+    // The question step every exercise shares. At the start of a question: the grid and the hats
+    // cleared, the validate button shown and inactive, the quit button shown, the next button hidden.
+    void debutQuestion();
+    // Once an answer is validated: the validate and quit buttons hidden, the next button shown.
+    void finQuestion();
     // Shows or hides a node (null does nothing).
     static void montre(Node* n, bool visible);
     // A colour tint to `c` in `duree` seconds (at once for 0).
@@ -77,5 +80,6 @@ class EcranExercice : public Ecran {
     std::vector<Possede<Node>> arrayChapeaux;
     std::unique_ptr<FinExercice> finExo_;
     double yPanneau_ = 0;
-    Connection clicQuitter_, clicValider_, clicSuite_;
+    BoutonValider valider_;
+    Connection clicQuitter_, clicSuite_;
 };

@@ -60,16 +60,7 @@ void ExerciceT1::chargeExoT1() {
 }
 
 void ExerciceT1::addQuestionT1() {
-    if (Grille* g = generateur_->grille()) g->supprimeTout();
-    retireChapeaux();
-
-    clicValider_.reset();
-    if (Node* v = noeud(QStringLiteral("btValider"))) {
-        v->setVisible(true);
-        v->setLook(1);
-    }
-    montre(noeud(QStringLiteral("btQuitter")), true);
-    montre(noeud(QStringLiteral("btSuite")), false);
+    debutQuestion();
     cachePanneau();
 
     ++progression_.numQuestion;
@@ -166,17 +157,14 @@ void ExerciceT1::selectVal(Node* bouton) {
 void ExerciceT1::checkSiArrayRepValide() {
     for (const QString& r : array3Rep_)
         if (r.isNull()) return;
-    arme(noeud(QStringLiteral("btValider")), true, clicValider_, [this] { checkT1(); });
+    if (!valider_.estActif()) valider_.active([this] { checkT1(); });
 }
 
 /*---- Validation ----*/
 
 void ExerciceT1::checkT1() {
     desactiveSelecteurs();
-    clicValider_.reset();
-    montre(noeud(QStringLiteral("btValider")), false);
-    montre(noeud(QStringLiteral("btQuitter")), false);
-    montre(noeud(QStringLiteral("btSuite")), true);
+    finQuestion();
 
     int justes = 0;
     for (int k = 1; k <= 3; ++k)

@@ -64,16 +64,10 @@ void ExerciceT2::chargeExoT2() {
 }
 
 void ExerciceT2::addQuestionT2() {
-    if (Grille* g = generateur_->grille()) g->supprimeTout();
-    retireChapeaux();
+    debutQuestion();
     if (TextField* t4 = champ(QStringLiteral("txt4"))) t4->setColor(RapportIndecis);
     if (Node* l = noeud(QStringLiteral("correctLigneTrigo"))) l->setAlpha(0);
 
-    clicValider_.reset();
-    if (Node* v = noeud(QStringLiteral("btValider"))) {
-        v->setVisible(true);
-        v->setLook(1);
-    }
     montre(noeud(QStringLiteral("btQuitter")), true);
     montre(noeud(QStringLiteral("btSuite")), false);
 
@@ -210,18 +204,14 @@ void ExerciceT2::apresRecompte(const std::vector<bool>& occupation) {
     arrayCible_ = {occupation.size() > 0 && occupation[0], occupation.size() > 1 && occupation[1]};
     TextField* t4 = champ(QStringLiteral("txt4"));
     const bool rapportChoisi = t4 && t4->text() != RapportVide;
-    arme(noeud(QStringLiteral("btValider")), rapportChoisi && arrayCible_[0] && arrayCible_[1], clicValider_,
-         [this] { checkT2(); });
+    valider_.regle(rapportChoisi && arrayCible_[0] && arrayCible_[1], [this] { checkT2(); });
 }
 
 /*---- Validation ----*/
 
 void ExerciceT2::checkT2() {
     desactiveSelecteursT2();
-    clicValider_.reset();
-    montre(noeud(QStringLiteral("btValider")), false);
-    montre(noeud(QStringLiteral("btQuitter")), false);
-    montre(noeud(QStringLiteral("btSuite")), true);
+    finQuestion();
 
     int points = 0;
     for (int i = 0; i < 3; ++i)

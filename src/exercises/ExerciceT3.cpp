@@ -182,12 +182,13 @@ void ExerciceT3::desactiveFormule(Node* b, double duree) {
 void ExerciceT3::checkConfigExo3() {
     std::vector<double> formules(arrayFormules_.begin(), arrayFormules_.end());
     const bool valide = arraySomme(formules) != 0 && !(arrayTypeCalcul_[0] == 0 && arrayTypeCalcul_[1] == 0);
-    arme(bouton(QStringLiteral("btValider")), valide, validerOptions_, [this] { chargeExo3(); });
+    validerOptions_.lie(bouton(QStringLiteral("btValider")));
+    validerOptions_.regle(valide, [this] { chargeExo3(); });
 }
 
 void ExerciceT3::quitterEx03() {
     clicsOptions_.clear();
-    validerOptions_.reset();
+    validerOptions_.desactive();
     quitterOptions_.reset();
     app_.retourMenu();
 }
@@ -196,7 +197,7 @@ void ExerciceT3::quitterEx03() {
 
 void ExerciceT3::chargeExo3() {
     clicsOptions_.clear();
-    validerOptions_.reset();
+    validerOptions_.desactive();
     quitterOptions_.reset();
     if (Node* o = options_.get()) {
         const Ref<Node> ref(o);
@@ -241,16 +242,7 @@ void ExerciceT3::chargeExo3() {
 
 void ExerciceT3::addQuestionT3() {
     if (arrayQuestionsT3_.isEmpty()) return;
-    if (Grille* g = generateur_->grille()) g->supprimeTout();
-    retireChapeaux();
-    Node* v = noeud(QStringLiteral("btValider"));
-    if (v) {
-        v->setVisible(true);
-        v->setLook(1);
-        v->setMouseEnabled(false);
-    }
-    montre(noeud(QStringLiteral("btQuitter")), true);
-    montre(noeud(QStringLiteral("btSuite")), false);
+    debutQuestion();
     if (Node* p = noeud(QStringLiteral("correction"))) {
         Stage::current().killTweens(p);
         p->setAlpha(0);
@@ -267,7 +259,6 @@ void ExerciceT3::addQuestionT3() {
     ajouteClavier();
     enQuestion_ = true;
     surveillance_ = app_.scene()->on(PointerType::Click, [this](const PointerEvent&) { checkSaisieExo3(); });
-    if (v) clicValider_ = v->on(PointerType::Click, [this](const PointerEvent&) { validerExo3(); });
     if (Node* s = noeud(QStringLiteral("btSwitchMode"))) {
         s->setVisible(true);
         s->setLook(1);
@@ -335,7 +326,7 @@ void ExerciceT3::switchModeEx3() {
 
 void ExerciceT3::checkSaisieExo3() {
     if (!enQuestion_ || !exercice_) return;
-    checkSaisie(outils_.affichage(), noeud(QStringLiteral("btValider")));
+    checkSaisie(outils_.affichage(), valider_, [this] { validerExo3(); });
 }
 
 /*---- Judging ----*/
@@ -348,10 +339,7 @@ void ExerciceT3::validerExo3() {
     if (!enQuestion_) return;
     enQuestion_ = false;
     surveillance_.reset();
-    clicValider_.reset();
-    montre(noeud(QStringLiteral("btSuite")), true);
-    montre(noeud(QStringLiteral("btQuitter")), false);
-    montre(noeud(QStringLiteral("btValider")), false);
+    finQuestion();
 
     const QString saisie = outils_.affichage();
     outils_.removeClavierNum();

@@ -65,7 +65,8 @@ class ExerciceT3 : public EcranExercice {
 
     Ref<Node> options_;
     std::vector<Connection> clicsOptions_;
-    Connection validerOptions_, quitterOptions_;
+    BoutonValider validerOptions_;
+    Connection quitterOptions_;
     std::vector<int> arrayFormules_{1, 1, 1, 0};
     std::vector<int> arrayTypeCalcul_{1, 1};
     QList<QuestionTrigo> arrayQuestionsT3_;

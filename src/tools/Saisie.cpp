@@ -1,6 +1,6 @@
 #include "tools/Saisie.h"
 #include "parsers/Numbers.h"
-#include "platform/Node.h"
+#include "tools/BoutonValider.h"
 #include <cmath>
 
 bool saisiePrete(const QString& texte) {
@@ -9,11 +9,8 @@ bool saisiePrete(const QString& texte) {
     return !std::isnan(v) && v != 0 && !t.endsWith('.');
 }
 
-bool checkSaisie(const QString& texte, Node* btValider) {
+bool checkSaisie(const QString& texte, BoutonValider& valider, const std::function<void()>& jugement) {
     const bool prete = saisiePrete(texte);
-    if (btValider) {
-        btValider->setLook(prete ? 2 : 1);
-        btValider->setMouseEnabled(prete);
-    }
+    valider.regle(prete, jugement);
     return prete;
 }

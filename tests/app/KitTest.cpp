@@ -1,9 +1,9 @@
 // The screen kit's own guarantees: what a scope holds ends with it, an owning handle removes its
 // node, a tween's completion never runs once its scope is gone, a missing part is reported by name,
 // and the validate button holds one handler at a time and takes the pointer only while active.
-#include "app/BoutonValider.h"
+#include "tools/BoutonValider.h"
 #include "app/Portee.h"
-#include "app/Possede.h"
+#include "tools/Possede.h"
 #include "app/Requis.h"
 #include "art/Controls.h"
 #include "platform/Stage.h"

@@ -7,6 +7,7 @@
 #include "tools/Saisie.h"
 #include <QSet>
 #include <cmath>
+#include "tools/BoutonValider.h"
 #include <gtest/gtest.h>
 #include <map>
 
@@ -137,11 +138,18 @@ TEST(Saisie, ReadinessRule) {
 
 TEST(Saisie, ValidationButtonFollowsTheRule) {
     auto bt = art::boutonValider();
-    EXPECT_TRUE(checkSaisie("0,5", bt.get()));
+    BoutonValider v(bt.get());
+    int jugements = 0;
+    const auto juge = [&] { ++jugements; };
+    EXPECT_TRUE(checkSaisie("0,5", v, juge));
     EXPECT_EQ(bt->look(), 2);
     EXPECT_TRUE(bt->mouseEnabled());
-    EXPECT_FALSE(checkSaisie("12,", bt.get()));
+    EXPECT_TRUE(v.estActif());
+    EXPECT_FALSE(checkSaisie("12,", v, juge));
     EXPECT_EQ(bt->look(), 1);
     EXPECT_FALSE(bt->mouseEnabled());
-    EXPECT_FALSE(checkSaisie("?", nullptr));
+    EXPECT_FALSE(v.estActif());
+    BoutonValider sansBouton;
+    EXPECT_FALSE(checkSaisie("?", sansBouton, juge));
+    EXPECT_EQ(jugements, 0);
 }

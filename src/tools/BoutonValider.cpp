@@ -1,4 +1,4 @@
-#include "app/BoutonValider.h"
+#include "tools/BoutonValider.h"
 
 void BoutonValider::lie(Node* bouton) {
     if (bouton == bouton_.get()) return;
