@@ -1,5 +1,6 @@
 #include "app/FenetreModale.h"
 #include "app/Appli.h"
+#include "app/Apparition.h"
 #include "platform/Stage.h"
 
 FenetreModale::FenetreModale(Appli& app, std::unique_ptr<Node> fenetre, double hauteur, double alphaDepart,
@@ -14,22 +15,13 @@ FenetreModale::FenetreModale(Appli& app, std::unique_ptr<Node> fenetre, double h
     const double echelle = hauteur / b.height();
     hauteur_ = hauteur;
     largeur_ = b.width() * echelle;
-    fenetre->setScale(echelle / 2);
-    fenetre->setPos(app.largeurScene / 2, app.hauteurScene / 2);
-    fenetre->setAlpha(alphaDepart);
     Node* f = app.ajouteCalque(std::move(fenetre));
     fenetre_ = Possede<Node>(f);
-    Stage::current()
-        .tween(f)
-        .to(Prop::ScaleX, echelle)
-        .to(Prop::ScaleY, echelle)
-        .to(Prop::Alpha, 1)
-        .duration(Duree)
-        .ease(Ease::BackOut)
-        .then([this, quandOuverte = std::move(quandOuverte)] {
-            etat_ = Etat::Ouverte;
-            if (quandOuverte) quandOuverte();
-        });
+    apparaitAuCentre(f, app.largeurScene, app.hauteurScene, echelle, alphaDepart, Duree, Ease::BackOut,
+                     [this, quandOuverte = std::move(quandOuverte)] {
+                         etat_ = Etat::Ouverte;
+                         if (quandOuverte) quandOuverte();
+                     });
 }
 
 Node* FenetreModale::addCache(Appli& app) {

@@ -1,4 +1,5 @@
 #include "app/Panneaux.h"
+#include "app/Apparition.h"
 #include "app/Appli.h"
 #include "app/Reglages.h"
 #include "art/Infos.h"
@@ -73,18 +74,8 @@ double Panneaux::echellePanneau(Node* panneau) const {
 }
 
 void Panneaux::ouvre(Node* panneau, std::function<void()> quandOuvert) {
-    const double c = echellePanneau(panneau);
-    panneau->setScale(c / 2);
-    panneau->setPos(app_.largeurScene / 2, app_.hauteurScene / 2);
-    panneau->setAlpha(0);
-    Stage::current()
-        .tween(panneau)
-        .to(Prop::ScaleX, c)
-        .to(Prop::ScaleY, c)
-        .to(Prop::Alpha, 1)
-        .duration(DureeOuverture)
-        .ease(Ease::QuintOut)
-        .then(std::move(quandOuvert));
+    apparaitAuCentre(panneau, app_.largeurScene, app_.hauteurScene, echellePanneau(panneau), 0, DureeOuverture,
+                     Ease::QuintOut, std::move(quandOuvert));
 }
 
 void Panneaux::ferme(Node* panneau, std::function<void()> quandFerme) {

@@ -1,5 +1,6 @@
 #include "art/Ap01.h"
 #include "art/Controls.h"
+#include "art/Typo.h"
 #include "art/LigneVraiFaux.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
@@ -11,14 +12,7 @@ namespace art {
 
 namespace {
 
-// French typography: a no-break space before ":", ";", "!", "?" and inside « ».
 const QString nbsp = QString(QChar(0x00A0));
-// "~" marks a no-break space; a fraction such as "AB/AC" is glued so that no line breaks at its slash.
-QString fr(const char* utf8) {
-    return QString::fromUtf8(utf8)
-        .replace(QStringLiteral("~"), nbsp)
-        .replace(QStringLiteral("/"), QString::fromUtf8("\u2060/\u2060"));
-}
 
 constexpr Color CouleurPoint = 0x3BAEDA; // the default point style's colour
 constexpr double EchelleFigure = 0.7;

@@ -8,10 +8,6 @@ using namespace art::couleur;
 
 namespace art {
 
-QString fr(const char* utf8) {
-    return QString::fromUtf8(utf8).replace(QLatin1Char('~'), QChar(0x00A0));
-}
-
 /*---- The skeleton ----*/
 
 namespace {

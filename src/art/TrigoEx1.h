@@ -1,4 +1,5 @@
 #pragma once
+#include "art/Typo.h"
 #include "platform/Geometry.h"
 #include <QString>
 #include <QStringList>
@@ -29,9 +30,6 @@ std::unique_ptr<Node> selecteur(const QString& name, double largeur, double haut
 // it; it ignores the pointer.
 std::unique_ptr<Node> panneauCorrection(const QString& name, double w, double h, const QStringList& messages,
                                         const std::vector<Color>& couleurs, const QStringList& badges = {});
-
-// French typography: "~" in a text stands for a no-break space (before ":", "!", "?", inside « »).
-QString fr(const char* utf8);
 
 /*---- Exercise 1 ----*/
 
