@@ -4,7 +4,7 @@
 
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqrencode-dev fonts-crosextra-carlito \
             libgtest-dev libgmock-dev libbenchmark-dev
-TEST_PACKAGES := libzbar-dev xvfb xdotool x11-utils imagemagick python3
+TEST_PACKAGES := libzbar-dev xvfb xdotool x11-utils imagemagick python3 dpkg-dev desktop-file-utils appstream lintian
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -1,7 +1,9 @@
 // Ortalis: opens the course full screen on Windows, or in a window filling the screen's free area
-// elsewhere, and runs it until the window closes.
+// elsewhere (unless the command line asks otherwise), and runs it until the window closes.
 #include "app/Appli.h"
+#include "app/Options.h"
 #include "parsers/ParserLog.h"
+#include "platform/DesktopIdentity.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Stage.h"
@@ -10,22 +12,37 @@
 #include "screens/TableEcrans.h"
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // Help, version and a wrong command line are answered before anything needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const options::Analyse ligne = options::analyse(arguments);
+    if (ligne.issue != options::Analyse::Issue::Lancer) return options::repond(ligne);
+    const options::Lancement& lancement = ligne.lancement;
+
     QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Ortalis"));
+    applyDesktopIdentity();
     embeddedFontFamily();
     setParserLog(&sys::debugLog);
     rng::seedFromTime();
 
     // The size is measured once, here; the stage never follows later changes.
-    const bool fullScreen = Appli::pleinEcranInteractif();
+    const bool fullScreen = options::pleinEcran(lancement, Appli::pleinEcranInteractif());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = fullScreen && screen ? screen->size() : initialWindowSize();
+    const QSize size = fullScreen && screen          ? screen->size()
+                       : lancement.taille.isValid() ? lancement.taille
+                                                    : initialWindowSize();
 
     Stage stage(size.width(), size.height());
     Appli app(stage);
     app.fabriqueEcran = creeEcran;
     app.demarrage();
-    return runStageWindow(stage, fullScreen);
+    if (!lancement.controle) return runStageWindow(stage, fullScreen);
+    // The start-up check: fails unless the menu is what the first frame shows.
+    const int code = runStageWindow(stage, fullScreen, [&app](QSize fenetre, bool plein) {
+        std::fputs(options::rapportControle(app.ecranCourant(), fenetre, plein).toUtf8().constData(), stdout);
+    });
+    return code != 0 ? code : app.ecranCourant() == 2 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRasterWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QTouchEvent>
 #include <algorithm>
 
@@ -86,7 +87,7 @@ char16_t combiningMark(int qtKey) {
 // time the animation started, so the pace is 60 a second whatever the display's refresh.
 class StageWindow : public QRasterWindow {
   public:
-    explicit StageWindow(Stage& stage) : stage_(stage) {}
+    StageWindow(Stage& stage, FirstFrameReport firstFrame) : stage_(stage), firstFrame_(std::move(firstFrame)) {}
 
     // Called once shown, and after every input event: repaint if needed, keep frames coming if needed.
     void settle() {
@@ -122,6 +123,14 @@ class StageWindow : public QRasterWindow {
         QPainter p(this);
         p.fillRect(QRect(QPoint(0, 0), size()), Qt::white);
         paintTree(stage_.root(), p);
+        if (firstFrame_) {
+            // Reported from the event loop, once this paint is over, and only once.
+            QTimer::singleShot(0, this, [this, report = std::move(firstFrame_)] {
+                report(size(), (windowStates() & Qt::WindowFullScreen) != 0);
+                QGuiApplication::quit();
+            });
+            firstFrame_ = {};
+        }
     }
 
     void mousePressEvent(QMouseEvent* e) override {
@@ -195,6 +204,7 @@ class StageWindow : public QRasterWindow {
     }
 
     Stage& stage_;
+    FirstFrameReport firstFrame_;
     QElapsedTimer clock_;
     long long framesRun_ = 0;
     bool running_ = false;
@@ -207,8 +217,8 @@ QSize initialWindowSize() {
     return screen ? screen->availableGeometry().size() : QSize(1024, 768);
 }
 
-int runStageWindow(Stage& stage, bool fullScreen) {
-    StageWindow window(stage);
+int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame) {
+    StageWindow window(stage, std::move(firstFrame));
     window.setTitle(QStringLiteral("Ortalis"));
     if (fullScreen) {
         window.showFullScreen();
