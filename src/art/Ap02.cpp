@@ -27,11 +27,11 @@ constexpr double EtiquetteL = 88, EtiquetteH = 44, CibleL = 96, CibleH = 50;
 constexpr double ProduitL = 76, ProduitCibleL = 82;
 
 // Page 2: the three fractions of targets (numerators 1 to 3 over denominators 4 to 6).
-constexpr double Q2FractionX[] = {105, 245, 385};
+constexpr double Q2FractionX[] = {95, 235, 375};
 constexpr double Q2Barre = 136, Q2Ecart = 40;
 
 // Page 3: the pupil's ratios, then the line of products.
-constexpr double Q3RapportX[] = {104, 224, 344};
+constexpr double Q3RapportX[] = {94, 224, 354};
 constexpr double Q3Barre = -70;
 constexpr double Q3ProduitY = 132;
 constexpr double Q3CibleX[] = {30, 156, 292, 418};
@@ -293,7 +293,7 @@ void page2(Node* page) {
     // The frame of the three fractions: their bars and the signs between them.
     Node* cadre = q->add<Node>("fractions");
     cadre->graphics().beginFill(Violet, 0.07);
-    cadre->graphics().drawRoundRect(40, Q2Barre - 80, 412, 160, 14);
+    cadre->graphics().drawRoundRect(Q2FractionX[0] - 66, Q2Barre - 80, Q2FractionX[2] - Q2FractionX[0] + 132, 160, 14);
     cadre->graphics().endFill();
     cadre->graphics().lineStyle(3, Ardoise);
     for (double x : Q2FractionX) {
@@ -350,7 +350,7 @@ void page3(Node* page) {
         Node* marque = sel->add<Node>("surligne");
         marque->graphics().beginFill(Surligne, 0.35);
         marque->graphics().lineStyle(2, Violet);
-        marque->graphics().drawRoundRect(x - 50, Q3Barre - 56, 100, 112, 14);
+        marque->graphics().drawRoundRect(x - 44, Q3Barre - 56, 88, 112, 14);
         marque->graphics().endFill();
         sel->setChildLooks(marque, {2});
         sel->setLook(1);

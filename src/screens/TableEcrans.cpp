@@ -1,5 +1,6 @@
 #include "screens/TableEcrans.h"
 #include "activities/Activite1.h"
+#include "activities/Activite2.h"
 #include "activities/Activite3.h"
 #include "app/Appli.h"
 #include "app/EcranMenu.h"
@@ -26,7 +27,7 @@ std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
     switch (n) {
     case ecran::Menu: return std::make_unique<EcranMenu>(app);
     case ecran::Activite1: return std::make_unique<Activite1>(app);
-    case ecran::Activite2: return provisoire("activite", "Activité 2", art::titreActivite(2), art::fondViolet, S::Directe);
+    case ecran::Activite2: return std::make_unique<Activite2>(app);
     case ecran::Activite3: return std::make_unique<Activite3>(app);
     case ecran::Activite4: return provisoire("activite", "Activité 4", art::titreActivite(4), art::fondRouge, S::Directe);
     // Activity 5 keeps activity 4's background.
