@@ -69,3 +69,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/ortalis")
 # The dependencies are those of the shared libraries the program is linked with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
+
+# The screenshots the AppStream metadata points to, taken by the probe from the scenarios beside them
+# and kept in data/captures/ for publishing at those addresses: retaken with
+# `cmake --build build --target captures` when the screens change.
+set(capture_commands)
+foreach(capture menu activite exercice)
+  list(APPEND capture_commands COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:ortalis-probe>
+    shot --size 1920x1080 --script ${ORTALIS_DATA}/captures/${capture}.scn ${ORTALIS_DATA}/captures/${capture}.png)
+endforeach()
+add_custom_target(captures ${capture_commands} DEPENDS ortalis-probe COMMENT "Taking the screenshots" VERBATIM)

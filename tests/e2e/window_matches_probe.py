@@ -319,6 +319,13 @@ class Window:
         g = dict(line.split("=", 1) for line in r.stdout.decode().split() if "=" in line)
         return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
 
+    def identity(self):
+        """The window's class, title and the sizes of its icons, as the desktop reads them."""
+        r = run(["xprop", "-id", self.id, "-notype", "WM_CLASS", "_NET_WM_NAME"], self.env)
+        props = dict(line.split(" = ", 1) for line in r.stdout.decode().splitlines() if " = " in line)
+        icons = run(["xprop", "-id", self.id, "_NET_WM_ICON"], self.env).stdout.decode()
+        return props.get("WM_CLASS"), props.get("_NET_WM_NAME"), re.findall(r"Icon \((\d+ x \d+)\)", icons)
+
     def grab(self):
         # import waits for the pupil to pick a window when the one named is gone: check first.
         self.check_running()
@@ -450,7 +457,7 @@ def session(args, procs, tmp):
     width, height = (int(v) for v in args.size.lower().split("x"))
     size = f"{width} x {height}"
     base = environment(tmp)
-    for tool in ("xdpyinfo", "xdotool", "import", "stream"):
+    for tool in ("xdpyinfo", "xdotool", "xprop", "import", "stream"):
         if not shutil.which(tool):
             raise Failure(f"{tool} is not installed (`make test` installs xdotool, x11-utils and imagemagick)")
 
@@ -486,6 +493,11 @@ def session(args, procs, tmp):
         if geometry != (0, 0, width, height):
             raise Failure(f"the window is {geometry[2]} x {geometry[3]} at {geometry[0]}, {geometry[1]}, "
                           f"not the whole {size} screen")
+        # The task bar shows the program by its class and title, with its own icon.
+        wm_class, title, icons = window.identity()
+        if wm_class != '"ortalis", "Ortalis"' or title != '"Ortalis"' or "48 x 48" not in icons:
+            raise Failure(f"the window's class is {wm_class}, its title {title}, its icons {icons}: "
+                          "expected \"ortalis\", \"Ortalis\", \"Ortalis\" and a 48 x 48 icon")
         window.move(*rest)
         shown = show(window, STEPS[0][0], expected[0], None, args.artifacts, size)
         say(f"ok: {STEPS[0][0]}")

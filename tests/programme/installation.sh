@@ -2,9 +2,9 @@
 # `cmake --install` into a temporary prefix: exactly the expected files, the desktop entry and the
 # AppStream metadata valid and agreeing with each other and with the program, the icon at each size,
 # and the installed program starting to its menu.
-#   installation.sh CMAKE BUILD_DIR APP_ID VERSION "ICON_SIZES"
+#   installation.sh CMAKE BUILD_DIR APP_ID VERSION "ICON_SIZES" CAPTURES_DIR
 set -u
-cmake=$1 build=$2 id=$3 version=$4 sizes=$5
+cmake=$1 build=$2 id=$3 version=$4 sizes=$5 captures=$6
 . "$(dirname "$0")/common.sh"
 
 prefix=$tmp/usr
@@ -54,6 +54,14 @@ grep -q '<summary>La trigonométrie dans le triangle rectangle' "$metainfo" || f
 latest=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | sed 's/.*"\(.*\)"/\1/')
 [ "$latest" = "$version" ] || fail "metainfo's latest release is $latest, the program is $version"
 [ "$("$prefix/bin/ortalis" --version | head -n1)" = "Ortalis $version" ] || fail "installed program's version"
+# Each screenshot the metadata gives is one kept in the sources, at the size it declares.
+shots=$(grep -o '<image type="source" width="[0-9]*" height="[0-9]*">[^<]*' "$metainfo" |
+  sed 's/.*width="\([0-9]*\)" height="\([0-9]*\)">.*\/\(.*\)/\3 \1x\2/')
+[ "$(echo "$shots" | wc -l)" -ge 3 ] || fail "metainfo has fewer than 3 screenshots: $shots"
+while read -r name size; do
+  got=$(identify -format '%wx%h' "$captures/$name" 2>&1)
+  [ "$got" = "$size" ] || fail "screenshot $name: $got, the metainfo says $size"
+done <<<"$shots"
 
 # The icon: each PNG at its size, with a transparent corner (the rounded tile), from the SVG.
 for s in $sizes; do
