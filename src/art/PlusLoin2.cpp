@@ -70,8 +70,8 @@ void panneauBilan(Node* page) {
 
     // Look 1, success: where the keypad was (it goes), the quit button coming under it.
     Node* reussite = bilan->add<Node>(QStringLiteral("reussite"));
-    reussite->setPos(0, 212);
-    const double w = 600, h = 130, bande = 44;
+    reussite->setPos(0, 224);
+    const double w = 600, h = 120, bande = 44;
     fenetre(reussite, w, h, bande, Vert);
     coche(reussite->graphics(), 0, -h / 2 + bande / 2, 30, Blanc);
     texteCentre(reussite, QStringLiteral("message"), fr("Bravo~! Tes cinq réponses sont justes."), 28, Ardoise, 0,

@@ -10,6 +10,7 @@
 #include "exercises/ExerciceT1.h"
 #include "exercises/ExerciceT2.h"
 #include "exercises/ExerciceT3.h"
+#include "further/PlusLoin2.h"
 
 // The screens: each number's class runs its entry steps (its own state starts afresh with the
 // object) and its loader in its constructor; a screen is registered by its line here returning
@@ -39,7 +40,7 @@ std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
         return provisoire("exercice", QStringLiteral("Problèmes"), art::titreProbleme(n - ecran::Probleme1 + 1),
                           art::fondPb, S::Directe);
     case ecran::PlusLoin1: return provisoire("activite", "Pour aller plus loin", art::titrePlus(1), art::fondBleu, S::Directe);
-    case ecran::PlusLoin2: return provisoire("activite", "Pour aller plus loin", art::titrePlus(2), art::fondRouge, S::Directe);
+    case ecran::PlusLoin2: return std::make_unique<PlusLoin2>(app);
     default: return nullptr;
     }
 }

@@ -82,13 +82,16 @@ TEST(Courbes, CurvesRunFromTheirEndsThroughEveryDegree) {
         EXPECT_EQ(s.lineWidth, 2);
         EXPECT_EQ(s.line, f == Fonction::Cosinus ? CouleurCosinus : CouleurSinus);
         EXPECT_FALSE(s.filled);
-        // The starting point, then one point per whole degree.
-        ASSERT_EQ(s.path->elementCount(), 92);
-        EXPECT_EQ(QPointF(s.path->elementAt(0)), QPointF(0, f == Fonction::Cosinus ? 0 : Hauteur));
-        for (int k = 0; k <= 90; ++k) {
-            const QPointF p = s.path->elementAt(k + 1);
-            EXPECT_DOUBLE_EQ(p.x(), 7.0 * k);
-            EXPECT_NEAR(p.y(), (1 - valeur(f, k)) * 350, 1e-9) << k;
+        // One line from its starting point through one point per whole degree (the point at 0°,
+        // being the start itself, may be merged with it).
+        const QPainterPath& chemin = *s.path;
+        EXPECT_EQ(QPointF(chemin.elementAt(0)), QPointF(0, f == Fonction::Cosinus ? 0 : Hauteur));
+        ASSERT_EQ(chemin.elementCount(), 91);
+        for (int k = 1; k <= 90; ++k) {
+            const QPainterPath::Element e = chemin.elementAt(k);
+            EXPECT_TRUE(e.isLineTo());
+            EXPECT_DOUBLE_EQ(e.x, 7.0 * k);
+            EXPECT_NEAR(e.y, (1 - valeur(f, k)) * 350, 1e-9) << k;
         }
     }
 }
@@ -98,12 +101,15 @@ TEST(Courbes, GridDrawsALineAtEveryMultipleOfItsCells) {
     createGraphContainer(g, Colonnes, Lignes, Cellule, Cellule);
     EXPECT_EQ(g.bounds().adjusted(0.25, 0.25, -0.25, -0.25), QRectF(0, 0, 630, 350));
     std::set<double> verticales, horizontales;
+    ASSERT_FALSE(g.shapes().empty());
     for (const auto& s : g.shapes()) {
         EXPECT_EQ(s.lineWidth, 0.5);
         EXPECT_EQ(s.line, CouleurGrille);
-        const QRectF r = s.path->boundingRect();
-        verticales.insert(r.left()), verticales.insert(r.right());
-        horizontales.insert(r.top()), horizontales.insert(r.bottom());
+        EXPECT_FALSE(s.filled);
+        for (int i = 0; i < s.path->elementCount(); ++i) {
+            const QPainterPath::Element e = s.path->elementAt(i);
+            verticales.insert(e.x), horizontales.insert(e.y);
+        }
     }
     std::set<double> colonnes, lignes;
     for (int i = 0; i <= 90; ++i) colonnes.insert(7.0 * i);
@@ -127,7 +133,7 @@ TEST(Courbes, AnswersJudgedAsExactTexts) {
     };
     const Cas cas[] = {
         {{"0,2250", "0,5878", "69", "23", "79"}, {false, true, true, true, true}}, // same number, other text
-        {{"0.225", "0,58780", "069", "23,", "79"}, {false, false, true, false, true}},
+        {{"0.225", "0,58780", "069", "23,", "79"}, {false, false, false, false, true}},
         {{"0,225", "0,5878", "6", "32", "97"}, {true, true, false, false, false}},
         {{"?", "?", "?", "?", "?"}, {false, false, false, false, false}},
         {{"0,225", "0,5878"}, {true, true, false, false, false}}, // fields missing
