@@ -109,12 +109,15 @@ void PlusLoin2::chargePL2() {
 void PlusLoin2::traceCosinus() {
     Node* c = graphe_->add<Node>(QStringLiteral("cosCourbe"));
     courbes::traceCourbe(c->graphics(), Fonction::Cosinus);
+    // The line itself takes no press (a press on it over a marker is the marker's); its marker does.
+    c->setMouseEnabled(false);
     cosCourbe_ = Ref<Node>(c);
 }
 
 void PlusLoin2::traceSinus() {
     Node* c = graphe_->add<Node>(QStringLiteral("sinCourbe"));
     courbes::traceCourbe(c->graphics(), Fonction::Sinus);
+    c->setMouseEnabled(false);
     sinCourbe_ = Ref<Node>(c);
 }
 

@@ -173,7 +173,14 @@ TEST_F(PlusLoin2Test, DraggingM2ReadsTheSineAndLeavesM1Alone) {
 }
 
 TEST_F(PlusLoin2Test, WhereTheCurvesCrossM1TakesThePress) {
+    // M1 alone at the crossing, under the sine's line: the press is still M1's.
     glisse(ecran->ptM1(), {315});
+    EXPECT_EQ(t1(), "M1(45 ; 0,7071)");
+    const QPointF m1 = centreDe(ecran->ptM1());
+    h.pressAt(m1.x(), m1.y());
+    EXPECT_TRUE(ecran->hitM1());
+    h.releaseAt(m1.x(), m1.y());
+    EXPECT_EQ(t2(), "");
     glisse(ecran->ptM2(), {315});
     ASSERT_EQ(ecran->ptM1()->x(), 315);
     ASSERT_EQ(ecran->ptM2()->x(), 315);
