@@ -2,6 +2,8 @@
 #include "activities/Activite1.h"
 #include "activities/Activite2.h"
 #include "activities/Activite3.h"
+#include "activities/Activite4.h"
+#include "activities/Activite5.h"
 #include "app/Appli.h"
 #include "app/EcranMenu.h"
 #include "app/EcranProvisoire.h"
@@ -30,9 +32,8 @@ std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
     case ecran::Activite1: return std::make_unique<Activite1>(app);
     case ecran::Activite2: return std::make_unique<Activite2>(app);
     case ecran::Activite3: return std::make_unique<Activite3>(app);
-    case ecran::Activite4: return provisoire("activite", "Activité 4", art::titreActivite(4), art::fondRouge, S::Directe);
-    // Activity 5 keeps activity 4's background.
-    case ecran::Activite5: return provisoire("activite", "Activité 5", "cos² x + sin² x = 1", nullptr, S::Directe);
+    case ecran::Activite4: return std::make_unique<Activite4>(app);
+    case ecran::Activite5: return std::make_unique<Activite5>(app);
     case ecran::Exercice1: return std::make_unique<ExerciceT1>(app);
     case ecran::Exercice2: return std::make_unique<ExerciceT2>(app);
     case ecran::Exercice3: return std::make_unique<ExerciceT3>(app);

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/Geometry.h"
+#include <QString>
+#include <memory>
+
+class Node;
+
+// A typeset formula on one line: runs of text, written fractions (numerator over a bar over
+// denominator) and dashed slots for drag labels, laid out left to right around a horizontal axis, the
+// height of the fraction bars. The formula is one node; its slots are its children, so a page finds
+// them by name wherever the formula is put.
+namespace art {
+
+class Formule {
+  public:
+    // A formula node `name` added to `parent`, its axis at y, its first item starting at x.
+    Formule(Node* parent, const QString& name, double x, double axe, double taille = 26,
+            Color couleur = 0x454E5D);
+
+    // A run of text, centred on the axis.
+    Formule& texte(const QString& t, Color couleur = 0);
+    // A written fraction of two texts.
+    Formule& fraction(const QString& haut, const QString& bas, Color couleur = 0);
+    // A fraction whose numerator and denominator are slots named `haut` and `bas`.
+    Formule& fractionCibles(const QString& haut, const QString& bas);
+    // A fraction whose numerator and denominator are two fractions of texts (a quotient of quotients).
+    Formule& fractionDeFractions(const QString& a, const QString& b, const QString& c, const QString& d);
+    // A slot on the axis.
+    Formule& cible(const QString& name);
+    // Horizontal room.
+    Formule& espace(double largeur);
+
+    // The width laid out so far.
+    double largeur() const { return x_ - x0_; }
+    // Moves the whole formula so that its middle is at cx.
+    Formule& centreSur(double cx);
+    Node* noeud() const { return noeud_; }
+
+  private:
+    // Centres the two terms over and under a bar `debord` longer than the longer on each side.
+    double placeFraction(Node* haut, Node* bas, double largeurHaut, double largeurBas, double debord);
+
+    Node* noeud_;
+    double x0_, x_, axe_, taille_;
+    Color couleur_;
+};
+
+// The size of a drag label and of the slot that takes it.
+constexpr double LargeurEtiquette = 96, HauteurEtiquette = 48;
+
+// A slot for a drag label: a pale dashed rounded rectangle centred on its origin, deaf to the pointer.
+std::unique_ptr<Node> cibleEtiquette(const QString& name);
+
+} // namespace art

@@ -1,0 +1,159 @@
+#include "art/PageActivite.h"
+#include "art/Controls.h"
+#include "art/Formule.h"
+#include "platform/Node.h"
+#include "platform/TextField.h"
+#include <cmath>
+#include <numbers>
+
+using namespace art::couleur;
+
+namespace art {
+
+QString frTexte(const char* utf8) {
+    return QString::fromUtf8(utf8)
+        .replace(QStringLiteral(" / "), QStringLiteral("~/~"))
+        .replace(QChar('~'), QChar(0x00A0))
+        .replace(QChar('\''), QChar(0x2019))
+        .replace(QStringLiteral("/"), QString::fromUtf8("\u2060/\u2060"));
+}
+
+std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, int nbPages,
+                                   const std::vector<int>& pagesValider) {
+    auto page = std::make_unique<Node>(name);
+    page->setLookCount(nbPages);
+    texte(page.get(), "intitule", titre, 32, Blanc, -456, -356);
+    Node* fondCarte = page->add<Node>("carte");
+    carte(fondCarte, QRectF(-470, -300, 940, 664));
+    fondCarte->setMouseEnabled(false);
+
+    Node* valider = page->addChild(boutonValider("btValider"));
+    valider->setPos(362, 318);
+    page->setChildLooks(valider, pagesValider);
+    Node* quitter = page->addChild(boutonQuitter("btQuitter"));
+    quitter->setPos(436, -336);
+    page->setLook(1);
+    return page;
+}
+
+double entete(Node* parent, const QString& name, const QString& intitule, double x, double y) {
+    Node* chip = parent->add<Node>(name);
+    // White on this red reads at more than 3 : 1, enough for text of this size.
+    TextField* t = texte(chip, "intitule", intitule, 22, Blanc, x + 16, y + 4);
+    chip->graphics().noLine();
+    chip->graphics().beginFill(Rouge);
+    chip->graphics().drawRoundRect(x, y, t->boxWidth() + 32, 36, 18);
+    chip->graphics().endFill();
+    chip->setMouseEnabled(false);
+    return y + 48;
+}
+
+TextField* enonce(Node* parent, const QString& name, const QString& t, double x, double y, double w,
+                  double taille) {
+    return texte(parent, name, t, taille, Ardoise, x, y, w);
+}
+
+std::unique_ptr<Node> triangleABC(const QString& name) {
+    auto f = std::make_unique<Node>(name);
+    const QPointF A{-170, 92}, B{170, 92}, C{170, -108};
+    auto& g = f->graphics();
+
+    // The angle x: a translucent sector at A, its name inside it.
+    const double a = std::atan2(B.y() - C.y(), C.x() - A.x());
+    std::vector<QPointF> secteur{A};
+    for (int k = 0; k <= 30; ++k) {
+        const double t = a * k / 30;
+        secteur.emplace_back(A.x() + 64 * std::cos(t), A.y() - 64 * std::sin(t));
+    }
+    g.noLine();
+    g.beginFill(Violet, 0.18);
+    g.drawPolygon(secteur);
+    g.endFill();
+    g.lineStyle(2.5, Violet);
+    g.moveTo(secteur[1].x(), secteur[1].y());
+    for (size_t k = 2; k < secteur.size(); ++k) g.lineTo(secteur[k].x(), secteur[k].y());
+
+    g.lineStyle(3, Ardoise2);
+    g.moveTo(A.x(), A.y());
+    g.lineTo(B.x(), B.y());
+    g.lineTo(C.x(), C.y());
+    g.lineTo(A.x(), A.y());
+    g.lineStyle(2.5, Rouge);
+    g.moveTo(B.x() - 20, B.y());
+    g.lineTo(B.x() - 20, B.y() - 20);
+    g.lineTo(B.x(), B.y() - 20);
+    g.noLine();
+
+    texteCentre(f.get(), "angleX", "x", 26, Violet, A.x() + 90 * std::cos(a / 2), A.y() - 90 * std::sin(a / 2));
+    texteCentre(f.get(), "lettreA", "A", 28, Ardoise, A.x() - 22, A.y() + 6);
+    texteCentre(f.get(), "lettreB", "B", 28, Ardoise, B.x() + 20, B.y() + 6);
+    texteCentre(f.get(), "lettreC", "C", 28, Ardoise, C.x() + 20, C.y() - 4);
+    f->setMouseEnabled(false);
+    f->setMouseChildren(false);
+    return f;
+}
+
+Node* panneauFigure(Node* parent, const QString& name, const QRectF& cadre) {
+    Node* p = parent->add<Node>(name);
+    p->graphics().noLine();
+    p->graphics().beginFill(BleuPale, 0.22);
+    p->graphics().drawRoundRect(cadre.x(), cadre.y(), cadre.width(), cadre.height(), 14);
+    p->graphics().endFill();
+    Node* f = p->addChild(triangleABC("figure"));
+    const double s = std::min(1.0, std::min((cadre.width() - 40) / 420, (cadre.height() - 30) / 250));
+    f->setScale(s);
+    f->setPos(cadre.center().x(), cadre.center().y());
+    p->setMouseEnabled(false);
+    p->setMouseChildren(false);
+    return p;
+}
+
+std::unique_ptr<Node> etiquette(const QString& name) {
+    auto e = std::make_unique<Node>(name);
+    const double w = LargeurEtiquette, h = HauteurEtiquette;
+    Graphics& g = e->graphics();
+    g.noLine();
+    g.beginFill(0x000000, 0.10);
+    g.drawRoundRect(-w / 2, -h / 2 + 3, w, h, 12);
+    g.beginFill(Blanc);
+    g.drawRoundRect(-w / 2, -h / 2, w, h, 12);
+    g.endFill();
+    g.lineStyle(2, Ardoise2);
+    g.drawRoundRect(-w / 2, -h / 2, w, h, 12);
+    TextField* v = texteCentre(e.get(), QStringLiteral("val"), QStringLiteral("AB²"), 24, Ardoise, 0, 0);
+    v->setText(QString());
+    e->setMouseChildren(false);
+    return e;
+}
+
+Node* questionCosSin(Node* page, int look, const QString& intitule) {
+    Node* q = page->add<Node>("q1");
+    page->setChildLooks(q, {look});
+    panneauFigure(q, "cadreFigure", QRectF(-456, -286, 440, 268));
+    const double y = entete(q, "entete", intitule, 0, -286);
+    enonce(q, "consigne",
+           frTexte("Le triangle ABC est rectangle en B et x est la mesure de l'angle BÂC. Écris cos~x et "
+                   "sin~x sous forme de quotients de longueurs~: les étiquettes de gauche vont dans la "
+                   "fraction de gauche, celles de droite dans la fraction de droite."),
+           0, y, 456);
+
+    // The two halves, each with its own labels: the labels of one half never reach the other.
+    for (int cote = 0; cote < 2; ++cote) {
+        Node* moitie = q->add<Node>(cote == 0 ? "moitieGauche" : "moitieDroite");
+        moitie->graphics().noLine();
+        moitie->graphics().beginFill(Creme, 0.7);
+        moitie->graphics().drawRoundRect(cote == 0 ? -456 : 26, -6, 430, 276, 14);
+        moitie->graphics().endFill();
+        moitie->setMouseEnabled(false);
+    }
+    Formule cos(q, "formuleCos", 0, 160, 28);
+    cos.texte(frTexte("cos~x =~")).fractionCibles("cible1", "cible2").centreSur(-241);
+    Formule sin(q, "formuleSin", 0, 160, 28);
+    sin.texte(frTexte("sin~x =~")).fractionCibles("cible3", "cible4").centreSur(241);
+
+    const double xs[] = {-340, -231, -122, 122, 231, 340};
+    for (int n = 1; n <= 6; ++n) q->addChild(etiquette(QStringLiteral("etiquette%1").arg(n)))->setPos(xs[n - 1], 31);
+    return q;
+}
+
+} // namespace art

@@ -1,0 +1,48 @@
+#pragma once
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class Node;
+class TextField;
+
+// The drawn parts that activities 4 and 5 share: the page skeleton, the question chip, the figure of
+// the right triangle ABC and the question that writes cos x and sin x as quotients.
+namespace art {
+
+// A 1024 × 768 page centred on its origin with `nbPages` looks: the title on the background, a white
+// card, `btQuitter` in the top-right corner on every page and `btValider` at the bottom right on
+// `pagesValider`.
+std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, int nbPages,
+                                   const std::vector<int>& pagesValider);
+
+// The chip that names a question ("Question 2 sur 5"), its top-left at (x, y) of `parent`; returns
+// the y under it.
+double entete(Node* parent, const QString& name, const QString& intitule, double x, double y);
+
+// A statement of the width w from (x, y); returns it.
+TextField* enonce(Node* parent, const QString& name, const QString& texte, double x, double y, double w,
+                  double taille = 21);
+
+// The figure: the triangle ABC right-angled at B, [AB] horizontal with A on the left, C above B, the
+// angle x marked at A, about 400 × 250 centred on its origin. Deaf to the pointer.
+std::unique_ptr<Node> triangleABC(const QString& name = "figure");
+
+// A pale panel filling `cadre` with the figure centred in it, added to `parent`.
+Node* panneauFigure(Node* parent, const QString& name, const QRectF& cadre);
+
+// Question 1 of both activities, in the container `q1` of the page (on `look`): the figure, the
+// statement, the fraction for cos x (slots `cible1` over `cible2`) in the left half and that for
+// sin x (`cible3` over `cible4`) in the right one, the labels `etiquette1`–`etiquette3` above the
+// left fraction and `etiquette4`–`etiquette6` above the right one.
+Node* questionCosSin(Node* page, int look, const QString& intitule);
+
+// A drag label: a white tag with a slate outline and its text `val`, centred on its origin.
+std::unique_ptr<Node> etiquette(const QString& name);
+
+// The statements' French typography: "~" stands for a no-break space, "'" for the typographic
+// apostrophe, and a quotient such as "AB/AC" is glued so that no line breaks at its slash.
+QString frTexte(const char* utf8);
+
+} // namespace art
