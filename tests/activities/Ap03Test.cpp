@@ -1,0 +1,174 @@
+#include "art/Ap03.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "probe/Harness.h"
+#include "tools/InstancesCibles.h"
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The drawn page on a bare stage, at the design size with its origin at the centre.
+class Ap03Test : public ::testing::Test {
+  protected:
+    Harness h{1024, 768};
+    Node* page = nullptr;
+
+    void SetUp() override {
+        page = h.root()->addChild(art::ap03());
+        page->setPos(512, 384);
+    }
+    bool montre(const QString& chemin, int look) {
+        page->setLook(look);
+        Node* n = page->find(chemin);
+        return n && n->shown();
+    }
+};
+
+} // namespace
+
+// What the behaviour finds by name is there, on the right pages.
+TEST_F(Ap03Test, partiesDeChaquePage) {
+    ASSERT_EQ(page->lookCount(), 6);
+    struct Cas {
+        const char* chemin;
+        std::vector<int> pages;
+    } cas[] = {
+        {"btQuitter", {1, 2, 3, 4, 5, 6}},
+        {"btValider", {1, 2, 3, 4, 5}},
+        {"page1/triangle", {1}},
+        {"page2/triangle", {2}},
+        {"page2/bt01", {2}},
+        {"page2/bt06", {2}},
+        {"page3/etiquette1", {3}},
+        {"page3/cible4", {3}},
+        {"page4", {4}},
+        {"page5/r1", {5}},
+        {"page5/r7", {5}},
+        {"page6", {6}},
+    };
+    for (const auto& c : cas)
+        for (int look = 1; look <= 6; ++look) {
+            const bool attendu = std::find(c.pages.begin(), c.pages.end(), look) != c.pages.end();
+            EXPECT_EQ(montre(c.chemin, look), attendu) << c.chemin << " page " << look;
+        }
+    // Page 1: activity 1's figure as it is; page 2: the same points, with BC, DE and the six ratios.
+    for (const char* champ : {"lAB", "lAC", "lAD", "lAE", "langle", "lcos", "lcos2", "lety"})
+        EXPECT_NE(page->findAs<TextField>(QStringLiteral("page1/triangle/") + champ), nullptr) << champ;
+    for (const char* champ :
+         {"lAB", "lAC", "lBC", "lAD", "lAE", "lDE", "langle", "lety", "l1", "l2", "l3", "l4", "l5", "l6"})
+        EXPECT_NE(page->findAs<TextField>(QStringLiteral("page2/triangle/") + champ), nullptr) << champ;
+    for (const char* champ : {"lcos", "lcos2"})
+        EXPECT_EQ(page->find(QStringLiteral("page2/triangle/") + champ), nullptr) << champ;
+    for (const char* p : {"page1", "page2"})
+        for (const char* enfant : {"ptA", "ptB", "ptC", "ptD", "ptE", "cd1", "base"})
+            EXPECT_NE(page->find(QStringLiteral("%1/triangle/%2").arg(p, enfant)), nullptr)
+                << p << " " << enfant;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(page->find(QStringLiteral("page2/bt0%1").arg(k))->lookCount(), 2) << k;
+    for (int i = 1; i <= 7; ++i) {
+        Node* r = page->find(QStringLiteral("page5/r%1").arg(i));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->lookCount(), 3);
+        EXPECT_NE(r->child("bt01"), nullptr);
+        EXPECT_NE(r->child("bt02"), nullptr);
+    }
+}
+
+// Page 3's labels carry what the answer needs (BC twice, AC, AB), and the slot question finds its
+// targets where a label dragged inside its rectangle can reach them.
+TEST_F(Ap03Test, etiquettesEtCiblesDeLaPage3) {
+    QStringList textes;
+    for (int n = 1; n <= 6; ++n) {
+        auto* v = page->findAs<TextField>(QStringLiteral("page3/etiquette%1/val").arg(n));
+        ASSERT_NE(v, nullptr) << n;
+        textes << v->text();
+    }
+    EXPECT_EQ(textes.count("BC"), 2);
+    EXPECT_GE(textes.count("AC"), 1);
+    EXPECT_GE(textes.count("AB"), 1);
+    const DescriptionCibles d = descriptionAP3Q2();
+    Node* p3 = page->child("page3");
+    for (int k = 1; k <= d.nbCibles; ++k) {
+        Node* c = p3->child(QStringLiteral("cible%1").arg(k));
+        ASSERT_NE(c, nullptr) << k;
+        EXPECT_TRUE(d.zone(1).contains(QPointF(c->x(), c->y()))) << "target " << k;
+    }
+    // Each label's home is where the page draws it, and no two labels overlap there.
+    page->setLook(3);
+    std::vector<QRectF> boites;
+    for (int n = 1; n <= 6; ++n) {
+        Node* e = p3->child(QStringLiteral("etiquette%1").arg(n));
+        EXPECT_EQ(QPointF(e->x(), e->y()), d.maison(n)) << n;
+        boites.push_back(e->bounds(p3));
+    }
+    for (size_t i = 0; i < boites.size(); ++i)
+        for (size_t j = i + 1; j < boites.size(); ++j)
+            EXPECT_FALSE(boites[i].intersects(boites[j])) << i + 1 << " " << j + 1;
+}
+
+// Every page stays inside the area a 5:4 screen shows; every statement fits its row; each ratio's
+// value, however long, stays inside its button, right of its "=".
+TEST_F(Ap03Test, miseEnPageDansLesLimites) {
+    for (int look = 1; look <= 6; ++look) {
+        page->setLook(look);
+        const QRectF b = page->bounds(page);
+        EXPECT_GE(b.left(), -480) << look;
+        EXPECT_LE(b.right(), 480) << look;
+        EXPECT_GE(b.top(), -372) << look;
+        EXPECT_LE(b.bottom(), 372) << look;
+    }
+    page->setLook(5);
+    Node* p5 = page->child("page5");
+    for (int i = 1; i <= 7; ++i) {
+        Node* e = p5->child(QStringLiteral("enonce%1").arg(i));
+        Node* r = p5->child(QStringLiteral("r%1").arg(i));
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(r->bounds(page).contains(e->bounds(page))) << i;
+        EXPECT_LE(e->bounds(page).right(), r->child("bt01")->bounds(page).left()) << i;
+    }
+    page->setLook(2);
+    Node* p2 = page->child("page2");
+    for (int k = 1; k <= 6; ++k) {
+        auto* l = p2->findAs<TextField>(QStringLiteral("triangle/l%1").arg(k));
+        Node* bt = p2->child(QStringLiteral("bt0%1").arg(k));
+        for (const char* valeur : {"0,5", "0,075", "1,414"}) {
+            l->setText(valeur);
+            EXPECT_TRUE(bt->bounds(page).contains(l->bounds(page))) << "l" << k << " " << valeur;
+            EXPECT_GT(l->bounds(page).left(), bt->child("egal")->bounds(page).right()) << k;
+        }
+    }
+    // The buttons do not cover the figure's panel.
+    const QRectF figure = p2->child("cadreFigure")->bounds(page);
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_FALSE(p2->child(QStringLiteral("bt0%1").arg(k))->bounds(page).intersects(figure)) << k;
+}
+
+// French typography in every text of the six pages: a no-break space before ":", ";", "!" and "?",
+// and inside « ».
+TEST_F(Ap03Test, typographieFrancaise) {
+    const QChar insecable(0x00A0);
+    int textes = 0;
+    std::function<void(const Node*)> parcourt = [&](const Node* n) {
+        if (const auto* t = dynamic_cast<const TextField*>(n)) {
+            ++textes;
+            const QString s = t->text();
+            EXPECT_FALSE(s.contains('\'')) << "straight apostrophe in «" << s.toStdString() << "»";
+            for (int i = 0; i < s.size(); ++i) {
+                const QChar c = s[i];
+                if (QStringLiteral(":;!?»").contains(c)) {
+                    EXPECT_TRUE(i > 0 && s[i - 1] == insecable)
+                        << "before " << QString(c).toStdString() << " in «" << s.toStdString() << "»";
+                }
+                if (c == QChar(0x00AB)) {
+                    EXPECT_TRUE(i + 1 < s.size() && s[i + 1] == insecable)
+                        << "after « in " << s.toStdString();
+                }
+            }
+        }
+        for (const auto& e : n->children())
+            parcourt(e.get());
+    };
+    parcourt(page);
+    EXPECT_GT(textes, 80);
+}
