@@ -1,7 +1,7 @@
 #include "art/Ap02.h"
 #include "art/Choix.h"
 #include "art/Controls.h"
-#include "art/TrigoEx1.h"
+#include "art/Typo.h"
 #include "art/TrigoEx2.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
