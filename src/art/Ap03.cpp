@@ -1,8 +1,10 @@
 #include "art/Ap03.h"
 #include "art/Ap01.h"
 #include "art/Controls.h"
+#include "art/Formule.h"
 #include "art/LigneVraiFaux.h"
 #include "art/TrigoEx2.h"
+#include "art/Typo.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 #include <QStringList>
@@ -15,12 +17,6 @@ namespace art {
 namespace {
 
 const QString nbsp = QString(QChar(0x00A0));
-// "~" marks a no-break space; a fraction such as "DE/AE" is glued so that no line breaks at its slash.
-QString fr(const char* utf8) {
-    return QString::fromUtf8(utf8)
-        .replace(QStringLiteral("~"), nbsp)
-        .replace(QStringLiteral("/"), QString::fromUtf8("\u2060/\u2060"));
-}
 
 constexpr Color CouleurPoint = 0x3BAEDA;
 constexpr Color VertFonce = 0x4E8A2A; // green text on white (the page's colour, darkened to be read)
@@ -354,7 +350,7 @@ void page3(Node* page) {
     formules->graphics().endFill();
     formules->setMouseEnabled(false);
     formules->setMouseChildren(false);
-    const double hc = 38;
+    const double hc = 36;
     for (int f = 0; f < 2; ++f) {
         const double my = f == 0 ? LigneSin : LigneTan;
         TextField* n =
@@ -366,14 +362,10 @@ void page3(Node* page) {
         formules->graphics().lineTo(CibleX + 42, my);
         for (int i = 0; i < 2; ++i) {
             const QString nom = QStringLiteral("cible%1").arg(2 * f + i + 1);
-            Node* cb = p->add<Node>(nom);
-            auto& g = cb->graphics();
-            g.lineStyle(2, couleur::Ardoise3);
-            g.beginFill(0xF4F7FB);
-            g.drawRoundRect(-36, -hc / 2, 72, hc, 10);
-            g.endFill();
+            // The activities' dashed slot, at the size of this page's labels.
+            Node* cb = p->addChild(cibleEtiquette(nom));
+            cb->setScale(hc / HauteurEtiquette);
             cb->setPos(CibleX, my + (i == 0 ? -hc / 2 - 6 : hc / 2 + 6));
-            cb->setMouseEnabled(false);
         }
     }
     // The labels: two groups of AB, BC, AC (their texts are read from `val`).

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -17,7 +18,7 @@ const QStringList champsFigure2{"lAB", "lAC", "lBC", "lAD", "lAE", "lDE", "langl
 const QString Essaie = QStringLiteral("Non, essaie encore !");
 
 // The centres of page 3's targets in the page's frame: the sine's over the tangent's.
-const QPointF Cibles[] = {{250, 15}, {250, 65}, {250, 165}, {250, 215}};
+const QPointF Cibles[] = {{250, 16}, {250, 64}, {250, 166}, {250, 214}};
 // The labels' texts, 1 to 6.
 const char* const TextesEtiquettes[] = {"AB", "BC", "AC", "AB", "BC", "AC"};
 
@@ -422,4 +423,33 @@ TEST_F(Activite3Test, quitterDepuisChaquePageNeLaisseRien) {
     EXPECT_EQ(texte(1, "lAD"), "2");
     EXPECT_EQ(texte(1, "langle"), QString::fromUtf8("28,8°"));
     EXPECT_TRUE(valideActif());
+}
+
+// Page 5's statements against the figure of page 2, wherever C and D stand, as each expected answer
+// says. Rows 2 and 3: the sine BC/AC and the tangent BC/AB differ (AC > AB). Row 4: the angle at C is
+// 90° − BÂC and its sine is AB/AC. Row 5: the sine lies between 0 and 1. Row 6: the small triangle
+// ADE, ABC reduced, has the same sine DE/AE. Row 7: the tangent grows with the angle, never falls.
+TEST_F(Activite3Test, enoncesDeLaPage5ConformesALaFigure) {
+    jusquaPage(2);
+    FigureSinus& f = *ecran->figure2();
+    double angle = -1, tangente = -1;
+    // C from its lowest to its highest: the angle grows.
+    for (double yC : {120.0, 80.0, 43.0, 0.0, -70.0, -130.0, -200.0, -250.0}) {
+        glisse(2, "ptC", 200, yC);
+        for (double xD : {-170.0, -50.0, 90.0, 200.0}) {
+            glisse(2, "ptD", xD, 150);
+            const std::string ou = "C at " + std::to_string(yC) + ", D at " + std::to_string(xD);
+            const double sinus = f.BC / f.AC, tan = f.BC / f.AB;
+            EXPECT_GT(f.AC, f.AB) << ou;
+            EXPECT_LT(sinus, tan) << ou;
+            EXPECT_NEAR(std::sin(std::numbers::pi / 2 - f.angleAlpha), f.AB / f.AC, 1e-9) << ou;
+            EXPECT_GT(sinus, 0) << ou;
+            EXPECT_LT(sinus, 1) << ou;
+            EXPECT_NEAR(f.DE / f.AE, sinus, 1e-9) << ou;
+        }
+        EXPECT_GT(f.angleAlpha, angle) << yC;
+        EXPECT_GT(f.BC / f.AB, tangente) << yC;
+        angle = f.angleAlpha;
+        tangente = f.BC / f.AB;
+    }
 }
