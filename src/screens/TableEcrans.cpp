@@ -12,6 +12,7 @@
 #include "exercises/ExerciceT1.h"
 #include "exercises/ExerciceT2.h"
 #include "exercises/ExerciceT3.h"
+#include "further/PlusLoin1.h"
 #include "further/PlusLoin2.h"
 
 // The screens: each number's class runs its entry steps (its own state starts afresh with the
@@ -40,7 +41,7 @@ std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
     case ecran::Probleme1: case ecran::Probleme2: case ecran::Probleme3: case ecran::Probleme4: case ecran::Probleme5: case ecran::Probleme6:
         return provisoire("exercice", QStringLiteral("Problèmes"), art::titreProbleme(n - ecran::Probleme1 + 1),
                           art::fondPb, S::Directe);
-    case ecran::PlusLoin1: return provisoire("activite", "Pour aller plus loin", art::titrePlus(1), art::fondBleu, S::Directe);
+    case ecran::PlusLoin1: return std::make_unique<PlusLoin1>(app);
     case ecran::PlusLoin2: return std::make_unique<PlusLoin2>(app);
     default: return nullptr;
     }

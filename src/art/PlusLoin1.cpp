@@ -1,0 +1,401 @@
+#include "art/PlusLoin1.h"
+#include "art/Controls.h"
+#include "art/Menu01.h"
+#include "platform/Node.h"
+#include "platform/TextField.h"
+#include <cmath>
+#include <numbers>
+#include <tuple>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+// French typography: "~" marks a no-break space; a fraction such as "AB/OA" is glued so that no line
+// breaks at its slash.
+QString fr(const char* utf8) {
+    return QString::fromUtf8(utf8)
+        .replace(QStringLiteral("~"), QString(QChar(0x00A0)))
+        .replace(QStringLiteral("/"), QString::fromUtf8("\u2060/\u2060"));
+}
+
+constexpr double R = 400;
+// The figure's panel: everything the figure draws stays inside it.
+const QRectF Panneau(-466, -290, 556, 648);
+// The right column.
+constexpr double ColX = 106, ColL = 360;
+// The label tags and their slots.
+constexpr double EtiqL = 88, EtiqH = 46;
+
+// Text colours dark enough on white for their size (the line colours of the figure are paler).
+constexpr Color TexteCos = 0x1F7FAA, TexteSin = 0x6A48AD, TexteTan = 0x4A8A1E, Lettres = 0x454E5D,
+                LettreA = 0x1F7FAA;
+
+/*---- The figure ----*/
+
+void fleche(Graphics& g, QPointF bout, QPointF dir) {
+    const QPointF n(-dir.y(), dir.x());
+    g.noLine();
+    g.beginFill(couleur::Ardoise2);
+    g.drawPolygon({bout, bout - dir * 12 + n * 6, bout - dir * 12 - n * 6});
+    g.endFill();
+}
+
+// The clip `cercle` at O: the axes with their arrows and ticks, the quarter circle and the letters
+// O, I and J.
+void cercle(Node* page) {
+    Node* c = page->add<Node>("cercle");
+    c->setPos(OrigineCercle);
+    c->setMouseEnabled(false);
+    c->setMouseChildren(false);
+    auto& g = c->graphics();
+    g.lineStyle(2, couleur::Ardoise2);
+    g.moveTo(-24, 0);
+    g.lineTo(R + 48, 0);
+    g.moveTo(0, 24);
+    g.lineTo(0, -R - 44);
+    fleche(g, QPointF(R + 56, 0), QPointF(1, 0));
+    fleche(g, QPointF(0, -R - 52), QPointF(0, -1));
+    g.lineStyle(2, couleur::Ardoise2);
+    g.moveTo(R, -6);
+    g.lineTo(R, 6);
+    g.moveTo(-6, -R);
+    g.lineTo(6, -R);
+    // The quarter circle, as a fine polyline.
+    g.lineStyle(2.5, couleur::Ardoise2);
+    g.moveTo(R, 0);
+    for (int k = 1; k <= 180; ++k) {
+        const double t = k * std::numbers::pi / 360;
+        g.lineTo(R * std::cos(t), -R * std::sin(t));
+    }
+    texte(c, "lettreO", "O", 24, Lettres, -26, 6);
+    texte(c, "lettreI", "I", 24, Lettres, R + 6, 6);
+    texte(c, "lettreJ", "J", 24, Lettres, -24, -R - 16);
+}
+
+// A right-angle mark drawn from its bottom-left corner, 14 × 14.
+void angleDroit(Node* page, const QString& name) {
+    Node* m = page->add<Node>(name);
+    m->graphics().lineStyle(2, couleur::Rouge);
+    m->graphics().moveTo(0, -14);
+    m->graphics().lineTo(14, -14);
+    m->graphics().lineTo(14, 0);
+    m->setMouseEnabled(false);
+}
+
+// A: a cross, a halo and a wider transparent disc that a finger catches easily; its letter beside.
+void pointA(Node* page) {
+    Node* p = page->add<Node>("point");
+    auto& g = p->graphics();
+    g.noLine();
+    g.beginFill(couleur::Bleu, 0);
+    g.drawCircle(0, 0, 26);
+    g.beginFill(couleur::Bleu, 0.22);
+    g.drawCircle(0, 0, 14);
+    g.endFill();
+    g.lineStyle(2, couleur::Bleu, 0.9);
+    g.drawCircle(0, 0, 14);
+    g.lineStyle(2.5, LettreA);
+    g.moveTo(-5, -5);
+    g.lineTo(5, 5);
+    g.moveTo(-5, 5);
+    g.lineTo(5, -5);
+    p->setPos(OrigineCercle.x() + R * std::sqrt(0.5), OrigineCercle.y() - R * std::sqrt(0.5));
+}
+
+void figure(Node* page) {
+    Node* cadre = page->add<Node>("cadreFigure");
+    cadre->graphics().beginFill(couleur::BleuPale, 0.16);
+    cadre->graphics().drawRoundRect(Panneau.x(), Panneau.y(), Panneau.width(), Panneau.height(), 12);
+    cadre->graphics().endFill();
+    cadre->setMouseEnabled(false);
+
+    cercle(page);
+
+    Node* masque = page->add<Node>("masque");
+    masque->graphics().beginFill(0x000000);
+    masque->graphics().drawRoundRect(Panneau.x(), Panneau.y(), Panneau.width(), Panneau.height(), 12);
+    masque->graphics().endFill();
+    masque->setMouseEnabled(false);
+
+    angleDroit(page, "droitH");
+    angleDroit(page, "droitV");
+    texte(page, "letB", "B", 24, Lettres, 0, 0);
+    texte(page, "letT", "T", 24, Lettres, OrigineCercle.x() + R + 6, 0);
+    texte(page, "letA", "A", 26, LettreA, 0, 0);
+    texte(page, "cosTxt", "", 20, TexteCos, 0, 0);
+    texte(page, "sinTxt", "", 20, TexteSin, 0, 0);
+    texte(page, "tanTxt", "", 20, TexteTan, 0, 0);
+    texte(page, "angleTxt", QString::fromUtf8("45°"), 20, couleur::Ardoise, 0, 0);
+    pointA(page);
+}
+
+/*---- The column ----*/
+
+// The chip that names the step, limited to its page; returns the y under it.
+double entete(Node* page, int look, const QString& titre, Color c = couleur::Bleu) {
+    Node* chip = page->add<Node>(QStringLiteral("entete%1").arg(look));
+    TextField* t = texte(chip, "intitule", titre, 21, couleur::Blanc, ColX + 16, -282);
+    chip->graphics().beginFill(c);
+    chip->graphics().drawRoundRect(ColX, -286, t->boxWidth() + 32, 36, 18);
+    chip->graphics().endFill();
+    chip->setMouseEnabled(false);
+    chip->setMouseChildren(false);
+    page->setChildLooks(chip, {look});
+    return -240;
+}
+
+// A paragraph of the column on one page; returns the y under it.
+double paragraphe(Node* page, int look, const QString& name, const QString& corps, double y, double taille = 20,
+                  Color c = couleur::Ardoise) {
+    TextField* t = texte(page, name, corps, taille, c, ColX, y, ColL);
+    page->setChildLooks(t, {look});
+    return y + t->boxHeight() + 8;
+}
+
+// A cream box on one page; returns the y under it.
+double encadre(Node* page, int look, const QString& name, const QString& corps, double y) {
+    Node* e = page->add<Node>(name);
+    TextField* c = texte(e, "texte", corps, 20, couleur::Ardoise, ColX + 14, y + 8, ColL - 28);
+    const double h = c->boxHeight() + 16;
+    e->graphics().beginFill(couleur::Creme);
+    e->graphics().drawRoundRect(ColX, y, ColL, h, 12);
+    e->graphics().endFill();
+    e->setMouseEnabled(false);
+    e->setMouseChildren(false);
+    page->setChildLooks(e, {look});
+    return y + h + 10;
+}
+
+/*---- Slot questions ----*/
+
+void etiquette(Node* groupe, int n) {
+    Node* e = groupe->add<Node>(QStringLiteral("etiquette%1").arg(n));
+    Graphics& g = e->graphics();
+    g.noLine();
+    g.beginFill(0x000000, 0.10);
+    g.drawRoundRect(-EtiqL / 2, -EtiqH / 2 + 3, EtiqL, EtiqH, 12);
+    g.beginFill(couleur::Blanc);
+    g.drawRoundRect(-EtiqL / 2, -EtiqH / 2, EtiqL, EtiqH, 12);
+    g.endFill();
+    g.lineStyle(2, couleur::Ardoise2);
+    g.drawRoundRect(-EtiqL / 2, -EtiqH / 2, EtiqL, EtiqH, 12);
+    TextField* v = texteCentre(e, "val", "AB", 24, couleur::Ardoise, 0, 0);
+    v->setText(QString());
+    e->setMouseChildren(false);
+}
+
+// A dashed rounded slot the size of a label, centred on (x, y).
+void cible(Node* groupe, int k, double x, double y) {
+    Node* c = groupe->add<Node>(QStringLiteral("cible%1").arg(k));
+    Graphics& g = c->graphics();
+    const double w = EtiqL + 4, h = EtiqH + 4, l = -w / 2, t = -h / 2;
+    g.noLine();
+    g.beginFill(couleur::BleuPale, 0.22);
+    g.drawRoundRect(l, t, w, h, 12);
+    g.endFill();
+    g.lineStyle(2, couleur::Ardoise3);
+    auto tirets = [&g](QPointF a, QPointF b) {
+        const QPointF d = b - a;
+        const double len = std::hypot(d.x(), d.y());
+        for (double s = 0; s < len; s += 12) {
+            const double e = std::min(s + 7, len);
+            g.moveTo(a.x() + d.x() * s / len, a.y() + d.y() * s / len);
+            g.lineTo(a.x() + d.x() * e / len, a.y() + d.y() * e / len);
+        }
+    };
+    tirets({l + 10, t}, {l + w - 10, t});
+    tirets({l + 10, t + h}, {l + w - 10, t + h});
+    tirets({l, t + 10}, {l, t + h - 10});
+    tirets({l + w, t + 10}, {l + w, t + h - 10});
+    c->setPos(x, y);
+    c->setMouseEnabled(false);
+}
+
+// A fraction bar of the formulas, centred on x.
+void barre(Node* groupe, double x, double y, double l = EtiqL + 16) {
+    groupe->graphics().lineStyle(3, couleur::Ardoise);
+    groupe->graphics().moveTo(x - l / 2, y);
+    groupe->graphics().lineTo(x + l / 2, y);
+}
+
+TextField* symbole(Node* groupe, const QString& name, const QString& t, double x, double cy) {
+    TextField* s = texte(groupe, name, t, 26, couleur::Ardoise, x, 0);
+    s->setY(cy - s->boxHeight() / 2);
+    return s;
+}
+
+// The targets are added under the labels so that a label always lies over its slot.
+void questionPL1Q2(Node* page) {
+    Node* g = page->add<Node>("questionPL1Q2");
+    page->setChildLooks(g, {2});
+    const double xf = 268;
+    for (auto [k, by, nom] : {std::tuple{1, -44.0, "cos x ="}, std::tuple{3, 126.0, "sin x ="}}) {
+        symbole(g, QStringLiteral("formule%1").arg(k), QString::fromUtf8(nom).replace(' ', QChar(0x00A0)), ColX + 8,
+                by);
+        cible(g, k, xf, by - 32);
+        cible(g, k + 1, xf, by + 32);
+        barre(g, xf, by);
+    }
+    for (int n = 1; n <= 6; ++n) etiquette(g, n);
+}
+
+void questionPL1Q6(Node* page) {
+    Node* g = page->add<Node>("questionPL1Q6");
+    page->setChildLooks(g, {6});
+    const double by = 30;
+    cible(g, 1, 196, by - 32);
+    cible(g, 2, 196, by + 32);
+    barre(g, 196, by);
+    symbole(g, "egal", "=", 266, by);
+    cible(g, 3, 336, by - 32);
+    cible(g, 4, 336, by + 32);
+    barre(g, 336, by);
+    for (int n = 1; n <= 6; ++n) etiquette(g, n);
+}
+
+void questionPL1Q7(Node* page) {
+    Node* g = page->add<Node>("questionPL1Q7");
+    page->setChildLooks(g, {8});
+    const double by = -2;
+    symbole(g, "ti", QString::fromUtf8("TI =").replace(' ', QChar(0x00A0)), ColX + 4, by);
+    cible(g, 1, 232, by - 32);
+    symbole(g, "fois", QString::fromUtf8("×"), 284, by - 32);
+    cible(g, 2, 352, by - 32);
+    barre(g, 292, by, 230);
+    cible(g, 3, 292, by + 32);
+    for (int n = 1; n <= 3; ++n) etiquette(g, n);
+}
+
+/*---- The pages ----*/
+
+void pages(Node* page) {
+    // Page 1: the circle and OA.
+    double y = entete(page, 1, "Question 1 sur 7");
+    y = paragraphe(page, 1, "enonce1",
+                   fr("Le quart de cercle a pour centre l'origine O du repère et passe par les points I et "
+                      "J, avec OI~=~OJ~=~1. Le point A est sur ce quart de cercle~: fais-le glisser. On note x "
+                      "la mesure en degrés de l'angle IÔA."),
+                   y);
+    paragraphe(page, 1, "consigne1", fr("Quelle est la longueur OA~? Tape-la sur le clavier."), y + 4, 20,
+               couleur::Bleu);
+
+    // Page 2: cos x and sin x in the triangle OAB.
+    y = entete(page, 2, "Question 2 sur 7");
+    paragraphe(page, 2, "enonce2",
+               fr("Le triangle OAB est rectangle en B. Fais glisser les longueurs pour écrire le cosinus et le "
+                  "sinus de l'angle x dans ce triangle."),
+               y);
+    questionPL1Q2(page);
+
+    // Page 3: reading them on the axes.
+    y = entete(page, 3, "Observation", couleur::Violet);
+    y = paragraphe(page, 3, "enonce3",
+                   fr("Comme OA~=~1, on a cos~x~=~OB/1~=~OB et sin~x~=~AB/1~=~AB."), y);
+    y = encadre(page, 3, "lecture3",
+                fr("Le cosinus de x se lit sur l'axe horizontal, en bleu, et son sinus sur l'axe vertical, "
+                   "en violet."),
+                y + 2);
+    y = paragraphe(page, 3, "valeurs3",
+                   fr("Fais glisser le point A et observe ces deux valeurs, arrondies au dix-millième. La "
+                      "figure les écrit avec un point, comme une calculatrice~: 0.5 se lit 0,5."),
+                   y);
+    paragraphe(page, 3, "suite3", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, couleur::Bleu);
+
+    // Page 4: sin 16°.
+    y = entete(page, 4, "Question 3 sur 7");
+    paragraphe(page, 4, "enonce4",
+               fr("Fais glisser le point A jusqu'à x~=~16°. Lis sin~16° sur la figure et tape sa valeur, "
+                  "avec une virgule."),
+               y);
+
+    // Page 5: the angle whose cosine is 0,9397.
+    y = entete(page, 5, "Question 4 sur 7");
+    paragraphe(page, 5, "enonce5",
+               fr("Fais glisser le point A pour trouver la mesure x, en degrés, telle que cos~x~=~0,9397. "
+                  "Tape cette mesure."),
+               y);
+
+    // Page 6: the tangent at I and Thales' ratios.
+    y = entete(page, 6, "Question 5 sur 7");
+    paragraphe(page, 6, "enonce6",
+               fr("La droite verte est la tangente au cercle en I~: elle est perpendiculaire à (OI) et "
+                  "coupe (OA) en T. Les droites (AB) et (TI) sont parallèles. Complète l'égalité que donne "
+                  "le théorème de Thalès."),
+               y);
+    questionPL1Q6(page);
+
+    // Page 7: the third ratio.
+    y = entete(page, 7, QString::fromUtf8("Le théorème de Thalès"), couleur::Violet);
+    y = paragraphe(page, 7, "enonce7", fr("Dans les triangles OAB et OTI, les trois rapports sont égaux~:"),
+                   y);
+    y = encadre(page, 7, "rapports7", fr("OA/OT~=~OB/OI~=~AB/TI"), y + 2);
+    y = paragraphe(page, 7, "suite7a",
+                   fr("Or OI~=~1, OB~=~cos~x et AB~=~sin~x. L'égalité OB/OI~=~AB/TI s'écrit donc~:"), y);
+    y = encadre(page, 7, "egalite7", fr("cos~x/1~=~sin~x/TI"), y + 2);
+    paragraphe(page, 7, "suite7", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, couleur::Bleu);
+
+    // Page 8: TI from the cross products.
+    y = entete(page, 8, "Question 6 sur 7");
+    paragraphe(page, 8, "enonce8",
+               fr("Dans l'égalité cos~x/1~=~sin~x/TI, les produits en croix sont égaux~: "
+                  "TI~×~cos~x~=~1~×~sin~x. Complète l'expression de la longueur TI."),
+               y);
+    questionPL1Q7(page);
+
+    // Page 9: the tangent of x.
+    y = entete(page, 9, QString::fromUtf8("La tangente d'un angle"), couleur::Violet);
+    y = paragraphe(page, 9, "enonce9", fr("Ainsi TI~=~sin~x/cos~x. Ce quotient s'appelle la tangente de x~:"), y);
+    y = encadre(page, 9, "definition9", fr("tan~x~=~sin~x/cos~x"), y + 2);
+    y = paragraphe(page, 9, "suite9a",
+                   fr("Dans le triangle OTI rectangle en I, c'est aussi TI/OI~: le côté opposé à l'angle x divisé "
+                      "par le côté adjacent. Sur la figure, tan~x est la longueur TI."),
+                   y);
+    paragraphe(page, 9, "suite9", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, couleur::Bleu);
+
+    // Page 10: tan 34°.
+    y = entete(page, 10, "Question 7 sur 7");
+    paragraphe(page, 10, "enonce10",
+               fr("La valeur de tan~x s'affiche en vert près de la tangente. Fais glisser le point A jusqu'à "
+                  "x~=~34°, puis tape la valeur de tan~34°."),
+               y);
+
+    // Page 11: the summary.
+    y = entete(page, 11, "Ce qu'il faut retenir", couleur::Vert);
+    y = encadre(page, 11, "retenir1",
+                fr("Sur le cercle de centre O et de rayon 1, le point A tel que IÔA~=~x a pour coordonnées "
+                   "(cos~x~;~sin~x)."),
+                y);
+    y = encadre(page, 11, "retenir2", fr("tan~x~=~sin~x/cos~x~: c'est la longueur TI sur la tangente en I."), y);
+    paragraphe(page, 11, "retenir3",
+               fr("Quand x passe de 0° à 90°, cos~x diminue de 1 à 0, sin~x augmente de 0 à 1 et tan~x "
+                  "augmente sans limite~: à 90°, la droite (OA) ne coupe plus la tangente."),
+               y + 4);
+}
+
+} // namespace
+
+std::unique_ptr<Node> plusLoin1(const QString& name) {
+    auto p = std::make_unique<Node>(name);
+    Node* page = p.get();
+    page->setLookCount(11);
+
+    texte(page, "intitule", fr("Pour aller plus loin~: ") + titrePlus(1), 32, couleur::Blanc, -456, -356);
+    Node* carteNode = page->add<Node>("carte");
+    carte(carteNode, QRectF(-476, -300, 952, 668));
+    carteNode->setMouseEnabled(false);
+
+    figure(page);
+    pages(page);
+
+    Node* valider = page->addChild(boutonValider("btValider"));
+    valider->setPos(378, 338);
+    page->setChildLooks(valider, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Node* quitter = page->addChild(boutonQuitter("btQuitter"));
+    quitter->setPos(436, -336);
+    page->setLook(1);
+    return p;
+}
+
+} // namespace art

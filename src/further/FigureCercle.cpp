@@ -1,0 +1,153 @@
+#include "further/FigureCercle.h"
+#include "app/Requis.h"
+#include "platform/TextField.h"
+#include <cmath>
+#include <numbers>
+
+using namespace cercleTrigo;
+
+namespace {
+
+// Just above the drawn circle, under the letters, the values and A.
+int indexTraces(Node* page) {
+    if (!page) return -1;
+    Node* c = page->child(QStringLiteral("cercle"));
+    return c ? page->childIndex(c) + 1 : -1;
+}
+
+constexpr Color Triangle = 0xA57EE8, Secteur = 0x7E8DA4, Ardoise = 0x454E5D, Sinus = 0x7D5ABE,
+                Cosinus = 0x3BAEDA, Tangente = 0xA0D468;
+
+void segment(Graphics& g, QPointF a, QPointF b, double l, Color c) {
+    g.lineStyle(l, c);
+    g.moveTo(a.x(), a.y());
+    g.lineTo(b.x(), b.y());
+}
+
+void pointille(Graphics& g, QPointF a, QPointF b, Color c) {
+    g.lineStyle(2, c);
+    for (const QLineF& t : pointilles(a, b)) {
+        g.moveTo(t.p1().x(), t.p1().y());
+        g.lineTo(t.p2().x(), t.p2().y());
+    }
+}
+
+void montre(Node* n, std::optional<QPointF> pos) {
+    if (!n) return;
+    n->setVisible(pos.has_value());
+    if (pos) n->setPos(*pos);
+}
+
+} // namespace
+
+FigureCercle::FigureCercle(Node* page) : FigureVivante(page, indexTraces(page)), page_(page) {
+    if (!page) return;
+    cercle_ = requiertEnfant(page, "cercle");
+    point_ = requiertEnfant(page, "point");
+    droitH_ = requiertEnfant(page, "droitH");
+    droitV_ = requiertEnfant(page, "droitV");
+    letA_ = requiertEnfant<TextField>(page, "letA");
+    letB_ = requiertEnfant<TextField>(page, "letB");
+    letT_ = requiertEnfant<TextField>(page, "letT");
+    angleTxt_ = requiertEnfant<TextField>(page, "angleTxt");
+    cosTxt_ = requiertEnfant<TextField>(page, "cosTxt");
+    sinTxt_ = requiertEnfant<TextField>(page, "sinTxt");
+    tanTxt_ = requiertEnfant<TextField>(page, "tanTxt");
+    if (Node* m = requiertEnfant(page, "masque"); m && dessin()) dessin()->setMask(m);
+}
+
+QPointF FigureCercle::origine() const { return cercle_ ? QPointF(cercle_->x(), cercle_->y()) : QPointF(); }
+
+void FigureCercle::activeGlisse() {
+    rendGlissable(point_, [this](QPointF p) { deplace(p); });
+}
+
+void FigureCercle::position(int a) {
+    newAngle = a;
+    if (point_) point_->setPos(cercleTrigo::position(origine(), a).A);
+}
+
+void FigureCercle::deplace(QPointF pointeur) {
+    angle = returnAngle(origine(), pointeur.x(), pointeur.y());
+    if (const auto a = angleSaisi(angle)) position(*a);
+}
+
+void FigureCercle::effectueTraces() {
+    Node* d = dessin();
+    if (!d) return;
+    Tailles tailles;
+    if (droitH_) {
+        const QRectF b = droitH_->graphics().bounds();
+        tailles.largeurDroitH = std::round(b.width() - 2); // the stroke's width aside
+        tailles.hauteurDroitH = std::round(b.height() - 2);
+    }
+    if (letT_) tailles.hauteurLettreT = letT_->boxHeight();
+    const Placements p = placements(origine(), x(), drapeaux, tailles);
+    trace_ = p;
+
+    Graphics& g = d->graphics();
+    g.clear();
+    if (drapeaux.triangle) {
+        g.noLine();
+        g.beginFill(Triangle, 0.2);
+        g.drawPolygon({p.O, p.A, p.H});
+        g.endFill();
+    }
+    if (const auto s = secteurAngle(p.O, p.x); !s.empty()) {
+        g.noLine();
+        g.beginFill(Secteur, 0.6);
+        g.drawPolygon(s);
+        g.endFill();
+    }
+    segment(g, p.O, p.A, 2, Ardoise);
+    if (drapeaux.pointilles) {
+        pointille(g, p.A, p.H, Sinus);
+        segment(g, p.O, p.pied, 2, Sinus);
+        pointille(g, p.A, p.pied, Cosinus);
+        segment(g, p.O, p.H, 2, Cosinus);
+    } else {
+        segment(g, p.A, p.H, 2, Ardoise);
+        segment(g, p.H, p.O, 2, Ardoise);
+    }
+    if (drapeaux.tangente) {
+        const QPointF I(p.O.x() + distance, p.O.y()), T = extremiteTangente(p);
+        // Two units rather than a hairline, so that the pale green reads on every screen.
+        segment(g, I, T, 2, Tangente);
+        segment(g, p.A, T, 1, Ardoise);
+    }
+    g.noLine();
+
+    montre(droitV_, p.droitVY ? std::optional<QPointF>(QPointF(p.O.x(), *p.droitVY)) : std::nullopt);
+    montre(droitH_, p.droitHX ? std::optional<QPointF>(QPointF(*p.droitHX, p.O.y())) : std::nullopt);
+    if (letB_) letB_->setPos(p.A.x(), p.letBY);
+    if (letT_) {
+        letT_->setVisible(p.letTY.has_value());
+        if (p.letTY) letT_->setY(*p.letTY);
+    }
+    if (letA_) letA_->setPos(p.A.x() + 10, p.A.y() - 40);
+    placeTextes(p);
+}
+
+void FigureCercle::placeTextes(const Placements& p) {
+    if (angleTxt_) {
+        angleTxt_->setText(p.angle);
+        // Inside the mark from 30°; above the radius below that, where the mark is too thin.
+        const double phi = (p.x >= 30 ? p.x / 2.0 : p.x + 16.0) * std::numbers::pi / 180;
+        const double r = 64;
+        angleTxt_->setPos(p.O.x() + r * std::cos(phi) - angleTxt_->boxWidth() / 2,
+                          p.O.y() - r * std::sin(phi) - angleTxt_->boxHeight() / 2);
+        if (page_) page_->setChildIndex(angleTxt_, page_->numChildren() - 1);
+    }
+    if (cosTxt_) {
+        cosTxt_->setText(p.cosTexte);
+        cosTxt_->setPos((p.O.x() + p.H.x()) / 2 - cosTxt_->boxWidth() / 2, p.O.y());
+    }
+    if (sinTxt_) {
+        sinTxt_->setText(p.sinTexte);
+        sinTxt_->setPos(p.O.x() - ecartSinus - sinTxt_->boxWidth(), (p.O.y() + p.A.y()) / 2 - sinTxt_->boxHeight() / 2);
+    }
+    if (tanTxt_) {
+        tanTxt_->setText(p.tanTexte);
+        tanTxt_->setPos(p.O.x() + decalageTangente, p.tanCentreY - tanTxt_->boxHeight() / 2);
+    }
+}
