@@ -29,7 +29,7 @@ constexpr double ColX = 106, ColL = 360;
 constexpr double EtiqL = 88, EtiqH = 46;
 
 // Text colours dark enough on white for their size (the line colours of the figure are paler).
-constexpr Color TexteCos = 0x1F7FAA, TexteSin = 0x6A48AD, TexteTan = 0x4A8A1E, Lettres = 0x454E5D,
+constexpr Color TexteConsigne = 0x1F7FAA, TexteCos = 0x1F7FAA, TexteSin = 0x6A48AD, TexteTan = 0x4A8A1E, Lettres = 0x454E5D,
                 LettreA = 0x1F7FAA;
 
 /*---- The figure ----*/
@@ -74,13 +74,12 @@ void cercle(Node* page) {
     texte(c, "lettreJ", "J", 24, Lettres, -24, -R - 16);
 }
 
-// A right-angle mark drawn from its bottom-left corner, 14 × 14.
+// A right-angle mark: the small square of the corner, 14 × 14, drawn from its bottom-left corner so
+// that the figure may set it on either side of the corner it codes.
 void angleDroit(Node* page, const QString& name) {
     Node* m = page->add<Node>(name);
     m->graphics().lineStyle(2, couleur::Rouge);
-    m->graphics().moveTo(0, -14);
-    m->graphics().lineTo(14, -14);
-    m->graphics().lineTo(14, 0);
+    m->graphics().drawRect(0, -14, 14, 14);
     m->setMouseEnabled(false);
 }
 
@@ -220,8 +219,9 @@ void barre(Node* groupe, double x, double y, double l = EtiqL + 16) {
     groupe->graphics().lineTo(x + l / 2, y);
 }
 
-TextField* symbole(Node* groupe, const QString& name, const QString& t, double x, double cy) {
-    TextField* s = texte(groupe, name, t, 26, couleur::Ardoise, x, 0);
+TextField* symbole(Node* groupe, const QString& name, const QString& t, double x, double cy,
+                   TextAlign align = TextAlign::Left) {
+    TextField* s = texte(groupe, name, t, 26, couleur::Ardoise, x, 0, 0, align);
     s->setY(cy - s->boxHeight() / 2);
     return s;
 }
@@ -245,13 +245,13 @@ void questionPL1Q6(Node* page) {
     Node* g = page->add<Node>("questionPL1Q6");
     page->setChildLooks(g, {6});
     const double by = 30;
-    cible(g, 1, 196, by - 32);
-    cible(g, 2, 196, by + 32);
-    barre(g, 196, by);
-    symbole(g, "egal", "=", 266, by);
-    cible(g, 3, 336, by - 32);
-    cible(g, 4, 336, by + 32);
-    barre(g, 336, by);
+    cible(g, 1, 190, by - 32);
+    cible(g, 2, 190, by + 32);
+    barre(g, 190, by, EtiqL + 8);
+    symbole(g, "egal", "=", 266, by, TextAlign::Center);
+    cible(g, 3, 342, by - 32);
+    cible(g, 4, 342, by + 32);
+    barre(g, 342, by, EtiqL + 8);
     for (int n = 1; n <= 6; ++n) etiquette(g, n);
 }
 
@@ -261,7 +261,7 @@ void questionPL1Q7(Node* page) {
     const double by = -2;
     symbole(g, "ti", QString::fromUtf8("TI =").replace(' ', QChar(0x00A0)), ColX + 4, by);
     cible(g, 1, 232, by - 32);
-    symbole(g, "fois", QString::fromUtf8("×"), 284, by - 32);
+    symbole(g, "fois", QString::fromUtf8("×"), 292, by - 32, TextAlign::Center);
     cible(g, 2, 352, by - 32);
     barre(g, 292, by, 230);
     cible(g, 3, 292, by + 32);
@@ -279,7 +279,7 @@ void pages(Node* page) {
                       "la mesure en degrés de l'angle IÔA."),
                    y);
     paragraphe(page, 1, "consigne1", fr("Quelle est la longueur OA~? Tape-la sur le clavier."), y + 4, 20,
-               couleur::Bleu);
+               TexteConsigne);
 
     // Page 2: cos x and sin x in the triangle OAB.
     y = entete(page, 2, "Question 2 sur 7");
@@ -301,7 +301,7 @@ void pages(Node* page) {
                    fr("Fais glisser le point A et observe ces deux valeurs, arrondies au dix-millième. La "
                       "figure les écrit avec un point, comme une calculatrice~: 0.5 se lit 0,5."),
                    y);
-    paragraphe(page, 3, "suite3", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, couleur::Bleu);
+    paragraphe(page, 3, "suite3", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, TexteConsigne);
 
     // Page 4: sin 16°.
     y = entete(page, 4, "Question 3 sur 7");
@@ -334,7 +334,7 @@ void pages(Node* page) {
     y = paragraphe(page, 7, "suite7a",
                    fr("Or OI~=~1, OB~=~cos~x et AB~=~sin~x. L'égalité OB/OI~=~AB/TI s'écrit donc~:"), y);
     y = encadre(page, 7, "egalite7", fr("cos~x/1~=~sin~x/TI"), y + 2);
-    paragraphe(page, 7, "suite7", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, couleur::Bleu);
+    paragraphe(page, 7, "suite7", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, TexteConsigne);
 
     // Page 8: TI from the cross products.
     y = entete(page, 8, "Question 6 sur 7");
@@ -352,7 +352,7 @@ void pages(Node* page) {
                    fr("Dans le triangle OTI rectangle en I, c'est aussi TI/OI~: le côté opposé à l'angle x divisé "
                       "par le côté adjacent. Sur la figure, tan~x est la longueur TI."),
                    y);
-    paragraphe(page, 9, "suite9", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, couleur::Bleu);
+    paragraphe(page, 9, "suite9", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, TexteConsigne);
 
     // Page 10: tan 34°.
     y = entete(page, 10, "Question 7 sur 7");
@@ -368,10 +368,14 @@ void pages(Node* page) {
                    "(cos~x~;~sin~x)."),
                 y);
     y = encadre(page, 11, "retenir2", fr("tan~x~=~sin~x/cos~x~: c'est la longueur TI sur la tangente en I."), y);
-    paragraphe(page, 11, "retenir3",
+    y = paragraphe(page, 11, "retenir3",
                fr("Quand x passe de 0° à 90°, cos~x diminue de 1 à 0, sin~x augmente de 0 à 1 et tan~x "
                   "augmente sans limite~: à 90°, la droite (OA) ne coupe plus la tangente."),
                y + 4);
+    paragraphe(page, 11, "fin",
+               fr("Tu peux encore faire glisser le point A pour observer les trois valeurs, puis quitter avec "
+                  "la croix."),
+               y + 8, 20, TexteConsigne);
 }
 
 } // namespace

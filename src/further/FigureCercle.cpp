@@ -124,7 +124,12 @@ void FigureCercle::effectueTraces() {
         letT_->setVisible(p.letTY.has_value());
         if (p.letTY) letT_->setY(*p.letTY);
     }
-    if (letA_) letA_->setPos(p.A.x() + 10, p.A.y() - 40);
+    if (letA_) {
+        // Between the radius going on to T and the arc: 45° further round than A.
+        const double phi = (p.x + 45) * std::numbers::pi / 180;
+        letA_->setPos(p.A.x() + 30 * std::cos(phi) - letA_->boxWidth() / 2,
+                      p.A.y() - 30 * std::sin(phi) - letA_->boxHeight() / 2);
+    }
     placeTextes(p);
 }
 
