@@ -33,7 +33,6 @@ Node* champ(Node* page, int n, double x, double yCentre, double largeur) {
     g.drawRect(-4, -4, largeur + 8, HauteurChamp + 8); // a touch zone a little wider than the frame
     g.endFill();
     Node* f = b->add<Node>(QStringLiteral("f%1").arg(n));
-    f->setLookCount(2);
     Node* repos = f->add<Node>(QStringLiteral("repos"));
     repos->graphics().lineStyle(2, BleuPale);
     repos->graphics().beginFill(Blanc);
@@ -44,8 +43,23 @@ Node* champ(Node* page, int n, double x, double yCentre, double largeur) {
     cible->graphics().beginFill(0xEEF8FD);
     cible->graphics().drawRoundRect(0, 0, largeur, HauteurChamp, 10);
     cible->graphics().endFill();
+    // Looks 3 and 4, once judged (until the keypad moves): a right answer's green text on a dark
+    // fill, where it reads well; a wrong answer's red text on white in a red frame.
+    Node* juste = f->add<Node>(QStringLiteral("juste"));
+    juste->graphics().lineStyle(2, Ardoise);
+    juste->graphics().beginFill(Ardoise);
+    juste->graphics().drawRoundRect(0, 0, largeur, HauteurChamp, 10);
+    juste->graphics().endFill();
+    Node* faux = f->add<Node>(QStringLiteral("faux"));
+    faux->graphics().lineStyle(3, Rouge);
+    faux->graphics().beginFill(Blanc);
+    faux->graphics().drawRoundRect(0, 0, largeur, HauteurChamp, 10);
+    faux->graphics().endFill();
+    f->setLookCount(4);
     f->setChildLooks(repos, {1});
     f->setChildLooks(cible, {2});
+    f->setChildLooks(juste, {3});
+    f->setChildLooks(faux, {4});
     texteCentre(b, QStringLiteral("val%1").arg(n), QStringLiteral("?"), 24, 0x66758C, largeur / 2, HauteurChamp / 2);
     b->setMouseChildren(false);
     return b;

@@ -25,7 +25,7 @@ struct LigneQuestion {
 
 // "PlusLoin2": the title, the dark panel under the graph, the card of the instruction and of the
 // five questions with their fields "val1"…"val5" (showing "?") inside their buttons "b1"…"b5" and
-// frames "f1"…"f5" (look 1 at rest, look 2 the keypad's target), "btValider", "btQuitter" and the
+// frames "f1"…"f5" (look 1 at rest, look 2 the keypad's target, looks 3 and 4 judged right and wrong), "btValider", "btQuitter" and the
 // result panel "bilan" (look 1 success, look 2 try again), which lets the pointer through.
 std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions);
 

@@ -97,6 +97,7 @@ void PlusLoin2::chargePL2() {
 
     for (int i = 1; i <= courbes::NbChamps; ++i) {
         champs_[i - 1] = Ref<TextField>(requis<TextField>(QStringLiteral("val%1").arg(i)));
+        cadres_[i - 1] = Ref<Node>(requis(QStringLiteral("f%1").arg(i)));
         travail_.ecoute(requis(QStringLiteral("b%1").arg(i)), PointerType::Click, outils_.switchClavier(page, i));
     }
     outils_.addClavierLigne(page, champs_[0].get(), courbes::LimiteOuverture);
@@ -169,8 +170,11 @@ void PlusLoin2::verifAPL2() { valider().regle(courbes::pret(textes()), [this] { 
 void PlusLoin2::verifResultatAPL2() {
     if (reussi_) return;
     const auto verdicts = courbes::juge(textes());
-    for (int i = 0; i < courbes::NbChamps; ++i)
+    for (int i = 0; i < courbes::NbChamps; ++i) {
         if (TextField* t = champs_[i].get()) t->setColor(verdicts[i] ? CouleurJuste : CouleurFaux);
+        // The frames show the verdict too, until the keypad moves and marks its target again.
+        if (Node* f = cadres_[i].get()) f->setLook(verdicts[i] ? 3 : 4);
+    }
 
     attenteBilan_.ferme();
     if (!courbes::toutJuste(verdicts)) {
@@ -189,9 +193,6 @@ void PlusLoin2::verifResultatAPL2() {
     travail_.ferme();
     figure_->desactiveTout();
     outils_.removeClavierLigne();
-    // With the keypad gone, no field is its target any more.
-    for (int i = 1; i <= courbes::NbChamps; ++i)
-        if (Node* f = requis(QStringLiteral("f%1").arg(i))) f->setLook(1);
     valider().desactive();
     if (Node* v = valider().noeud()) v->setVisible(false);
     if (Node* q = quitter_.get()) q->setPos(0, QuitterFinY);

@@ -65,5 +65,6 @@ class PlusLoin2 : public EcranActivite {
     Ref<Node> graphe_, grid_, axes_, cosCourbe_, sinCourbe_, ptM1_, ptM2_, bilan_, quitter_;
     Ref<TextField> t1_, t2_;
     std::array<Ref<TextField>, courbes::NbChamps> champs_;
+    std::array<Ref<Node>, courbes::NbChamps> cadres_;
     bool reussi_ = false;
 };

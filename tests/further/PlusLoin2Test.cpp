@@ -241,6 +241,8 @@ TEST_F(PlusLoin2Test, WrongAnswersTurnRedAndThePanelFadesOutOnTheNextPress) {
     EXPECT_EQ(champNode(3)->color(), 0x7CBB46u);
     EXPECT_EQ(champNode(4)->color(), 0xE9573Eu);
     EXPECT_EQ(champNode(5)->color(), 0x7CBB46u);
+    const int cadres[5] = {4, 3, 3, 4, 3};
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), cadres[n - 1]) << n;
     EXPECT_FALSE(ecran->reussi());
     h.advance(0.2);
     EXPECT_GT(alphaBilan(), 0.1);
@@ -255,6 +257,7 @@ TEST_F(PlusLoin2Test, WrongAnswersTurnRedAndThePanelFadesOutOnTheNextPress) {
     EXPECT_EQ(alphaBilan(), 0);
     EXPECT_EQ(champNode(1)->color(), 0x66758Cu);
     EXPECT_EQ(champNode(4)->color(), 0x5A6B7Au);
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), n == 4 ? 2 : 1) << n;
     // Everything still works: a drag, the keypad.
     glisse(ecran->ptM2(), {161});
     EXPECT_EQ(t2(), "M2(23 ; 0,3907)");
@@ -293,7 +296,7 @@ TEST_F(PlusLoin2Test, SuccessStopsEverythingButTheQuitButtonWhichComesToTheCentr
     EXPECT_EQ(h.look("activite/bilan"), 1);
     EXPECT_EQ(ecran->outils().clavier, nullptr);
     EXPECT_EQ(h.find("activite/clavier"), nullptr);
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), 1) << n;
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), 3) << n;
     EXPECT_FALSE(h.visible("activite/btValider"));
     EXPECT_EQ(h.need("activite/btQuitter")->x(), 0);
     h.advance(0.5);
