@@ -40,9 +40,11 @@ int main(int argc, char** argv) {
     app.fabriqueEcran = creeEcran;
     app.demarrage();
     if (!lancement.controle) return runStageWindow(stage, fullScreen);
-    // The start-up check: fails unless the menu is what the first frame shows.
-    const int code = runStageWindow(stage, fullScreen, [&app](QSize fenetre, bool plein) {
-        std::fputs(options::rapportControle(app.ecranCourant(), fenetre, plein).toUtf8().constData(), stdout);
+    // The start-up check: fails unless the first frame shows the menu on a window of the stage's size.
+    bool auMenu = false;
+    const int code = runStageWindow(stage, fullScreen, [&](QSize fenetre, bool plein) {
+        std::fputs(options::rapportControle(app.ecranCourant(), fenetre, size, plein).toUtf8().constData(), stdout);
+        auMenu = app.ecranCourant() == 2 && fenetre == size;
     });
-    return code != 0 ? code : app.ecranCourant() == 2 ? 0 : 1;
+    return code != 0 ? code : auMenu ? 0 : 1;
 }

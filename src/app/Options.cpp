@@ -233,11 +233,14 @@ int repond(const Analyse& analyse) {
     return erreur ? 2 : 0;
 }
 
-QString rapportControle(int ecran, QSize fenetre, bool pleinEcran) {
+QString rapportControle(int ecran, QSize fenetre, QSize scene, bool pleinEcran) {
     const QString vu = ecran == 2 ? QStringLiteral("menu affiché") : QStringLiteral("écran %1 affiché, pas le menu").arg(ecran);
-    return QStringLiteral("Ortalis " ORTALIS_VERSION) + nbsp + QStringLiteral(": ") + vu +
-           (pleinEcran ? QStringLiteral(", en plein écran de ") : QStringLiteral(", dans une fenêtre de ")) +
-           QStringLiteral("%1x%2 pixels.\n").arg(fenetre.width()).arg(fenetre.height());
+    QString t = QStringLiteral("Ortalis " ORTALIS_VERSION) + nbsp + QStringLiteral(": ") + vu +
+                (pleinEcran ? QStringLiteral(", en plein écran de ") : QStringLiteral(", dans une fenêtre de ")) +
+                QStringLiteral("%1x%2 pixels").arg(fenetre.width()).arg(fenetre.height());
+    if (fenetre != scene)
+        t += nbsp + QStringLiteral("; la scène en mesure %1x%2").arg(scene.width()).arg(scene.height());
+    return coupe(t + QLatin1Char('.'), 0, 0) + QLatin1Char('\n');
 }
 
 } // namespace options

@@ -42,7 +42,8 @@ bool pleinEcran(const Lancement& lancement, bool regle);
 // Writes the answer of a command line that opens nothing (help and version on the standard output,
 // errors on the error output) and returns the exit status: 0, or 2 for an error.
 int repond(const Analyse& analyse);
-// The line the start-up check writes: the screen shown and how the window opened.
-QString rapportControle(int ecran, QSize fenetre, bool pleinEcran);
+// The line the start-up check writes: the screen shown, how the window opened, and the stage's size
+// when the window is not of that size (Qt's -qwindowgeometry may have changed it).
+QString rapportControle(int ecran, QSize fenetre, QSize scene, bool pleinEcran);
 
 } // namespace options

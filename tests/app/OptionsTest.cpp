@@ -178,11 +178,23 @@ TEST(Options, PleinEcranSelonLaRegleOuLaDemande) {
 }
 
 TEST(Options, RapportDuControle) {
-    EXPECT_EQ(options::rapportControle(2, {1280, 1024}, false).section(nbsp, 1),
-              QStringLiteral(": menu affiché, dans une fenêtre de 1280x1024 pixels.\n"));
-    EXPECT_EQ(options::rapportControle(2, {1920, 1080}, true).section(nbsp, 1),
-              QStringLiteral(": menu affiché, en plein écran de 1920x1080 pixels.\n"));
-    EXPECT_EQ(options::rapportControle(5, {1024, 768}, false).section(nbsp, 1),
-              QStringLiteral(": écran 5 affiché, pas le menu, dans une fenêtre de 1024x768 pixels.\n"));
-    verifieTypographie(options::rapportControle(2, {1280, 1024}, false));
+    struct Cas {
+        int ecran;
+        QSize fenetre, scene;
+        bool plein;
+        QString apresVersion; // what follows "Ortalis x.y"
+    };
+    const Cas cas[] = {
+        {2, {1280, 1024}, {1280, 1024}, false, ": menu affiché, dans une fenêtre de 1280x1024 pixels."},
+        {2, {1920, 1080}, {1920, 1080}, true, ": menu affiché, en plein écran de 1920x1080 pixels."},
+        {5, {1024, 768}, {1024, 768}, false, ": écran 5 affiché, pas le menu, dans une fenêtre de 1024x768 pixels."},
+        {2, {500, 500}, {1280, 1024}, false,
+         ": menu affiché, dans une fenêtre de 500x500 pixels" + nbsp + "; la scène en\nmesure 1280x1024."},
+    };
+    for (const Cas& c : cas) {
+        const QString t = options::rapportControle(c.ecran, c.fenetre, c.scene, c.plein);
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Ortalis ")));
+        EXPECT_EQ(t.section(nbsp, 1, -1), c.apresVersion + QLatin1Char('\n'));
+        verifieTypographie(t);
+    }
 }

@@ -47,6 +47,9 @@ check 0 out "^Ortalis $v${nb}: menu affiché, en plein écran de [0-9]+x[0-9]+ p
 check 0 out "^Ortalis $v${nb}: menu affiché, dans une fenêtre de 1024x768 pixels\.$" \
   -reverse -platform offscreen -qwindowtitle Salle --controle --taille 1024x768
 
+# Qt's -qwindowgeometry resizes the window behind the program's back: the check says so and fails.
+check 1 out "dans une fenêtre de 500x500 pixels${nb}; la scène en$" --controle -qwindowgeometry 500x500 --taille 1024x768
+
 # Help, version and errors need no display: answered where no platform could start.
 for args in --help --version --bidule; do
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prog" $args >"$tmp/out" 2>&1
