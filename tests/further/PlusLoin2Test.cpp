@@ -381,3 +381,32 @@ TEST_F(PlusLoin2Test, ScreenLaysOutInsideEveryScreenShape) {
 }
 
 } // namespace
+
+namespace {
+
+void textesDe(const Node* n, std::vector<const TextField*>& out) {
+    if (auto* t = dynamic_cast<const TextField*>(n)) out.push_back(t);
+    for (const auto& c : n->children()) textesDe(c.get(), out);
+}
+
+// Our own texts in French typography: a no-break space before « : ; ! ? », the typographic apostrophe.
+// The readouts are left out: their text is the one the answers are read from.
+TEST_F(PlusLoin2Test, TextsKeepFrenchTypography) {
+    glisse(ecran->ptM1(), {300});
+    std::vector<const TextField*> textes;
+    textesDe(h.need("activite"), textes);
+    ASSERT_GT(textes.size(), 30u);
+    for (const TextField* t : textes) {
+        if (t->name() == "t1" || t->name() == "t2") continue;
+        const QString s = t->text();
+        for (QChar signe : {QChar(':'), QChar(';'), QChar('!'), QChar('?')}) {
+            const qsizetype i = s.indexOf(signe);
+            if (i > 0) {
+                EXPECT_EQ(s[i - 1], QChar(0x00A0)) << t->name().toStdString() << ": " << s.toStdString();
+            }
+        }
+        EXPECT_FALSE(s.contains('\'')) << s.toStdString();
+    }
+}
+
+} // namespace
