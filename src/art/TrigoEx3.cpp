@@ -245,7 +245,8 @@ std::unique_ptr<Node> panneau() {
     return p;
 }
 
-// The tool switch: look 1 offers the calculator, look 2 the keypad.
+} // namespace
+
 std::unique_ptr<Node> boutonSwitch() {
     auto b = std::make_unique<Node>(QStringLiteral("btSwitchMode"));
     b->setLookCount(2);
@@ -279,8 +280,6 @@ std::unique_ptr<Node> boutonSwitch() {
     b->setMouseChildren(false);
     return b;
 }
-
-} // namespace
 
 std::unique_ptr<Node> trigoEx3(const QString& name) {
     auto p = pageExercice(name, 3, QStringLiteral("Calculer des longueurs et des angles"), {-100, 322});

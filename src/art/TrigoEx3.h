@@ -16,6 +16,10 @@ namespace art {
 
 std::unique_ptr<Node> trigoEx3(const QString& name = "exercice");
 
+// The tool switch `btSwitchMode` of the pages that offer the keypad and the calculator: look 1
+// offers the calculator, look 2 the keypad. Centred on its origin, 230 × 56.
+std::unique_ptr<Node> boutonSwitch();
+
 // Turns the solution to a look and lays its fields out for it, emptied: their texts, written next,
 // keep the anchors of that look.
 void lookSolutionT3(Node* solution, int look);

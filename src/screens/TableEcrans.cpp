@@ -14,6 +14,7 @@
 #include "exercises/ExerciceT3.h"
 #include "further/PlusLoin1.h"
 #include "further/PlusLoin2.h"
+#include "problems/EcranProbleme.h"
 
 // The screens: each number's class runs its entry steps (its own state starts afresh with the
 // object) and its loader in its constructor; a screen is registered by its line here returning
@@ -39,8 +40,7 @@ std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
     case ecran::Exercice2: return std::make_unique<ExerciceT2>(app);
     case ecran::Exercice3: return std::make_unique<ExerciceT3>(app);
     case ecran::Probleme1: case ecran::Probleme2: case ecran::Probleme3: case ecran::Probleme4: case ecran::Probleme5: case ecran::Probleme6:
-        return provisoire("exercice", QStringLiteral("Problèmes"), art::titreProbleme(n - ecran::Probleme1 + 1),
-                          art::fondPb, S::Directe);
+        return std::make_unique<EcranProbleme>(app, n - ecran::Probleme1 + 1);
     case ecran::PlusLoin1: return std::make_unique<PlusLoin1>(app);
     case ecran::PlusLoin2: return std::make_unique<PlusLoin2>(app);
     default: return nullptr;

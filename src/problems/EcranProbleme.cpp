@@ -1,0 +1,193 @@
+#include "problems/EcranProbleme.h"
+#include "app/Appli.h"
+#include "app/Requis.h"
+#include "art/Fonds.h"
+#include "art/Problemes.h"
+#include "platform/Tween.h"
+#include "tools/Saisie.h"
+
+namespace {
+
+// The tools' places (centre, size) in the content's design units, right of the statement and the
+// figure and inside the width every screen shape shows (x up to 470).
+constexpr double ClavierX = 300, ClavierY = 128, ClavierL = 330, ClavierH = 367.6;
+constexpr double CalculatriceX = 295, CalculatriceY = 12, CalculatriceL = 350, CalculatriceH = 498;
+// The resized calculator: 337.2 × 480, 10 lower than the usual one.
+constexpr double CalculatriceRX = 301.4, CalculatriceRY = 22, CalculatriceRL = 337.2, CalculatriceRH = 480;
+// The problem's area: the figure is seen only through it when the problem clips it.
+const QRectF ZoneProbleme(-490, -290, 980, 550);
+
+} // namespace
+
+EcranProbleme::EcranProbleme(Appli& app, int numero) : app_(app), d_(donneesProbleme(numero)) {
+    chargeTPB();
+}
+
+EcranProbleme::~EcranProbleme() { libere(); }
+
+void EcranProbleme::libere() {
+    figurePortee_.ferme();
+    agrandiePortee_.ferme();
+    retourPortee_.ferme();
+    valider_.desactive();
+    outils_.clavier.reset();
+    outils_.calculatrice.reset();
+    outils_.hasClavier = false;
+    Ecran::libere();
+}
+
+/*---- Loading ----*/
+
+void EcranProbleme::chargeTPB() {
+    app_.chargeFond(art::fondPb());
+    Node* e = app_.chargeContenu(art::tpb(d_.numero), QStringLiteral("exercice"));
+    exercice_ = Ref<Node>(e);
+    if (!e) return;
+
+    ajouteClavier();
+
+    Portee& p = portee();
+    p.clic(requiertEnfant(e, QStringLiteral("btQuitter")), [this] { quitterProbleme(); });
+    btSwitchMode_ = Ref<Node>(requiertEnfant(e, QStringLiteral("btSwitchMode")));
+    p.clic(btSwitchMode_.get(), [this] { switchMode(); });
+    p.clic(requiertEnfant(e, QStringLiteral("btZoom")), [this] { zoom(); });
+    valider_.lie(requiertEnfant(e, QStringLiteral("btValider")));
+    valider_.desactive();
+
+    Node* f = e->addChild(art::figureProbleme(d_.numero));
+    figure_ = Ref<Node>(f);
+    if (Node* dessin = requiert(f, QStringLiteral("dessin"))) tailleDessin_ = dessin->bounds(f).size();
+    if (tailleDessin_.isEmpty()) tailleDessin_ = d_.taille;
+    const QPointF s = echelle(d_.taille);
+    f->setScaleX(s.x());
+    f->setScaleY(s.y());
+    f->setPos(PlaceFigure);
+    if (Node* m = requiertEnfant(f, QStringLiteral("btMinimize"))) {
+        btMinimize_ = Ref<Node>(m);
+        m->setAlpha(0);
+        m->setMouseEnabled(false);
+    }
+    if (d_.donnees) {
+        if (Node* dn = requiertEnfant(f, QStringLiteral("donnees"))) {
+            donneesFigure_ = Ref<Node>(dn);
+            dn->setAlpha(0);
+        }
+    }
+    if (d_.decoupe) {
+        Node* masque = e->add<Node>(QStringLiteral("masque"));
+        masque->graphics().beginFill(0xFFFFFF);
+        masque->graphics().drawRect(ZoneProbleme.x(), ZoneProbleme.y(), ZoneProbleme.width(),
+                                    ZoneProbleme.height());
+        masque->graphics().endFill();
+        f->setMask(masque);
+    }
+    ecouteFigure();
+
+    p.ecouteScene(PointerType::Click, [this](const PointerEvent&) { checkSaisiePb(); });
+}
+
+QPointF EcranProbleme::echelle(const QSizeF& taille) const {
+    return {taille.width() / tailleDessin_.width(), taille.height() / tailleDessin_.height()};
+}
+
+void EcranProbleme::ecouteFigure() {
+    figurePortee_.ferme();
+    figurePortee_.clic(figure_.get(), [this] { zoom(); });
+}
+
+/*---- The answer tools ----*/
+
+void EcranProbleme::ajouteClavier() {
+    outils_.removeCalculatrice();
+    outils_.clavier = std::make_unique<ClavierNum>(exercice_.get(), ClavierX, ClavierY, ClavierL, ClavierH);
+    outils_.hasClavier = true;
+}
+
+void EcranProbleme::ajouteCalculatrice() {
+    outils_.removeClavierNum();
+    Calculatrice* c = outils_.addCalculatrice(exercice_.get());
+    Node* n = c ? c->noeud() : nullptr;
+    if (!n) return;
+    const bool r = d_.calculatriceRedimensionnee;
+    n->setWidth(r ? CalculatriceRL : CalculatriceL);
+    n->setHeight(r ? CalculatriceRH : CalculatriceH);
+    n->setPos(r ? CalculatriceRX : CalculatriceX, r ? CalculatriceRY : CalculatriceY);
+}
+
+void EcranProbleme::switchMode() {
+    Node* s = btSwitchMode_.get();
+    if (outils_.hasClavier) {
+        ajouteCalculatrice();
+        if (s) s->setLook(2);
+    } else {
+        ajouteClavier();
+        if (s) s->setLook(1);
+    }
+    // An enlarged figure stays over the new tool.
+    if (Node* e = exercice_.get(); e && figure_) e->moveToTop(figure_.get());
+}
+
+void EcranProbleme::checkSaisiePb() {
+    if (!exercice_) return;
+    valider_.regle(saisiePrete(outils_.affichage()), [this] { validerPb(); });
+}
+
+/*---- Enlarging and shrinking the figure ----*/
+
+void EcranProbleme::zoom() {
+    Node* f = figure_.get();
+    Node* e = exercice_.get();
+    if (!f || !e) return;
+    figurePortee_.ferme();
+    retourPortee_.ferme();
+    agrandiePortee_.ferme();
+    e->moveToTop(f);
+    const QPointF s = echelle(d_.tailleAgrandie);
+    const QPointF place = d_.placeAgrandie.value_or(PlaceFigure);
+    Portee::anime(f)
+        .to(Prop::ScaleX, s.x())
+        .to(Prop::ScaleY, s.y())
+        .to(Prop::X, place.x())
+        .to(Prop::Y, place.y())
+        .duration(DureeZoom)
+        .ease(d_.easeAgrandir);
+    agrandiePortee_.apres(DureeZoom, [this] {
+        if (Node* m = btMinimize_.get()) {
+            Portee::anime(m).to(Prop::Alpha, 1).duration(DureeFondu);
+            m->setMouseEnabled(true);
+            agrandiePortee_.clic(m, [this] { deZoom(); });
+        }
+        if (Node* dn = donneesFigure_.get()) Portee::anime(dn).to(Prop::Alpha, 1).duration(DureeFondu);
+    });
+}
+
+void EcranProbleme::deZoom() {
+    Node* f = figure_.get();
+    if (!f) return;
+    agrandiePortee_.ferme();
+    retourPortee_.ferme();
+    if (Node* m = btMinimize_.get()) {
+        m->setMouseEnabled(false);
+        Portee::anime(m).to(Prop::Alpha, 0).duration(DureeFondu);
+    }
+    if (Node* dn = donneesFigure_.get()) Portee::anime(dn).to(Prop::Alpha, 0).duration(DureeFondu);
+    const QPointF s = echelle(d_.taille);
+    Portee::anime(f)
+        .to(Prop::ScaleX, s.x())
+        .to(Prop::ScaleY, s.y())
+        .to(Prop::X, PlaceFigure.x())
+        .to(Prop::Y, PlaceFigure.y())
+        .delay(DelaiRetour)
+        .duration(DureeZoom)
+        .ease(Ease::BackOut)
+        .then(retourPortee_.tantQueVivante([this] { ecouteFigure(); }));
+}
+
+/*---- Judging and leaving ----*/
+
+void EcranProbleme::validerPb() { app_.afficheBilanExo(d_.reponses.code(outils_.affichage())); }
+
+void EcranProbleme::quitterProbleme() {
+    libere();
+    app_.retourMenu();
+}

@@ -1,0 +1,362 @@
+#include "app/Appli.h"
+#include "platform/Node.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "probe/Harness.h"
+#include "problems/EcranProbleme.h"
+#include "screens/TableEcrans.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double Image = 1.0 / 60;
+
+// The program on problem n, with a handle on the screen object.
+class EcranProblemeTest : public ::testing::Test {
+  protected:
+    Harness h{1024, 768, 3};
+    EcranProbleme* ecran = nullptr;
+    int ecoutesMenu = 0;
+
+    void SetUp() override {
+        h.start();
+        h.advance(0.5);
+        ecoutesMenu = h.listeners();
+        h.app().fabriqueEcran = [this](int n, Appli& app) -> std::unique_ptr<Ecran> {
+            if (n < 13 || n > 18) return creeEcran(n, app);
+            auto e = std::make_unique<EcranProbleme>(app, n - 12);
+            ecran = e.get();
+            return e;
+        };
+    }
+
+    void entre(int probleme) {
+        ecran = nullptr;
+        h.app().afficheEcran(12 + probleme);
+        h.frames(1);
+        ASSERT_NE(ecran, nullptr);
+    }
+
+    Node* figure() const { return ecran->figure(); }
+    static QPointF ou(const Node* n) { return {n->x(), n->y()}; }
+    Node* minimize() const { return figure()->child("btMinimize"); }
+    double sx() const { return figure()->scaleX(); }
+    // The figure's scale at a size of its table.
+    double echelle(double largeur) const {
+        return largeur / figure()->child("scene")->child("dessin")->bounds(figure()).width();
+    }
+    double echelleY(double hauteur) const {
+        return hauteur / figure()->child("scene")->child("dessin")->bounds(figure()).height();
+    }
+    void tape(const QString& touches) {
+        for (QChar c : touches) h.click(c == ',' ? "exercice/clavier/bt11" : QStringLiteral("exercice/clavier/bt%1").arg(c));
+    }
+    // Keys of the calculator by name, in order.
+    void calcule(const QStringList& touches) {
+        for (const QString& t : touches) h.click("exercice/calculatrice/" + t);
+    }
+    bool valideActif() { return h.look("exercice/btValider") == 2 && h.enabled("exercice/btValider"); }
+    // Judges the entry and returns the page of the result window, which is then closed.
+    int juge() {
+        h.click("exercice/btValider");
+        h.advance(0.6);
+        Node* f = h.find("fenBilanExo");
+        if (!f) return 0;
+        const int page = f->look();
+        h.click("fenBilanExo/btFermer");
+        h.advance(0.6);
+        return page;
+    }
+};
+
+} // namespace
+
+/*---- Loading ----*/
+
+TEST_F(EcranProblemeTest, ChargementDeChaqueProbleme) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        entre(n);
+        const DonneesProbleme& d = ecran->donnees();
+        EXPECT_EQ(h.screen(), 12 + n);
+        EXPECT_EQ(h.text("exercice/clavier/affichage"), "?");
+        EXPECT_TRUE(ecran->outils().hasClavier);
+        EXPECT_EQ(h.look("exercice/btSwitchMode"), 1);
+        EXPECT_EQ(h.look("exercice/btValider"), 1);
+        EXPECT_FALSE(h.enabled("exercice/btValider"));
+        EXPECT_EQ(ou(figure()), EcranProbleme::PlaceFigure);
+        const QRectF dessin = figure()->child("scene")->child("dessin")->bounds(ecran->exercice());
+        EXPECT_NEAR(dessin.width(), d.taille.width(), 1e-6);
+        EXPECT_NEAR(dessin.height(), d.taille.height(), 1e-6);
+        EXPECT_NEAR(dessin.bottom(), 260, 1e-6);
+        EXPECT_DOUBLE_EQ(minimize()->alpha(), 0);
+        EXPECT_FALSE(minimize()->mouseEnabled());
+        Node* donnees = figure()->child("donnees");
+        EXPECT_EQ(donnees != nullptr, d.donnees);
+        if (donnees) {
+            EXPECT_DOUBLE_EQ(donnees->alpha(), 0);
+        }
+        EXPECT_EQ(figure()->mask() != nullptr, d.decoupe);
+        if (Node* m = figure()->mask()) {
+            EXPECT_EQ(m->bounds(ecran->exercice()), QRectF(-490, -290, 980, 550));
+        }
+        EXPECT_TRUE(h.log().filter("Partie manquante").isEmpty());
+    }
+}
+
+/*---- The readiness rule ----*/
+
+TEST_F(EcranProblemeTest, ValiderSuitLaRegleAvecLePave) {
+    entre(1);
+    const struct {
+        const char* touches;
+        bool pret;
+    } cas[] = {{"", false}, {"0", false}, {"00", false}, {"0,0", false}, {"12,", false},
+               {"12", true}, {"0,5", true}, {"007", true}, {"13", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.touches);
+        for (int i = 0; i < 10; ++i) h.click("exercice/clavier/btBack");
+        tape(QString::fromLatin1(c.touches));
+        // The check runs after any click, even far from the keypad.
+        h.clickAt(20, 20);
+        EXPECT_EQ(valideActif(), c.pret);
+    }
+}
+
+TEST_F(EcranProblemeTest, ValiderSuitLaRegleAvecLaCalculatrice) {
+    entre(4);
+    h.click("exercice/btSwitchMode");
+    EXPECT_EQ(h.text("exercice/calculatrice/affichage"), "0");
+    EXPECT_FALSE(valideActif());
+    // An expression not yet evaluated is no number.
+    calcule({"bt5", "bt0", "bt14", "bt19", "bt6", "bt0", "bt11"});
+    EXPECT_EQ(h.text("exercice/calculatrice/affichage"), QString::fromUtf8("50×tan(60)"));
+    EXPECT_FALSE(valideActif());
+    calcule({"btEXE"});
+    EXPECT_TRUE(valideActif());
+    // The error message.
+    calcule({"btAC", "bt10", "btEXE"});
+    EXPECT_EQ(h.text("exercice/calculatrice/affichage"), Calculatrice::TexteErreur);
+    EXPECT_FALSE(valideActif());
+    // A trailing comma, then the number it ends.
+    calcule({"btAC", "bt8", "bt7", "bt16"});
+    EXPECT_FALSE(valideActif());
+    calcule({"bt5"});
+    EXPECT_TRUE(valideActif());
+    // Back to 0.
+    calcule({"btAC"});
+    EXPECT_FALSE(valideActif());
+}
+
+/*---- Switching the tool ----*/
+
+TEST_F(EcranProblemeTest, BasculeEntrePaveEtCalculatrice) {
+    for (int n : {1, 2, 6}) {
+        SCOPED_TRACE(n);
+        entre(n);
+        tape("12");
+        h.clickAt(20, 20);
+        EXPECT_TRUE(valideActif());
+        h.click("exercice/btSwitchMode");
+        EXPECT_EQ(h.look("exercice/btSwitchMode"), 2);
+        EXPECT_FALSE(ecran->outils().hasClavier);
+        EXPECT_EQ(h.find("exercice/clavier"), nullptr);
+        EXPECT_EQ(h.text("exercice/calculatrice/affichage"), "0");
+        EXPECT_FALSE(valideActif());
+        const QRectF c = h.find("exercice/calculatrice")->bounds(ecran->exercice());
+        if (ecran->donnees().calculatriceRedimensionnee) {
+            EXPECT_NEAR(c.width(), 337.2, 1e-6);
+            EXPECT_NEAR(c.height(), 480, 1e-6);
+        } else {
+            EXPECT_NEAR(c.width(), 350, 1e-6);
+            EXPECT_NEAR(c.height(), 498, 1e-6);
+        }
+        // Inside what every screen shape shows, clear of the figure and of the buttons.
+        EXPECT_LE(c.right(), 470 + 1e-6);
+        EXPECT_GE(c.left(), -490 + ecran->donnees().taille.width() - 10);
+        calcule({"bt4"});
+        h.click("exercice/btSwitchMode");
+        EXPECT_EQ(h.look("exercice/btSwitchMode"), 1);
+        EXPECT_EQ(h.find("exercice/calculatrice"), nullptr);
+        EXPECT_EQ(h.text("exercice/clavier/affichage"), "?");
+        EXPECT_FALSE(valideActif());
+        const QRectF k = h.find("exercice/clavier")->bounds(ecran->exercice());
+        EXPECT_LE(k.right(), 470 + 1e-6);
+    }
+}
+
+/*---- Enlarging and shrinking ----*/
+
+TEST_F(EcranProblemeTest, AgrandissementALImagePres) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        entre(n);
+        const DonneesProbleme& d = ecran->donnees();
+        const double repos = echelle(d.taille.width()), grand = echelle(d.tailleAgrandie.width());
+        const QPointF place = d.placeAgrandie.value_or(EcranProbleme::PlaceFigure);
+        h.click("exercice/btZoom");
+        EXPECT_EQ(ecran->exercice()->childAt(ecran->exercice()->numChildren() - 1), figure());
+        double mini = sx(), maxi = sx();
+        for (int i = 1; i < 30; ++i) {
+            h.frames(1);
+            mini = std::min(mini, sx()), maxi = std::max(maxi, sx());
+            EXPECT_LT(std::abs(sx() - grand), std::abs(grand - repos) * 0.999 + 1) << i;
+            EXPECT_FALSE(minimize()->mouseEnabled()) << i;
+            EXPECT_DOUBLE_EQ(minimize()->alpha(), 0) << i;
+        }
+        EXPECT_NE(sx(), grand);
+        h.frames(1); // 0.5 s
+        EXPECT_DOUBLE_EQ(sx(), grand);
+        EXPECT_DOUBLE_EQ(figure()->scaleY(), echelleY(d.tailleAgrandie.height()));
+        EXPECT_EQ(ou(figure()), place);
+        if (d.easeAgrandir == Ease::BackOut) {
+            EXPECT_GT(maxi, grand); // overshoots
+        } else {
+            EXPECT_LT(mini, repos); // pulls back first
+        }
+        // Then the shrink button (and the data panel) fade in over 0.4 s, the button listening.
+        EXPECT_TRUE(minimize()->mouseEnabled());
+        h.frames(23);
+        EXPECT_LT(minimize()->alpha(), 1);
+        h.frames(1);
+        EXPECT_DOUBLE_EQ(minimize()->alpha(), 1);
+        if (Node* dn = figure()->child("donnees")) {
+            EXPECT_DOUBLE_EQ(dn->alpha(), 1);
+        }
+        h.click("exercice/btQuitter");
+        h.frames(1);
+    }
+}
+
+TEST_F(EcranProblemeTest, RetourALImagePres) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        entre(n);
+        const DonneesProbleme& d = ecran->donnees();
+        const double repos = echelle(d.taille.width()), grand = echelle(d.tailleAgrandie.width());
+        h.click("exercice/btZoom");
+        h.advance(1);
+        h.click("exercice/figure/btMinimize");
+        EXPECT_FALSE(minimize()->mouseEnabled());
+        // The figure waits 0.3 s while the button fades out.
+        for (int i = 1; i <= 18; ++i) {
+            h.frames(1);
+            EXPECT_DOUBLE_EQ(sx(), grand) << i;
+        }
+        double mini = sx();
+        for (int i = 19; i < 48; ++i) {
+            h.frames(1);
+            mini = std::min(mini, sx());
+            if (i == 24) {
+                EXPECT_DOUBLE_EQ(minimize()->alpha(), 0);
+                if (Node* dn = figure()->child("donnees")) {
+                    EXPECT_DOUBLE_EQ(dn->alpha(), 0);
+                }
+            }
+        }
+        EXPECT_NE(sx(), repos);
+        // A click on the figure on its way back does nothing.
+        h.clickAt(h.centre("exercice/figure/scene/dessin").x(), h.centre("exercice/figure/scene/dessin").y());
+        h.frames(1); // 0.8 s
+        EXPECT_DOUBLE_EQ(sx(), repos);
+        EXPECT_EQ(ou(figure()), EcranProbleme::PlaceFigure);
+        EXPECT_LT(mini, repos); // the overshoot
+        // Arrived, a click on the figure enlarges it again.
+        h.click("exercice/figure/scene/dessin");
+        h.advance(0.5);
+        EXPECT_DOUBLE_EQ(sx(), grand);
+        h.click("exercice/btQuitter");
+        h.frames(1);
+    }
+}
+
+TEST_F(EcranProblemeTest, ZoomRejoueLAgrandissement) {
+    entre(5);
+    const double grand = echelle(1300);
+    h.click("exercice/btZoom");
+    h.advance(1);
+    h.click("exercice/btZoom");
+    EXPECT_TRUE(minimize()->mouseEnabled());
+    h.advance(0.5);
+    EXPECT_DOUBLE_EQ(sx(), grand);
+    EXPECT_EQ(ou(figure()), QPointF(-655, 260));
+    EXPECT_TRUE(minimize()->mouseEnabled());
+    // Pressed while the figure shrinks back, it enlarges it again and the shrinking never ends.
+    h.click("exercice/figure/btMinimize");
+    h.advance(0.5);
+    h.click("exercice/btZoom");
+    h.advance(1.5);
+    EXPECT_DOUBLE_EQ(sx(), grand);
+    EXPECT_EQ(ou(figure()), QPointF(-655, 260));
+    EXPECT_DOUBLE_EQ(minimize()->alpha(), 1);
+    EXPECT_TRUE(minimize()->mouseEnabled());
+}
+
+// The enlarged figure is seen, and takes the pointer, only inside the problem's area: the buttons
+// under it still answer.
+TEST_F(EcranProblemeTest, LaFigureAgrandieResteDansSaZone) {
+    entre(4);
+    tape("87");
+    h.click("exercice/btZoom");
+    h.advance(1);
+    EXPECT_TRUE(figure()->child("scene")->child("dessin")->bounds().contains(h.centre("exercice/btValider")));
+    EXPECT_TRUE(valideActif());
+    EXPECT_EQ(juge(), 1);
+    EXPECT_DOUBLE_EQ(sx(), echelle(1500));
+}
+
+/*---- Judging ----*/
+
+TEST_F(EcranProblemeTest, JugementEtFenetreDeResultat) {
+    const struct {
+        int probleme;
+        const char* saisie;
+        int page;
+    } cas[] = {{1, "13", 1}, {1, "13,0", 2}, {1, "15", 4}, {2, "40080", 1}, {2, "40200", 3},
+               {2, "41000", 4}, {3, "39", 1}, {3, "38,7", 2}, {4, "87", 1}, {4, "87,5", 4},
+               {5, "108000000", 1}, {5, "107900970", 2}, {6, "22,5", 1}, {6, "23", 2}, {6, "23,1", 4}};
+    int courant = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.saisie);
+        if (c.probleme != courant) entre(courant = c.probleme);
+        for (int i = 0; i < 10; ++i) h.click("exercice/clavier/btBack");
+        tape(QString::fromLatin1(c.saisie));
+        EXPECT_EQ(juge(), c.page);
+        // The entry and the tool stay for another try.
+        EXPECT_EQ(h.text("exercice/clavier/affichage"), QString::fromLatin1(c.saisie));
+        EXPECT_TRUE(valideActif());
+    }
+}
+
+/*---- Leaving ----*/
+
+TEST_F(EcranProblemeTest, QuitterNeLaisseRien) {
+    // Leaving straight away, mid-enlargement, enlarged with the calculator, mid-shrink, just after
+    // the shrink button appeared.
+    const double etapes[][3] = {{0, -1, 0}, {0.2, -1, 0}, {1, -1, 1}, {1, 0.5, 0}, {0.5, -1, 0}};
+    for (int n = 1; n <= 6; ++n) {
+        for (const auto& e : etapes) {
+            SCOPED_TRACE(testing::Message() << "problème " << n << " après " << e[0]);
+            entre(n);
+            if (e[0] > 0) {
+                h.click("exercice/btZoom");
+                h.advance(e[0]);
+            }
+            if (e[2] > 0) h.click("exercice/btSwitchMode");
+            if (e[1] >= 0) {
+                h.click("exercice/figure/btMinimize");
+                h.advance(e[1]);
+            }
+            h.click("exercice/btQuitter");
+            h.frames(1);
+            // No confirmation: the menu at once.
+            EXPECT_EQ(h.screen(), 2);
+            EXPECT_EQ(h.find("fenExit"), nullptr);
+            h.advance(2);
+            EXPECT_EQ(h.find("exercice"), nullptr);
+            EXPECT_EQ(h.listeners(), ecoutesMenu);
+        }
+    }
+}
