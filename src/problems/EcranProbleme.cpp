@@ -129,7 +129,7 @@ void EcranProbleme::switchMode() {
 
 void EcranProbleme::checkSaisiePb() {
     if (!exercice_) return;
-    valider_.regle(saisiePrete(outils_.affichage()), [this] { validerPb(); });
+    checkSaisie(outils_.affichage(), valider_, [this] { validerPb(); });
 }
 
 /*---- Enlarging and shrinking the figure ----*/

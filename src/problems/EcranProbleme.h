@@ -1,5 +1,5 @@
 #pragma once
-#include "app/BoutonValider.h"
+#include "tools/BoutonValider.h"
 #include "app/Ecran.h"
 #include "app/Portee.h"
 #include "platform/Node.h"
