@@ -19,16 +19,8 @@
 // The screens: each number's class runs its entry steps (its own state starts afresh with the
 // object) and its loader in its constructor; a screen is registered by its line here returning
 // `std::make_unique<Class>(app)`, one line for every screen of ecran::table (app/NumerosEcrans.h),
-// whose numbers are named there. A screen not built yet shows a page with its background, its
-// name and a quit button.
+// whose numbers are named there.
 std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
-    using S = EcranProvisoire::Sortie;
-    auto provisoire = [&app](const QString& champ, const QString& surtitre, const QString& titre,
-                             std::unique_ptr<Node> (*fond)(), S sortie) -> std::unique_ptr<Ecran> {
-        std::function<std::unique_ptr<Node>()> f;
-        if (fond) f = fond;
-        return std::make_unique<EcranProvisoire>(app, champ, surtitre, titre, f, sortie);
-    };
     switch (n) {
     case ecran::Menu: return std::make_unique<EcranMenu>(app);
     case ecran::Activite1: return std::make_unique<Activite1>(app);
