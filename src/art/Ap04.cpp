@@ -53,18 +53,18 @@ void pageChoix(Node* page) {
     };
     for (const Voie& v : voies) {
         Node* c = q->add<Node>(QStringLiteral("carte_") + v.nom);
-        carte(c, QRectF(v.x, -4, 438, 276), Creme, 14, false);
+        carte(c, QRectF(v.x, 4, 438, 340), Creme, 14, false);
         c->setMouseEnabled(false);
-        texte(c, "surtitre", QString::fromUtf8(v.surtitre), 22, Ardoise2, v.x + 22, 10);
-        Formule f(c, "formule", 0, 86, 32);
+        texte(c, "surtitre", QString::fromUtf8(v.surtitre), 22, Ardoise2, v.x + 22, 20);
+        Formule f(c, "formule", 0, 112, 34);
         if (v.x < 0)
             f.texte(frTexte("tan~x =~")).fraction(frTexte("sin~x"), frTexte("cos~x"));
         else
             f.texte(frTexte("cos²~x + sin²~x = 1"));
         f.centreSur(v.x + 219);
-        enonce(c, "detail", frTexte(v.detail), v.x + 22, 136, 394, 20);
+        enonce(c, "detail", frTexte(v.detail), v.x + 22, 176, 394, 21);
         Node* b = q->addChild(bouton(v.nom, "Commencer", 220, 56, Rouge, Blanc, 24));
-        b->setPos(v.x + 219, 228);
+        b->setPos(v.x + 219, 290);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "art/PageActivite.h"
 #include "art/Controls.h"
 #include "art/Formule.h"
+#include "art/Typo.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 #include <cmath>
@@ -11,11 +12,11 @@ using namespace art::couleur;
 namespace art {
 
 QString frTexte(const char* utf8) {
-    return QString::fromUtf8(utf8)
-        .replace(QStringLiteral(" / "), QStringLiteral("~/~"))
-        .replace(QChar('~'), QChar(0x00A0))
-        .replace(QChar('\''), QChar(0x2019))
-        .replace(QStringLiteral("/"), QString::fromUtf8("\u2060/\u2060"));
+    // A quotient written with spaces round its slash ("sin x / cos x") is kept on one line too.
+    const QString barre = QStringLiteral("\u2060/\u2060");
+    return fr(utf8)
+        .replace(QLatin1Char(' ') + barre + QLatin1Char(' '), QChar(0x00A0) + barre + QChar(0x00A0))
+        .replace(QLatin1Char('\''), QChar(0x2019));
 }
 
 std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, int nbPages,

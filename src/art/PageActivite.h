@@ -41,8 +41,8 @@ Node* questionCosSin(Node* page, int look, const QString& intitule);
 // A drag label: a white tag with a slate outline and its text `val`, centred on its origin.
 std::unique_ptr<Node> etiquette(const QString& name);
 
-// The statements' French typography: "~" stands for a no-break space, "'" for the typographic
-// apostrophe, and a quotient such as "AB/AC" is glued so that no line breaks at its slash.
+// The statements' French typography: art::fr's, with "'" standing for the typographic apostrophe and
+// a quotient written with spaces ("sin x / cos x") kept on one line.
 QString frTexte(const char* utf8);
 
 } // namespace art
