@@ -322,7 +322,7 @@ void page2(Node* page) {
 
 // Page 3's labels and targets, in the frame of the slot question: labels at x 400, targets left of
 // them.
-constexpr double CibleX = 250, LigneSin = 40, LigneTan = 190;
+constexpr double CibleX = 250, LigneSin = 40, LigneTan = 190, DecalageEtiquette = 2;
 
 void page3(Node* page) {
     Node* p = groupe(page, 3);
@@ -350,7 +350,8 @@ void page3(Node* page) {
     formules->graphics().endFill();
     formules->setMouseEnabled(false);
     formules->setMouseChildren(false);
-    const double hc = 36;
+    // The slots have the labels' size.
+    const double hc = 32;
     for (int f = 0; f < 2; ++f) {
         const double my = f == 0 ? LigneSin : LigneTan;
         TextField* n =
@@ -362,9 +363,14 @@ void page3(Node* page) {
         formules->graphics().lineTo(CibleX + 42, my);
         for (int i = 0; i < 2; ++i) {
             const QString nom = QStringLiteral("cible%1").arg(2 * f + i + 1);
-            // The activities' dashed slot, at the size of this page's labels.
-            Node* cb = p->addChild(cibleEtiquette(nom));
-            cb->setScale(hc / HauteurEtiquette);
+            // The activities' dashed slot, drawn where a label lands: the question (descriptionAP3Q2)
+            // puts labels 2 units right of their target's position.
+            Node* cb = p->add<Node>(nom);
+            Node* trace = cb->addChild(cibleEtiquette("trace"));
+            trace->setScale(hc / HauteurEtiquette);
+            trace->setX(DecalageEtiquette);
+            cb->setMouseEnabled(false);
+            cb->setMouseChildren(false);
             cb->setPos(CibleX, my + (i == 0 ? -hc / 2 - 6 : hc / 2 + 6));
         }
     }
@@ -497,7 +503,8 @@ std::unique_ptr<Node> ap03(const QString& name) {
     auto page = std::make_unique<Node>(name);
     page->setLookCount(6);
 
-    texte(page.get(), "intitule", fr("Activité 3~: sinus et tangente d’un angle aigu"), 32, couleur::Blanc,
+    // Dark slate on the green background: white on it would read at only 2.3 : 1.
+    texte(page.get(), "intitule", fr("Activité 3~: sinus et tangente d’un angle aigu"), 32, couleur::Ardoise,
           -456, -356);
     Node* carteNode = page->add<Node>("carte");
     carte(carteNode, QRectF(-476, -300, 952, 668));

@@ -18,7 +18,7 @@ const QStringList champsFigure2{"lAB", "lAC", "lBC", "lAD", "lAE", "lDE", "langl
 const QString Essaie = QStringLiteral("Non, essaie encore !");
 
 // The centres of page 3's targets in the page's frame: the sine's over the tangent's.
-const QPointF Cibles[] = {{250, 16}, {250, 64}, {250, 166}, {250, 214}};
+const QPointF Cibles[] = {{250, 18}, {250, 62}, {250, 168}, {250, 212}};
 // The labels' texts, 1 to 6.
 const char* const TextesEtiquettes[] = {"AB", "BC", "AC", "AB", "BC", "AC"};
 

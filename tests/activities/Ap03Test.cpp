@@ -93,6 +93,12 @@ TEST_F(Ap03Test, etiquettesEtCiblesDeLaPage3) {
         Node* c = p3->child(QStringLiteral("cible%1").arg(k));
         ASSERT_NE(c, nullptr) << k;
         EXPECT_TRUE(d.zone(1).contains(QPointF(c->x(), c->y()))) << "target " << k;
+        // The slot is drawn where a label lands on it, and has a label's size.
+        const QRectF trace = c->bounds(p3), etiquette = p3->child("etiquette1")->bounds(p3);
+        EXPECT_NEAR(trace.center().x(), c->x() + d.decalage.x(), 0.5) << k;
+        EXPECT_NEAR(trace.center().y(), c->y() + d.decalage.y(), 0.5) << k;
+        EXPECT_NEAR(trace.width(), etiquette.width(), 4) << k;
+        EXPECT_NEAR(trace.height(), etiquette.height(), 4) << k;
     }
     // Each label's home is where the page draws it, and no two labels overlap there.
     page->setLook(3);
