@@ -61,14 +61,14 @@ void tirets(Graphics& g, double w, double h, double r, Color c) {
 
 } // namespace
 
-std::unique_ptr<Node> cibleEtiquette(const QString& name) {
+std::unique_ptr<Node> cibleEtiquette(const QString& name, double largeur, double hauteur) {
     auto c = std::make_unique<Node>(name);
     Graphics& g = c->graphics();
     g.noLine();
     g.beginFill(0xF2F6FB);
-    g.drawRoundRect(-LargeurEtiquette / 2, -HauteurEtiquette / 2, LargeurEtiquette, HauteurEtiquette, 12);
+    g.drawRoundRect(-largeur / 2, -hauteur / 2, largeur, hauteur, 12);
     g.endFill();
-    tirets(g, LargeurEtiquette, HauteurEtiquette, 12, couleur::Ardoise3);
+    tirets(g, largeur, hauteur, 12, couleur::Ardoise3);
     c->setMouseEnabled(false);
     return c;
 }
@@ -132,6 +132,28 @@ Formule& Formule::fractionDeFractions(const QString& a, const QString& b, const 
                 axe_ + 2 * EcartBarre + hauteurPetite / 2, t, couleur_);
     bas.fraction(c, d);
     placeFraction(haut.noeud(), bas.noeud(), haut.largeur(), bas.largeur(), 3 * DebordBarre);
+    return *this;
+}
+
+Formule& Formule::fractionDe(const std::function<void(Formule&)>& haut, const std::function<void(Formule&)>& bas) {
+    Formule h(noeud_, QStringLiteral("numerateur%1").arg(noeud_->numChildren() + 1), 0, axe_, taille_, couleur_);
+    if (haut) haut(h);
+    Formule b(noeud_, QStringLiteral("denominateur%1").arg(noeud_->numChildren() + 1), 0, axe_, taille_, couleur_);
+    if (bas) bas(b);
+    // Laid out on the axis, then the numerator raised and the denominator lowered to where a text
+    // fraction's terms stand.
+    const QRectF rh = h.noeud()->bounds(noeud_), rb = b.noeud()->bounds(noeud_);
+    h.noeud()->setY(axe_ - EcartBarre + TextField::Gutter - rh.bottom());
+    b.noeud()->setY(axe_ + EcartBarre - TextField::Gutter - rb.top());
+    placeFraction(h.noeud(), b.noeud(), h.largeur(), b.largeur(), DebordBarre);
+    return *this;
+}
+
+Formule& Formule::champ(const QString& name, const QString& exemple, Color couleur) {
+    TextField* f = art::texte(noeud_, name, exemple, taille_, couleur ? couleur : couleur_, 0, 0, 0, TextAlign::Center);
+    // Auto-sized about its centre, so that another text keeps the middle of the sample's box.
+    f->setPos(x_, axe_ - f->boxHeight() / 2);
+    x_ += f->boxWidth();
     return *this;
 }
 

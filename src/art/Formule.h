@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Geometry.h"
 #include <QString>
+#include <functional>
 #include <memory>
 
 class Node;
@@ -25,6 +26,12 @@ class Formule {
     Formule& fractionCibles(const QString& haut, const QString& bas);
     // A fraction whose numerator and denominator are two fractions of texts (a quotient of quotients).
     Formule& fractionDeFractions(const QString& a, const QString& b, const QString& c, const QString& d);
+    // A fraction whose numerator and denominator are formulas of their own, written by `haut` and
+    // `bas` (a product, fields): "AD × AC" over "AE".
+    Formule& fractionDe(const std::function<void(Formule&)>& haut, const std::function<void(Formule&)>& bas);
+    // A text field named `name` on the axis, which the behaviour writes: laid out with `exemple`, it
+    // stays centred where the sample was whatever text it is given.
+    Formule& champ(const QString& name, const QString& exemple = QStringLiteral("AD"), Color couleur = 0);
     // A slot on the axis.
     Formule& cible(const QString& name);
     // Horizontal room.
@@ -49,6 +56,7 @@ class Formule {
 constexpr double LargeurEtiquette = 96, HauteurEtiquette = 48;
 
 // A slot for a drag label: a pale dashed rounded rectangle centred on its origin, deaf to the pointer.
-std::unique_ptr<Node> cibleEtiquette(const QString& name);
+std::unique_ptr<Node> cibleEtiquette(const QString& name, double largeur = LargeurEtiquette,
+                                     double hauteur = HauteurEtiquette);
 
 } // namespace art
