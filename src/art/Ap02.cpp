@@ -1,6 +1,7 @@
 #include "art/Ap02.h"
 #include "art/Choix.h"
 #include "art/Controls.h"
+#include "art/Formule.h"
 #include "art/Typo.h"
 #include "art/TrigoEx2.h"
 #include "platform/Node.h"
@@ -23,8 +24,8 @@ constexpr double BoiteY = 104, BoiteL = 424;
 constexpr double ColonneX = -12, ColonneL = 472;
 
 // Drag labels and their slots.
-constexpr double EtiquetteL = 88, EtiquetteH = 44, CibleL = 96, CibleH = 50;
-constexpr double ProduitL = 76, ProduitCibleL = 82;
+constexpr double EtiquetteL = 88, EtiquetteH = 44;
+constexpr double ProduitL = 76, ProduitCibleL = 80;
 
 // Page 2: the three fractions of targets (numerators 1 to 3 over denominators 4 to 6).
 constexpr double Q2FractionX[] = {95, 235, 375};
@@ -34,90 +35,9 @@ constexpr double Q2Barre = 136, Q2Ecart = 40;
 constexpr double Q3RapportX[] = {94, 224, 354};
 constexpr double Q3Barre = -70;
 constexpr double Q3ProduitY = 132;
-constexpr double Q3CibleX[] = {30, 156, 292, 418};
+constexpr double Q3CibleX[] = {38, 162, 286, 410};
 
 constexpr Color Surligne = VioletClair;
-
-/*---- Typeset formulas ----*/
-
-// A piece of a formula line: plain text, or a field the behaviour writes (`champ` its name, `texte`
-// the sample it is laid out with; the field stays centred where the sample was).
-struct Morceau {
-    QString texte;
-    QString champ;
-};
-
-Morceau txt(const QString& t) { return {t, {}}; }
-Morceau chp(const QString& nom) { return {QStringLiteral("AD"), nom}; }
-
-// Lays `morceaux` out left to right from x = 0, centred on y = cy; returns their total width.
-double rangee(Node* n, const std::vector<Morceau>& morceaux, double cy, double taille, Color c,
-              std::vector<TextField*>& crees) {
-    double x = 0;
-    for (const Morceau& m : morceaux) {
-        TextField* t = m.champ.isEmpty() ? texte(n, QString(), m.texte, taille, c, 0, 0)
-                                         : texte(n, m.champ, m.texte, taille, c, 0, 0, 0, TextAlign::Center);
-        t->setPos(x, cy - t->boxHeight() / 2);
-        x += t->boxWidth();
-        crees.push_back(t);
-    }
-    return x;
-}
-
-// A formula on one line, around a horizontal axis at the node's y = 0, starting at x = 0: runs of
-// text and written fractions (numerator over a bar over denominator), pieces of which may be fields.
-class Formule {
-  public:
-    Formule(Node* parent, const QString& name, double taille = 26, Color couleur = Ardoise)
-        : n_(parent->add<Node>(name)), taille_(taille), couleur_(couleur) {
-        n_->setMouseEnabled(false);
-        n_->setMouseChildren(false);
-    }
-
-    Formule& ligne(const std::vector<Morceau>& morceaux) {
-        std::vector<TextField*> t;
-        const double w = rangee(n_, morceaux, 0, taille_, couleur_, t);
-        for (TextField* f : t) f->setX(f->x() + x_);
-        x_ += w;
-        return *this;
-    }
-    Formule& texte(const QString& t) { return ligne({txt(t)}); }
-
-    Formule& fraction(const std::vector<Morceau>& haut, const std::vector<Morceau>& bas) {
-        std::vector<TextField*> th, tb;
-        const double h = taille_ * 0.62 + 6;
-        const double wh = rangee(n_, haut, -h, taille_, couleur_, th);
-        const double wb = rangee(n_, bas, h, taille_, couleur_, tb);
-        const double w = std::max(wh, wb) + 10;
-        for (TextField* f : th) f->setX(f->x() + x_ + 4 + (w - wh) / 2);
-        for (TextField* f : tb) f->setX(f->x() + x_ + 4 + (w - wb) / 2);
-        Graphics& g = n_->graphics();
-        g.lineStyle(2.5, couleur_);
-        g.moveTo(x_ + 4, 0);
-        g.lineTo(x_ + 4 + w, 0);
-        g.noLine();
-        x_ += w + 8;
-        return *this;
-    }
-    Formule& fraction(const QString& haut, const QString& bas) { return fraction({txt(haut)}, {txt(bas)}); }
-
-    double largeur() const { return x_; }
-    // The formula's left edge at x, its axis at y.
-    Formule& place(double x, double y) {
-        n_->setPos(x, y);
-        return *this;
-    }
-    Formule& centre(double cx, double y) { return place(cx - x_ / 2, y); }
-    // The formula's right edge at x.
-    Formule& aDroite(double x, double y) { return place(x - x_, y); }
-    Node* noeud() const { return n_; }
-
-  private:
-    Node* n_;
-    double taille_;
-    Color couleur_;
-    double x_ = 0;
-};
 
 const QString Fois = QString::fromUtf8(" × ");
 const QString Egal = QStringLiteral(" = ");
@@ -161,32 +81,6 @@ double encadre(Node* parent, const QString& name, const QString& titre, const QS
     e->setMouseEnabled(false);
     e->setMouseChildren(false);
     return y + h;
-}
-
-// A dashed rounded slot of w × h centred on its origin, where a drag label is dropped.
-std::unique_ptr<Node> emplacement(const QString& name, double w, double h) {
-    auto c = std::make_unique<Node>(name);
-    Graphics& g = c->graphics();
-    g.noLine();
-    g.beginFill(Blanc);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, 12);
-    g.endFill();
-    g.lineStyle(2, Ardoise3);
-    const double x0 = -w / 2, y0 = -h / 2, pas = 9, trait = 5;
-    for (double x = x0 + 10; x + trait <= x0 + w - 10; x += pas) {
-        g.moveTo(x, y0);
-        g.lineTo(x + trait, y0);
-        g.moveTo(x, y0 + h);
-        g.lineTo(x + trait, y0 + h);
-    }
-    for (double y = y0 + 10; y + trait <= y0 + h - 10; y += pas) {
-        g.moveTo(x0, y);
-        g.lineTo(x0, y + trait);
-        g.moveTo(x0 + w, y);
-        g.lineTo(x0 + w, y + trait);
-    }
-    c->setMouseEnabled(false);
-    return c;
 }
 
 // A sign written between slots, centred on (cx, cy).
@@ -306,7 +200,7 @@ void page2(Node* page) {
     cadre->setMouseChildren(false);
     for (int k = 1; k <= 6; ++k) {
         const double x = Q2FractionX[(k - 1) % 3];
-        q->addChild(emplacement(QStringLiteral("cible%1").arg(k), CibleL, CibleH))
+        q->addChild(cibleEtiquette(QStringLiteral("cible%1").arg(k)))
             ->setPos(x, k <= 3 ? Q2Barre - Q2Ecart : Q2Barre + Q2Ecart);
     }
     // The labels, at their homes in two rows (the behaviour writes their texts and sends them home).
@@ -332,10 +226,10 @@ void page3(Node* page) {
     TextField* c = texte(boite, "texte", fr("Si deux rapports sont égaux, leurs produits en croix sont égaux~:"),
                          19, Ardoise, Panneau.left() + 16, t->y() + t->boxHeight() + 2, BoiteL - 32);
     const double axe = c->y() + c->boxHeight() + 44;
-    Formule regle(boite, "regle", 24);
+    Formule regle(boite, "regle", 0, axe, 24);
     regle.fraction("a", "b").texte(Egal).fraction("c", "d").texte(QString::fromUtf8("   donne   "));
     regle.texte(QString::fromUtf8("a × d = b × c"));
-    regle.centre(Panneau.left() + BoiteL / 2, axe);
+    regle.centreSur(Panneau.left() + BoiteL / 2);
     boite->graphics().beginFill(Creme);
     boite->graphics().drawRoundRect(Panneau.left(), y0, BoiteL, axe + 50 - y0, 12);
     boite->graphics().endFill();
@@ -358,9 +252,10 @@ void page3(Node* page) {
         sel->setMouseChildren(false);
     }
     for (int i = 0; i < 3; ++i) {
-        Formule f(q, QStringLiteral("rapport%1").arg(i + 1), 28);
-        f.fraction({chp(QStringLiteral("t%1").arg(i + 1))}, {chp(QStringLiteral("t%1").arg(i + 4))});
-        f.centre(Q3RapportX[i], Q3Barre);
+        Formule f(q, QStringLiteral("rapport%1").arg(i + 1), 0, Q3Barre, 28);
+        f.fractionDe([i](Formule& haut) { haut.champ(QStringLiteral("t%1").arg(i + 1)); },
+                     [i](Formule& bas) { bas.champ(QStringLiteral("t%1").arg(i + 4)); });
+        f.centreSur(Q3RapportX[i]);
         if (i > 0) signe(q, "=", (Q3RapportX[i - 1] + Q3RapportX[i]) / 2, Q3Barre, 28);
     }
 
@@ -372,7 +267,7 @@ void page3(Node* page) {
     cadre->graphics().endFill();
     cadre->setMouseEnabled(false);
     for (int k = 1; k <= 4; ++k)
-        q->addChild(emplacement(QStringLiteral("cible%1").arg(k), ProduitCibleL, CibleH))
+        q->addChild(cibleEtiquette(QStringLiteral("cible%1").arg(k), ProduitCibleL))
             ->setPos(Q3CibleX[k - 1], Q3ProduitY);
     signe(q, QString::fromUtf8("×"), (Q3CibleX[0] + Q3CibleX[1]) / 2, Q3ProduitY);
     signe(q, "=", (Q3CibleX[1] + Q3CibleX[2]) / 2, Q3ProduitY);
@@ -395,14 +290,13 @@ void rangeeBascule(Node* q, int i, double x0, double y, const std::function<void
     fond->graphics().endFill();
     fond->setMouseEnabled(false);
     const double milieu = x0 + L / 2;
-    Formule g(q, QStringLiteral("gauche%1").arg(i), 24);
+    Formule g(q, QStringLiteral("gauche%1").arg(i), 0, y, 24);
     gauche(g);
-    g.aDroite(milieu - BasculeL / 2 - 12, y);
+    g.noeud()->setX(milieu - BasculeL / 2 - 12 - g.largeur());
     q->addChild(bascule(QStringLiteral("b%1").arg(i), "=", QString::fromUtf8("≠"), BasculeL, 48, 28))
         ->setPos(milieu, y);
-    Formule d(q, QStringLiteral("droite%1").arg(i), 24);
+    Formule d(q, QStringLiteral("droite%1").arg(i), milieu + BasculeL / 2 + 12, y, 24);
     droite(d);
-    d.place(milieu + BasculeL / 2 + 12, y);
 }
 
 void page4(Node* page) {
@@ -416,9 +310,9 @@ void page4(Node* page) {
     // The pupil's equality, on a pale card.
     const double yEgalite = c->y() + c->boxHeight() + 40;
     Node* carteEgalite = q->add<Node>("egalite");
-    Formule e(q, "tonEgalite", 28);
-    e.texte(fr("Ton égalité~:   ")).ligne({chp("t1"), txt(Fois), chp("t2"), txt(Egal), chp("t3"), txt(Fois), chp("t4")});
-    e.centre(0, yEgalite);
+    Formule e(q, "tonEgalite", 0, yEgalite, 28);
+    e.texte(fr("Ton égalité~:   ")).champ("t1").texte(Fois).champ("t2").texte(Egal).champ("t3").texte(Fois).champ("t4");
+    e.centreSur(0);
     carteEgalite->graphics().beginFill(Violet, 0.10);
     carteEgalite->graphics().drawRoundRect(-e.largeur() / 2 - 28, yEgalite - 30, e.largeur() + 56, 60, 14);
     carteEgalite->graphics().endFill();
@@ -436,13 +330,19 @@ void page4(Node* page) {
     const double y1 = yTitres + 72, pas = 82;
     const double xg = -460, xd = 20;
     rangeeBascule(q, 1, xg, y1, [](Formule& f) { f.texte("AD"); },
-                  [](Formule& f) { f.fraction({txt(QString::fromUtf8("AB × AE"))}, {txt("AC")}); });
+                  [](Formule& f) { f.fraction(QString::fromUtf8("AB × AE"), "AC"); });
     rangeeBascule(q, 2, xg, y1 + pas, [](Formule& f) { f.texte("AC"); },
-                  [](Formule& f) { f.fraction({txt(QString::fromUtf8("AD × AB"))}, {txt("AE")}); });
+                  [](Formule& f) { f.fraction(QString::fromUtf8("AD × AB"), "AE"); });
     rangeeBascule(q, 3, xg, y1 + 2 * pas, [](Formule& f) { f.texte("AB"); },
-                  [](Formule& f) { f.fraction({chp("f1"), txt(Fois), chp("f2")}, {chp("f4")}); });
+                  [](Formule& f) {
+                      f.fractionDe([](Formule& h) { h.champ("f1").texte(Fois).champ("f2"); },
+                                   [](Formule& b) { b.champ("f4"); });
+                  });
     rangeeBascule(q, 4, xg, y1 + 3 * pas, [](Formule& f) { f.texte("AB"); },
-                  [](Formule& f) { f.fraction({txt(QString::fromUtf8("AD × AC"))}, {chp("f3")}); });
+                  [](Formule& f) {
+                      f.fractionDe([](Formule& h) { h.texte(QString::fromUtf8("AD × AC")); },
+                                   [](Formule& b) { b.champ("f3"); });
+                  });
     rangeeBascule(q, 5, xd, y1, [](Formule& f) { f.fraction("AD", "AB"); },
                   [](Formule& f) { f.fraction("AC", "AE"); });
     rangeeBascule(q, 6, xd, y1 + pas, [](Formule& f) { f.fraction("AD", "AE"); },
@@ -468,13 +368,13 @@ void page5(Node* page) {
         y = t->y() + t->boxHeight() + 8;
     };
     auto formule = [&](const QString& nom, const std::function<void(Formule&)>& f) {
-        Formule fo(r, nom, 26);
-        f(fo);
         const double h = 104;
+        Formule fo(r, nom, 0, y + h / 2, 26);
+        f(fo);
         r->graphics().beginFill(Violet, 0.08);
         r->graphics().drawRoundRect(x, y, l, h, 14);
         r->graphics().endFill();
-        fo.centre(x + l / 2, y + h / 2);
+        fo.centreSur(x + l / 2);
         y += h + 14;
     };
     paragraphe("propriete",
@@ -490,7 +390,7 @@ void page5(Node* page) {
     });
     paragraphe("calcul", fr("On peut alors calculer une longueur à partir des trois autres~:"));
     formule("longueur", [](Formule& f) {
-        f.texte("AD = ").fraction({txt(QString::fromUtf8("AB × AE"))}, {txt("AC")});
+        f.texte("AD = ").fraction(QString::fromUtf8("AB × AE"), "AC");
     });
 
     // The figure again, on its panel.
@@ -505,9 +405,9 @@ void page5(Node* page) {
     texteCentre(s, "legende", fr("D~∈~[AB], E~∈~[AC] et (DE)~//~(BC)"), 20, Ardoise2, 275, 80);
     TextField* cos = texte(s, "cosinus", fr("Dans les triangles rectangles ADE et ABC, on retrouve aussi~:"), 19,
                            Ardoise2, 110, 118, 330);
-    Formule fc(s, "formuleCosinus", 22, Ardoise2);
+    Formule fc(s, "formuleCosinus", 0, cos->y() + cos->boxHeight() + 44, 22, Ardoise2);
     fc.fraction("AD", "AE").texte(Egal).fraction("AB", "AC");
-    fc.centre(275, cos->y() + cos->boxHeight() + 44);
+    fc.centreSur(275);
     texte(s, "cosinus2", fr("C’est le cosinus de l’angle BÂC, qui ne dépend pas de la taille du triangle."), 19,
           Ardoise2, 110, cos->y() + cos->boxHeight() + 92, 330);
 }

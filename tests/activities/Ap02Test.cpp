@@ -38,28 +38,34 @@ std::map<QString, double> longueurs() {
     return l;
 }
 
-// The value a typeset formula shows: the product of the lengths written on its axis or above its
-// fraction bar, divided by the product of those under it.
-double valeur(const Node* formule, const std::map<QString, double>& l) {
-    double haut = 1, bas = 1;
-    int facteurs = 0;
-    for (const auto& enfant : formule->children()) {
+// The value a typeset formula shows: the product of the lengths written on its axis (at height
+// `axe` of the frame `cadre`) or above its fraction bar, divided by the product of those under it.
+void facteurs(const Node* n, const Node* cadre, double axe, const std::map<QString, double>& l, double& haut,
+              double& bas, int& nombre) {
+    for (const auto& enfant : n->children()) {
+        facteurs(enfant.get(), cadre, axe, l, haut, bas, nombre);
         const auto* t = dynamic_cast<const TextField*>(enfant.get());
         if (!t) continue;
-        const double milieu = t->y() + t->boxHeight() / 2;
+        const double milieu = t->bounds(cadre).center().y();
         for (QString mot : t->text().split(QChar(0x00D7))) {
             mot = mot.trimmed();
             if (mot.isEmpty()) continue;
             const auto it = l.find(mot);
             if (it == l.end()) {
                 ADD_FAILURE() << "not a length: " << mot.toStdString();
-                return NAN;
+                continue;
             }
-            (milieu > 3 ? bas : haut) *= it->second;
-            ++facteurs;
+            (milieu > axe + 3 ? bas : haut) *= it->second;
+            ++nombre;
         }
     }
-    EXPECT_GT(facteurs, 0) << formule->name().toStdString();
+}
+
+double valeur(const Node* formule, const Node* cadre, double axe, const std::map<QString, double>& l) {
+    double haut = 1, bas = 1;
+    int nombre = 0;
+    facteurs(formule, cadre, axe, l, haut, bas, nombre);
+    EXPECT_GT(nombre, 0) << formule->name().toStdString();
     return haut / bas;
 }
 
@@ -127,9 +133,12 @@ TEST_F(Ap02Test, enoncesDeLaQuestion4ConformesAuxEtatsAttendus) {
             page->findAs<TextField>(QStringLiteral("q4/f%1").arg(i))->setText(reponse[i - 1]);
         }
         const auto attendus = Activite2::etatsAttendusQ4(f4);
+        const Node* q4 = page->find("q4");
         for (int i = 1; i <= 8; ++i) {
-            const double g = valeur(page->find(QStringLiteral("q4/gauche%1").arg(i)), l);
-            const double d = valeur(page->find(QStringLiteral("q4/droite%1").arg(i)), l);
+            // The row's axis is the middle of its toggle.
+            const double axe = q4->child(QStringLiteral("b%1").arg(i))->y();
+            const double g = valeur(q4->child(QStringLiteral("gauche%1").arg(i)), q4, axe, l);
+            const double d = valeur(q4->child(QStringLiteral("droite%1").arg(i)), q4, axe, l);
             const bool egaux = std::abs(g - d) < 1e-9 * std::max(g, d);
             EXPECT_EQ(egaux, attendus[i - 1] == 1) << "b" << i << " with f4 " << f4.toStdString();
         }
