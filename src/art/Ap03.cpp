@@ -27,17 +27,19 @@ constexpr double EchelleFigure = 0.7;
 const QPointF PositionFigure{-264, -56};
 
 // The right column (instructions, boxes, buttons).
-constexpr double ColonneX = -12, ColonneL = 472;
+// The card spans x −470…470; what it holds keeps 16 units from its edges.
+constexpr double Gauche = -454, Droite = 454;
+constexpr double ColonneX = -12, ColonneL = Droite - ColonneX;
 
 // Page 2's two-state buttons: two columns of three, each w × h, centred on their origin.
-constexpr double BoutonL = 228, BoutonH = 86;
+constexpr double BoutonL = 224, BoutonH = 86;
 constexpr double BoutonX[] = {ColonneX + BoutonL / 2, ColonneX + ColonneL - BoutonL / 2};
 constexpr double BoutonY[] = {-104, -6, 92};
 // Where a button's value starts, from the button's centre.
 constexpr double ValeurX = 30;
 
 // Page 5's rows.
-constexpr double LignesX = -460, LignesL = 730, LigneH = 56, LigneY0 = -196, LignePas = 60;
+constexpr double LignesX = Gauche, LignesL = 724, LigneH = 56, LigneY0 = -196, LignePas = 60;
 
 // The six ratios of page 2, numerator and denominator, in the order of their buttons.
 const char* const Rapports[6][2] = {{"AD", "AB"}, {"AE", "AC"}, {"DE", "AE"},
@@ -236,7 +238,7 @@ std::unique_ptr<Node> boutonRapport(const QString& name, const QString& haut, co
 
 void page1(Node* page) {
     Node* p = groupe(page, 1);
-    panneau(p, "cadreFigure", QRectF(-460, -286, 424, 376));
+    panneau(p, "cadreFigure", QRectF(Gauche, -286, 418, 376));
     Node* triangle = p->addChild(figureCosinus("triangle"));
     triangle->setScale(EchelleFigure);
     triangle->setPos(PositionFigure.x(), PositionFigure.y());
@@ -254,7 +256,7 @@ void page1(Node* page) {
 
     // The three sides of each triangle for the angle at A, in a table under the figure.
     Node* tab = p->add<Node>("tableauCotes");
-    const double x = -460, y = 112, w = 920, l0 = 400, l = (w - l0) / 2, h = 44;
+    const double x = Gauche, y = 112, w = Droite - Gauche, l0 = 400, l = (w - l0) / 2, h = 44;
     auto& g = tab->graphics();
     g.beginFill(VertFonce);
     g.drawRoundRect(x, y, w, h + 12, 10);
@@ -286,12 +288,12 @@ void page1(Node* page) {
     tab->setMouseEnabled(false);
     tab->setMouseChildren(false);
     texte(p, "suite", fr("Quand tu as bien observé la figure, appuie sur «~Valider~»."), 20,
-          couleur::Ardoise2, -460, 322 - 14);
+          couleur::Ardoise2, Gauche, 322 - 14);
 }
 
 void page2(Node* page) {
     Node* p = groupe(page, 2);
-    panneau(p, "cadreFigure", QRectF(-460, -286, 424, 376));
+    panneau(p, "cadreFigure", QRectF(Gauche, -286, 418, 376));
     // The buttons first: the figure's ratio fields are written over them.
     for (int k = 1; k <= 6; ++k) {
         Node* b =
@@ -317,7 +319,7 @@ void page2(Node* page) {
             fr("Déplacer le point D change la taille du triangle ADE, mais pas l’angle BÂC. Un quotient qui "
                "garde sa valeur quand D bouge ne dépend donc que de la mesure de l’angle BÂC. Touche "
                "encore un quotient choisi pour le désélectionner."),
-            -460, 152, 600);
+            Gauche, 152, 600);
 }
 
 // Page 3's labels and targets, in the frame of the slot question: labels at x 400, targets left of
@@ -326,7 +328,7 @@ constexpr double CibleX = 250, LigneSin = 40, LigneTan = 190, DecalageEtiquette 
 
 void page3(Node* page) {
     Node* p = groupe(page, 3);
-    panneau(p, "cadreFigure", QRectF(-460, -286, 424, 376));
+    panneau(p, "cadreFigure", QRectF(Gauche, -286, 418, 376));
     schema(p, "schema", QRectF(-440, -250, 384, 320), false);
     texteCentre(p, "legende", fr("Triangle ABC rectangle en B"), 20, couleur::Ardoise2, -248, -264);
 
@@ -341,12 +343,12 @@ void page3(Node* page) {
             fr("Dans un triangle rectangle, le sinus d’un angle aigu est le quotient de la longueur du côté "
                "opposé à cet angle par celle de l’hypoténuse. La tangente d’un angle aigu est le quotient de "
                "la longueur du côté opposé à cet angle par celle du côté adjacent."),
-            -460, 104, 460);
+            Gauche, 104, 460);
 
     // The two formulas, each a fraction of two targets.
     Node* formules = p->add<Node>("formules");
     formules->graphics().beginFill(couleur::Vert, 0.12);
-    formules->graphics().drawRoundRect(40, -40, 420, 320, 14);
+    formules->graphics().drawRoundRect(40, -40, Droite - 40, 320, 14);
     formules->graphics().endFill();
     formules->setMouseEnabled(false);
     formules->setMouseChildren(false);
@@ -404,10 +406,10 @@ void page4(Node* page) {
 
     Node* s = p->add<Node>("cadreSchema");
     s->graphics().beginFill(couleur::BleuPale, 0.18);
-    s->graphics().drawRoundRect(100, -286, 360, 440, 16);
+    s->graphics().drawRoundRect(100, -286, Droite - 100, 440, 16);
     s->graphics().endFill();
     s->setMouseEnabled(false);
-    schema(p, "schema", QRectF(110, -230, 344, 360), true);
+    schema(p, "schema", QRectF(110, -230, Droite - 10 - 110, 360), true);
     texteCentre(p, "legende", fr("Triangle ABC rectangle en B"), 20, couleur::Ardoise2, 280, -256);
     texte(p, "suite", fr("Appuie sur «~Valider~» pour passer à la dernière question."), 20, couleur::Ardoise2,
           -440, 322 - 14);
@@ -417,7 +419,7 @@ void page5(Node* page) {
     Node* p = groupe(page, 5);
     entete(p, QStringLiteral("Question 3 sur 3"),
            fr("Le triangle ABC est rectangle en~B. Indique si chaque phrase est vraie ou fausse."), 700,
-           -460);
+           Gauche);
     // Expected answers: false, false, false, true, true, true, false. In ABC, right-angled at B, the
     // side opposite the angle at A is [BC]; BC/AB is its tangent, larger than its sine BC/AC; BC/AC is
     // its sine, smaller than its tangent BC/AB; for the angle at C, [AB] is opposite and [AC] the
@@ -438,8 +440,8 @@ void page5(Node* page) {
         r->setPos(LignesX, y);
         enonceVraiFaux(p, QStringLiteral("enonce%1").arg(i), fr(enonces[i - 1]), LignesX, y, LignesL, LigneH);
     }
-    panneau(p, "cadreSchema", QRectF(284, -196, 176, 416));
-    schema(p, "schema", QRectF(284, -120, 176, 260), false);
+    panneau(p, "cadreSchema", QRectF(280, -196, Droite - 280, 416));
+    schema(p, "schema", QRectF(280, -120, Droite - 280, 260), false);
 }
 
 void page6(Node* page) {
@@ -465,10 +467,10 @@ void page6(Node* page) {
 
     Node* s = p->add<Node>("cadreSchema");
     s->graphics().beginFill(couleur::BleuPale, 0.18);
-    s->graphics().drawRoundRect(100, -286, 360, 440, 16);
+    s->graphics().drawRoundRect(100, -286, Droite - 100, 440, 16);
     s->graphics().endFill();
     s->setMouseEnabled(false);
-    schema(p, "schema", QRectF(110, -230, 344, 360), true);
+    schema(p, "schema", QRectF(110, -230, Droite - 10 - 110, 360), true);
     texteCentre(p, "legende", fr("Triangle ABC rectangle en B"), 20, couleur::Ardoise2, 280, -256);
 }
 
@@ -507,7 +509,7 @@ std::unique_ptr<Node> ap03(const QString& name) {
     texte(page.get(), "intitule", fr("Activité 3~: sinus et tangente d’un angle aigu"), 32, couleur::Ardoise,
           -456, -356);
     Node* carteNode = page->add<Node>("carte");
-    carte(carteNode, QRectF(-476, -300, 952, 668));
+    carte(carteNode, QRectF(-470, -300, 940, 664));
     carteNode->setMouseEnabled(false);
 
     page1(page.get());

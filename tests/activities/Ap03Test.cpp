@@ -113,14 +113,14 @@ TEST_F(Ap03Test, etiquettesEtCiblesDeLaPage3) {
             EXPECT_FALSE(boites[i].intersects(boites[j])) << i + 1 << " " << j + 1;
 }
 
-// Every page stays inside the area a 5:4 screen shows; every statement fits its row; each ratio's
-// value, however long, stays inside its button, right of its "=".
+// Every page stays inside the safe area (a 5:4 screen shows x −480…480); every statement fits its row; each
+// ratio's value, however long, stays inside its button, right of its "=".
 TEST_F(Ap03Test, miseEnPageDansLesLimites) {
     for (int look = 1; look <= 6; ++look) {
         page->setLook(look);
         const QRectF b = page->bounds(page);
-        EXPECT_GE(b.left(), -480) << look;
-        EXPECT_LE(b.right(), 480) << look;
+        EXPECT_GE(b.left(), -470) << look;
+        EXPECT_LE(b.right(), 470) << look;
         EXPECT_GE(b.top(), -372) << look;
         EXPECT_LE(b.bottom(), 372) << look;
     }
