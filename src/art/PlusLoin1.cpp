@@ -1,32 +1,26 @@
 #include "art/PlusLoin1.h"
 #include "art/Controls.h"
+#include "art/Formule.h"
+#include "art/PageActivite.h"
 #include "art/Menu01.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 #include <cmath>
 #include <numbers>
-#include <tuple>
+#include <functional>
 #include <vector>
 
 namespace art {
 
 namespace {
 
-// French typography: "~" marks a no-break space; a fraction such as "AB/OA" is glued so that no line
-// breaks at its slash.
-QString fr(const char* utf8) {
-    return QString::fromUtf8(utf8)
-        .replace(QStringLiteral("~"), QString(QChar(0x00A0)))
-        .replace(QStringLiteral("/"), QString::fromUtf8("\u2060/\u2060"));
-}
+QString fr(const char* utf8) { return frTexte(utf8); }
 
 constexpr double R = 400;
 // The figure's panel: everything the figure draws stays inside it.
 const QRectF Panneau(-466, -290, 556, 648);
 // The right column.
 constexpr double ColX = 106, ColL = 360;
-// The label tags and their slots.
-constexpr double EtiqL = 88, EtiqH = 46;
 
 // Text colours dark enough on white for their size (the line colours of the figure are paler).
 constexpr Color TexteConsigne = 0x1F7FAA, TexteCos = 0x1F7FAA, TexteSin = 0x6A48AD, TexteTan = 0x4A8A1E, Lettres = 0x454E5D,
@@ -51,9 +45,10 @@ void cercle(Node* page) {
     c->setMouseChildren(false);
     auto& g = c->graphics();
     g.lineStyle(2, couleur::Ardoise2);
-    g.moveTo(-24, 0);
+    // Barely past O: the values of cos x and sin x come close to O on either side.
+    g.moveTo(-4, 0);
     g.lineTo(R + 48, 0);
-    g.moveTo(0, 24);
+    g.moveTo(0, 4);
     g.lineTo(0, -R - 44);
     fleche(g, QPointF(R + 56, 0), QPointF(1, 0));
     fleche(g, QPointF(0, -R - 52), QPointF(0, -1));
@@ -69,9 +64,11 @@ void cercle(Node* page) {
         const double t = k * std::numbers::pi / 360;
         g.lineTo(R * std::cos(t), -R * std::sin(t));
     }
-    texte(c, "lettreO", "O", 24, Lettres, -26, 6);
-    texte(c, "lettreI", "I", 24, Lettres, R + 6, 6);
-    texte(c, "lettreJ", "J", 24, Lettres, -24, -R - 16);
+    // O and I a little away from the values and from B, which come near them at the ends of A's
+    // course; J under its tick, clear of A's letter when A is at J.
+    texte(c, "lettreO", "O", 24, Lettres, -40, 6);
+    texte(c, "lettreI", "I", 24, Lettres, R + 16, 6);
+    texte(c, "lettreJ", "J", 24, Lettres, -26, -R + 4);
 }
 
 // A right-angle mark: the small square of the corner, 14 × 14, drawn from its bottom-left corner so
@@ -120,7 +117,12 @@ void figure(Node* page) {
 
     angleDroit(page, "droitH");
     angleDroit(page, "droitV");
-    texte(page, "letB", "B", 24, Lettres, 0, 0);
+    // B's letter sits a little below and right of the point the figure gives it, clear of the
+    // axis and, when B comes near O, of the cosine's value.
+    Node* b = page->add<Node>("letB");
+    b->setMouseEnabled(false);
+    b->setMouseChildren(false);
+    texte(b, "lettre", "B", 24, Lettres, 2, 6);
     texte(page, "letT", "T", 24, Lettres, OrigineCercle.x() + R + 6, 0);
     texte(page, "letA", "A", 26, LettreA, 0, 0);
     texte(page, "cosTxt", "", 20, TexteCos, 0, 0);
@@ -169,103 +171,65 @@ double encadre(Node* page, int look, const QString& name, const QString& corps, 
 
 /*---- Slot questions ----*/
 
-void etiquette(Node* groupe, int n) {
-    Node* e = groupe->add<Node>(QStringLiteral("etiquette%1").arg(n));
-    Graphics& g = e->graphics();
-    g.noLine();
-    g.beginFill(0x000000, 0.10);
-    g.drawRoundRect(-EtiqL / 2, -EtiqH / 2 + 3, EtiqL, EtiqH, 12);
-    g.beginFill(couleur::Blanc);
-    g.drawRoundRect(-EtiqL / 2, -EtiqH / 2, EtiqL, EtiqH, 12);
-    g.endFill();
-    g.lineStyle(2, couleur::Ardoise2);
-    g.drawRoundRect(-EtiqL / 2, -EtiqH / 2, EtiqL, EtiqH, 12);
-    TextField* v = texteCentre(e, "val", "AB", 24, couleur::Ardoise, 0, 0);
-    v->setText(QString());
-    e->setMouseChildren(false);
+void etiquettes(Node* groupe, int n) {
+    for (int k = 1; k <= n; ++k) groupe->addChild(etiquette(QStringLiteral("etiquette%1").arg(k)));
 }
 
-// A dashed rounded slot the size of a label, centred on (x, y).
-void cible(Node* groupe, int k, double x, double y) {
-    Node* c = groupe->add<Node>(QStringLiteral("cible%1").arg(k));
-    Graphics& g = c->graphics();
-    const double w = EtiqL + 4, h = EtiqH + 4, l = -w / 2, t = -h / 2;
-    g.noLine();
-    g.beginFill(couleur::BleuPale, 0.22);
-    g.drawRoundRect(l, t, w, h, 12);
-    g.endFill();
-    g.lineStyle(2, couleur::Ardoise3);
-    auto tirets = [&g](QPointF a, QPointF b) {
-        const QPointF d = b - a;
-        const double len = std::hypot(d.x(), d.y());
-        for (double s = 0; s < len; s += 12) {
-            const double e = std::min(s + 7, len);
-            g.moveTo(a.x() + d.x() * s / len, a.y() + d.y() * s / len);
-            g.lineTo(a.x() + d.x() * e / len, a.y() + d.y() * e / len);
-        }
-    };
-    tirets({l + 10, t}, {l + w - 10, t});
-    tirets({l + 10, t + h}, {l + w - 10, t + h});
-    tirets({l, t + 10}, {l, t + h - 10});
-    tirets({l + w, t + 10}, {l + w, t + h - 10});
-    c->setPos(x, y);
-    c->setMouseEnabled(false);
+Node* groupe(Node* page, const QString& name, int look) {
+    Node* g = page->add<Node>(name);
+    page->setChildLooks(g, {look});
+    return g;
 }
 
-// A fraction bar of the formulas, centred on x.
-void barre(Node* groupe, double x, double y, double l = EtiqL + 16) {
-    groupe->graphics().lineStyle(3, couleur::Ardoise);
-    groupe->graphics().moveTo(x - l / 2, y);
-    groupe->graphics().lineTo(x + l / 2, y);
-}
-
-TextField* symbole(Node* groupe, const QString& name, const QString& t, double x, double cy,
-                   TextAlign align = TextAlign::Left) {
-    TextField* s = texte(groupe, name, t, 26, couleur::Ardoise, x, 0, 0, align);
-    s->setY(cy - s->boxHeight() / 2);
-    return s;
-}
-
-// The targets are added under the labels so that a label always lies over its slot.
+// The targets come first so that a label always lies over its slot.
 void questionPL1Q2(Node* page) {
-    Node* g = page->add<Node>("questionPL1Q2");
-    page->setChildLooks(g, {2});
-    const double xf = 268;
-    for (auto [k, by, nom] : {std::tuple{1, -44.0, "cos x ="}, std::tuple{3, 126.0, "sin x ="}}) {
-        symbole(g, QStringLiteral("formule%1").arg(k), QString::fromUtf8(nom).replace(' ', QChar(0x00A0)), ColX + 8,
-                by);
-        cible(g, k, xf, by - 32);
-        cible(g, k + 1, xf, by + 32);
-        barre(g, xf, by);
-    }
-    for (int n = 1; n <= 6; ++n) etiquette(g, n);
+    Node* g = groupe(page, "questionPL1Q2", 2);
+    // Both fractions start at the same place, whatever the width of their names.
+    Formule(g, "nomCos", ColX + 6, -44).texte(fr("cos~x ="));
+    Formule(g, "formuleCos", ColX + 100, -44).fractionCibles("cible1", "cible2");
+    Formule(g, "nomSin", ColX + 6, 126).texte(fr("sin~x ="));
+    Formule(g, "formuleSin", ColX + 100, 126).fractionCibles("cible3", "cible4");
+    etiquettes(g, 6);
 }
 
 void questionPL1Q6(Node* page) {
-    Node* g = page->add<Node>("questionPL1Q6");
-    page->setChildLooks(g, {6});
-    const double by = 30;
-    cible(g, 1, 190, by - 32);
-    cible(g, 2, 190, by + 32);
-    barre(g, 190, by, EtiqL + 8);
-    symbole(g, "egal", "=", 266, by, TextAlign::Center);
-    cible(g, 3, 342, by - 32);
-    cible(g, 4, 342, by + 32);
-    barre(g, 342, by, EtiqL + 8);
-    for (int n = 1; n <= 6; ++n) etiquette(g, n);
+    Node* g = groupe(page, "questionPL1Q6", 6);
+    Formule(g, "formule", 0, 30).fractionCibles("cible1", "cible2").texte(" = ").fractionCibles("cible3", "cible4").centreSur(296);
+    etiquettes(g, 6);
 }
 
+// TI = (… × …) / …: two slots over the bar, one under it.
 void questionPL1Q7(Node* page) {
-    Node* g = page->add<Node>("questionPL1Q7");
-    page->setChildLooks(g, {8});
-    const double by = -2;
-    symbole(g, "ti", QString::fromUtf8("TI =").replace(' ', QChar(0x00A0)), ColX + 4, by);
-    cible(g, 1, 232, by - 32);
-    symbole(g, "fois", QString::fromUtf8("×"), 292, by - 32, TextAlign::Center);
-    cible(g, 2, 352, by - 32);
-    barre(g, 292, by, 230);
-    cible(g, 3, 292, by + 32);
-    for (int n = 1; n <= 3; ++n) etiquette(g, n);
+    Node* g = groupe(page, "questionPL1Q7", 8);
+    const double axe = -2, ecart = 8 + HauteurEtiquette / 2;
+    Formule debut(g, "formule", ColX + 4, axe);
+    debut.texte(fr("TI = "));
+    const double x0 = ColX + 4 + debut.largeur(), largeur = 2 * LargeurEtiquette + 44 + 12;
+    const double cx = x0 + largeur / 2;
+    g->addChild(cibleEtiquette("cible1"))->setPos(x0 + 6 + LargeurEtiquette / 2, axe - ecart);
+    texteCentre(g, "fois", QString::fromUtf8("×"), 26, couleur::Ardoise, cx, axe - ecart);
+    g->addChild(cibleEtiquette("cible2"))->setPos(x0 + largeur - 6 - LargeurEtiquette / 2, axe - ecart);
+    g->addChild(cibleEtiquette("cible3"))->setPos(cx, axe + ecart);
+    g->graphics().lineStyle(2.5, couleur::Ardoise);
+    g->graphics().moveTo(x0, axe);
+    g->graphics().lineTo(x0 + largeur, axe);
+    etiquettes(g, 3);
+}
+
+// A cream box across the column holding a typeset formula; returns the y under it.
+double encadreFormule(Node* page, int look, const QString& name, double y, const std::function<void(Formule&)>& f) {
+    Node* e = page->add<Node>(name);
+    const double h = 92;
+    e->graphics().beginFill(couleur::Creme);
+    e->graphics().drawRoundRect(ColX, y, ColL, h, 12);
+    e->graphics().endFill();
+    Formule formule(e, "formule", 0, y + h / 2, 24);
+    f(formule);
+    formule.centreSur(ColX + ColL / 2);
+    e->setMouseEnabled(false);
+    e->setMouseChildren(false);
+    page->setChildLooks(e, {look});
+    return y + h + 10;
 }
 
 /*---- The pages ----*/
@@ -330,10 +294,13 @@ void pages(Node* page) {
     y = entete(page, 7, QString::fromUtf8("Le théorème de Thalès"), couleur::Violet);
     y = paragraphe(page, 7, "enonce7", fr("Dans les triangles OAB et OTI, les trois rapports sont égaux~:"),
                    y);
-    y = encadre(page, 7, "rapports7", fr("OA/OT~=~OB/OI~=~AB/TI"), y + 2);
+    y = encadreFormule(page, 7, "rapports7", y + 2, [](Formule& f) {
+        f.fraction("OA", "OT").texte(" = ").fraction("OB", "OI").texte(" = ").fraction("AB", "TI");
+    });
     y = paragraphe(page, 7, "suite7a",
                    fr("Or OI~=~1, OB~=~cos~x et AB~=~sin~x. L'égalité OB/OI~=~AB/TI s'écrit donc~:"), y);
-    y = encadre(page, 7, "egalite7", fr("cos~x/1~=~sin~x/TI"), y + 2);
+    y = encadreFormule(page, 7, "egalite7", y + 2,
+                       [](Formule& f) { f.fraction(fr("cos~x"), "1").texte(" = ").fraction(fr("sin~x"), "TI"); });
     paragraphe(page, 7, "suite7", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, TexteConsigne);
 
     // Page 8: TI from the cross products.
@@ -347,7 +314,8 @@ void pages(Node* page) {
     // Page 9: the tangent of x.
     y = entete(page, 9, QString::fromUtf8("La tangente d'un angle"), couleur::Violet);
     y = paragraphe(page, 9, "enonce9", fr("Ainsi TI~=~sin~x/cos~x. Ce quotient s'appelle la tangente de x~:"), y);
-    y = encadre(page, 9, "definition9", fr("tan~x~=~sin~x/cos~x"), y + 2);
+    y = encadreFormule(page, 9, "definition9", y + 2,
+                       [](Formule& f) { f.texte(fr("tan~x = ")).fraction(fr("sin~x"), fr("cos~x")); });
     y = paragraphe(page, 9, "suite9a",
                    fr("Dans le triangle OTI rectangle en I, c'est aussi TI/OI~: le côté opposé à l'angle x divisé "
                       "par le côté adjacent. Sur la figure, tan~x est la longueur TI."),

@@ -47,7 +47,7 @@ FigureCercle::FigureCercle(Node* page) : FigureVivante(page, indexTraces(page)),
     droitH_ = requiertEnfant(page, "droitH");
     droitV_ = requiertEnfant(page, "droitV");
     letA_ = requiertEnfant<TextField>(page, "letA");
-    letB_ = requiertEnfant<TextField>(page, "letB");
+    letB_ = requiertEnfant(page, "letB");
     letT_ = requiertEnfant<TextField>(page, "letT");
     angleTxt_ = requiertEnfant<TextField>(page, "angleTxt");
     cosTxt_ = requiertEnfant<TextField>(page, "cosTxt");
@@ -136,11 +136,18 @@ void FigureCercle::effectueTraces() {
 void FigureCercle::placeTextes(const Placements& p) {
     if (angleTxt_) {
         angleTxt_->setText(p.angle);
-        // Inside the mark from 30°; above the radius below that, where the mark is too thin.
-        const double phi = (p.x >= 30 ? p.x / 2.0 : p.x + 16.0) * std::numbers::pi / 180;
-        const double r = 64;
-        angleTxt_->setPos(p.O.x() + r * std::cos(phi) - angleTxt_->boxWidth() / 2,
-                          p.O.y() - r * std::sin(phi) - angleTxt_->boxHeight() / 2);
+        // Inside the mark from 30°; above the radius below that, where the mark is too thin; under
+        // the axis when A is so low that the projection's dashes would cross it.
+        QPointF c(p.O.x() + 62, p.O.y() + 16);
+        if (p.x > 6) {
+            const double phi = (p.x >= 30 ? p.x / 2.0 : p.x + 16.0) * std::numbers::pi / 180;
+            c = QPointF(p.O.x() + 64 * std::cos(phi), p.O.y() - 64 * std::sin(phi));
+            // Near 90° the side [AB] comes back to the mark: the text keeps to its right.
+            const double gauche = c.x() - angleTxt_->boxWidth() / 2;
+            if (p.x >= 30 && gauche < p.H.x() + 6 && c.x() + angleTxt_->boxWidth() / 2 > p.H.x() - 6)
+                c.setX(p.H.x() + 6 + angleTxt_->boxWidth() / 2);
+        }
+        angleTxt_->setPos(c.x() - angleTxt_->boxWidth() / 2, c.y() - angleTxt_->boxHeight() / 2);
         if (page_) page_->setChildIndex(angleTxt_, page_->numChildren() - 1);
     }
     if (cosTxt_) {

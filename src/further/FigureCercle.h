@@ -48,7 +48,8 @@ class FigureCercle : public FigureVivante {
     Node* cercle_ = nullptr;
     Node* point_ = nullptr;
     Node *droitH_ = nullptr, *droitV_ = nullptr;
-    TextField *letA_ = nullptr, *letB_ = nullptr, *letT_ = nullptr;
+    Node* letB_ = nullptr;
+    TextField *letA_ = nullptr, *letT_ = nullptr;
     TextField *angleTxt_ = nullptr, *cosTxt_ = nullptr, *sinTxt_ = nullptr, *tanTxt_ = nullptr;
     cercleTrigo::Placements trace_;
 };
