@@ -4,6 +4,7 @@
 #include "geom/Grille.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include "tools/Aides.h"
 
 namespace {
 constexpr Color CouleurSucces = 0x65748B;
@@ -125,6 +126,26 @@ void EcranExercice::debutQuestion() {
     montre(valider_.noeud(), true);
     montre(noeud(QStringLiteral("btQuitter")), true);
     montre(noeud(QStringLiteral("btSuite")), false);
+}
+
+void EcranExercice::noteTroisParties(int points, const std::function<void()>& afficheCorrection,
+                                      std::function<void()> suite) {
+    if (points < 3) {
+        afficheCorrection();
+        montrePanneau(4 - points);
+    } else {
+        montrePanneau(1);
+    }
+    progression_.score += points;
+    const double r = static_cast<double>(progression_.score) / (3.0 * progression_.numQuestion);
+    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor(r), TexteCompteur::Pourcentage,
+                     progression_);
+    arreteSurSuite(std::move(suite));
+}
+
+void EcranExercice::arreteSurSuite(std::function<void()> suite) {
+    if (Node* s = noeud(QStringLiteral("btSuite")))
+        clicSuite_ = s->on(PointerType::Click, [suite = std::move(suite)](const PointerEvent&) { suite(); });
 }
 
 void EcranExercice::finQuestion() {

@@ -68,6 +68,12 @@ class EcranExercice : public Ecran {
     void debutQuestion();
     // Once an answer is validated: the validate and quit buttons hidden, the next button shown.
     void finQuestion();
+    // The scoring of a question of three parts (exercises 1 and 2), `points` of them right: the
+    // correction drawn when one is wrong, the panel's look (1 all right, else 4 − points), the score
+    // and the success counter, and the next button leading to `suite`.
+    void noteTroisParties(int points, const std::function<void()>& afficheCorrection, std::function<void()> suite);
+    // The next button runs `suite` (once).
+    void arreteSurSuite(std::function<void()> suite);
     // Shows or hides a node (null does nothing).
     static void montre(Node* n, bool visible);
     // A colour tint to `c` in `duree` seconds (at once for 0).

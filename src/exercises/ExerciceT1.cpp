@@ -170,19 +170,7 @@ void ExerciceT1::checkT1() {
     for (int k = 1; k <= 3; ++k)
         if (array3Rep_[k - 1] == nomJuste(k)) ++justes;
     dernierCompte_ = justes;
-    if (justes < 3) {
-        afficheCorrectionT1();
-        montrePanneau(4 - justes);
-    } else {
-        montrePanneau(1);
-    }
-
-    progression_.score += justes;
-    const double r = static_cast<double>(progression_.score) / (3.0 * progression_.numQuestion);
-    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor(r), TexteCompteur::Pourcentage,
-                     progression_);
-    if (Node* s = noeud(QStringLiteral("btSuite")))
-        clicSuite_ = s->on(PointerType::Click, [this](const PointerEvent&) { suiteT1(); });
+    noteTroisParties(justes, [this] { afficheCorrectionT1(); }, [this] { suiteT1(); });
 }
 
 void ExerciceT1::afficheCorrectionT1() {

@@ -217,19 +217,7 @@ void ExerciceT2::checkT2() {
     for (int i = 0; i < 3; ++i)
         if (i < arrayReponse_.size() && array3Rep_[i] == arrayReponse_[i]) ++points;
     dernierCompte_ = points;
-    if (points < 3) {
-        afficheCorrectionT2();
-        montrePanneau(4 - points);
-    } else {
-        montrePanneau(1);
-    }
-
-    progression_.score += points;
-    const double r = static_cast<double>(progression_.score) / (3.0 * progression_.numQuestion);
-    setIndexCompteur(noeud(QStringLiteral("compteur2")), r, chooseColor(r), TexteCompteur::Pourcentage,
-                     progression_);
-    if (Node* s = noeud(QStringLiteral("btSuite")))
-        clicSuite_ = s->on(PointerType::Click, [this](const PointerEvent&) { suiteT2(); });
+    noteTroisParties(points, [this] { afficheCorrectionT2(); }, [this] { suiteT2(); });
 }
 
 void ExerciceT2::afficheCorrectionT2() {

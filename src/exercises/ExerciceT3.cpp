@@ -357,8 +357,7 @@ void ExerciceT3::validerExo3() {
         p->setAlpha(1);
     }
     afficheSolution();
-    if (Node* s = noeud(QStringLiteral("btSuite")))
-        clicSuite_ = s->on(PointerType::Click, [this](const PointerEvent&) { suiteT3(); });
+    arreteSurSuite([this] { suiteT3(); });
 }
 
 void ExerciceT3::afficheSolution() {
