@@ -1,5 +1,6 @@
 // ortalis-probe: drives the headless stage from the command line (screenshots, scenarios, the
 // calculator and the expression compiler), for tests and for looking at screens without a display.
+#include "platform/System.h"
 #include "probe/Harness.h"
 #include "probe/Scenario.h"
 #include <QGuiApplication>
@@ -110,7 +111,14 @@ int main(int argc, char** argv) {
     if (target.isEmpty()) return usage(err);
 
     Scenario sc(o, out);
-    if (cmd == "run") return sc.runFile(target);
+    if (cmd == "run") {
+        // A drawn part that the code requires and does not find fails the scenario, by name.
+        QStringList manquantes;
+        sys::setMissingPartHook([&manquantes](const QString& path) { manquantes << path; });
+        const int rc = sc.runFile(target);
+        for (const QString& m : manquantes) err << "Partie manquante : " << m << "\n";
+        return rc != 0 ? rc : (manquantes.isEmpty() ? 0 : 1);
+    }
 
     if (!script.isEmpty()) {
         const int rc = sc.runFile(script);

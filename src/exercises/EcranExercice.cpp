@@ -3,6 +3,7 @@
 #include "exercises/FinExercice.h"
 #include "geom/Grille.h"
 #include "platform/Stage.h"
+#include "platform/System.h"
 #include "platform/TextField.h"
 #include "tools/Aides.h"
 
@@ -18,13 +19,19 @@ EcranExercice::~EcranExercice() = default;
 Node* EcranExercice::noeud(const QString& path) const {
     // Step by step among direct children: exercise 3's panel and solution hold fields of the same
     // names as the page's (txt1 …), which a search among all descendants could reach first.
+    // Every part looked up is required: a missing one is reported by name.
     Node* n = exercice_.get();
+    if (!n) return nullptr;
     for (const QString& pas : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) n = n ? n->child(pas) : nullptr;
+    if (!n) sys::reportMissingPart(path);
     return n;
 }
 
 TextField* EcranExercice::champ(const QString& path) const {
-    return dynamic_cast<TextField*>(noeud(path));
+    Node* n = noeud(path);
+    auto* t = dynamic_cast<TextField*>(n);
+    if (n && !t) sys::reportMissingPart(path);
+    return t;
 }
 
 void EcranExercice::creeGrille(double w, double h, QPointF pos, double xMax, double yMax) {
