@@ -78,7 +78,7 @@ void question2(Node* page) {
                           frTexte("Tu as trouvé cos~x = AB/AC et sin~x = BC/AC. Pour calculer sin~x / cos~x, "
                                   "on divise donc BC/AC par AB/AC~:"),
                           0, y, 456);
-    Formule f(q, "formule", 0, e->y() + e->boxHeight() + 62, 26);
+    Formule f(q, "formule", 0, e->y() + e->boxHeight() + 76, 26);
     f.fraction(frTexte("sin~x"), frTexte("cos~x")).texte(" = ").fractionDeFractions("BC", "AC", "AB", "AC");
     f.centreSur(228);
     enonce(q, "question", frTexte("Diviser par une fraction non nulle revient à~:"), -456, 0, 700, 22);
@@ -98,7 +98,7 @@ void question3(Node* page) {
     const double y = entete(q, "entete", "Question 3 sur 5", 0, -286);
     enonce(q, "consigne",
            frTexte("Diviser par AB/AC revient à multiplier par son inverse. Fais glisser les étiquettes "
-                   "pour écrire sin~x / cos~x comme le produit de deux fractions."),
+                   "pour écrire sin~x / cos~x comme le produit de sin~x par l'inverse de cos~x."),
            0, y, 456);
     Formule f(q, "formule", 0, 125, 26);
     f.fraction(frTexte("sin~x"), frTexte("cos~x"))
