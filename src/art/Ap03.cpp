@@ -18,7 +18,9 @@ namespace {
 
 const QString nbsp = QString(QChar(0x00A0));
 
-constexpr Color CouleurPoint = 0x3BAEDA;
+// Texts in the palette's blue and green would read at only 2.5 : 1 and 2.3 : 1 on white: their
+// deeper shades, for text, read at more than 4 : 1. Lines keep the palette's colours.
+constexpr Color BleuFonce = 0x1F7FA8;
 constexpr Color VertFonce = 0x4E8A2A; // green text on white (the page's colour, darkened to be read)
 constexpr Color VertPale = 0xE7F4DC;
 
@@ -159,12 +161,11 @@ Node* schema(Node* parent, const QString& name, const QRectF& r, bool cotes) {
     g.moveTo(B.x() - 18, B.y());
     g.lineTo(B.x() - 18, B.y() - 18);
     g.lineTo(B.x(), B.y() - 18);
-    texte(d, "A", "A", 26, CouleurPoint, A.x() - 26, A.y() - 16);
-    texte(d, "B", "B", 26, CouleurPoint, B.x() + 6, B.y() - 8);
-    texte(d, "C", "C", 26, CouleurPoint, C.x() + 6, C.y() - 30);
+    texte(d, "A", "A", 26, BleuFonce, A.x() - 26, A.y() - 16);
+    texte(d, "B", "B", 26, BleuFonce, B.x() + 6, B.y() - 8);
+    texte(d, "C", "C", 26, BleuFonce, C.x() + 6, C.y() - 30);
     if (cotes) {
-        texteCentre(d, "adjacent", fr("côté adjacent à BÂC"), 20, couleur::Bleu, (A.x() + B.x()) / 2,
-                    A.y() + 26);
+        texteCentre(d, "adjacent", fr("côté adjacent à BÂC"), 20, BleuFonce, (A.x() + B.x()) / 2, A.y() + 26);
         TextField* o1 = texte(d, "oppose", fr("côté"), 20, VertFonce, B.x() + 12, (B.y() + C.y()) / 2 - 26);
         texte(d, "oppose2", fr("opposé"), 20, VertFonce, o1->x(), o1->y() + 24);
         texte(d, "oppose3", fr("à BÂC"), 20, VertFonce, o1->x(), o1->y() + 48);
@@ -276,7 +277,7 @@ void page1(Node* page) {
     const char* cotes[3][3] = {{"l’hypoténuse", "[AC]", "[AE]"},
                                {"le côté adjacent", "[AB]", "[AD]"},
                                {"le côté opposé", "[BC]", "[DE]"}};
-    const Color couleurs[3] = {couleur::Violet, couleur::Bleu, VertFonce};
+    const Color couleurs[3] = {couleur::Violet, BleuFonce, VertFonce};
     for (int i = 0; i < 3; ++i) {
         const double cy = y + 1.5 * h + i * h;
         texteMilieu(tab, QStringLiteral("nom%1").arg(i + 1), fr(cotes[i][0]), 20, couleurs[i], x + 24, cy);
@@ -399,7 +400,7 @@ void page4(Node* page) {
     y = formule(p, "formuleSin", QString::fromUtf8("sin BÂC"), fr("côté opposé à BÂC"),
                 QString::fromUtf8("hypoténuse"), "BC", "AC", -440, y, 520, VertFonce, couleur::Violet);
     y = formule(p, "formuleTan", QString::fromUtf8("tan BÂC"), fr("côté opposé à BÂC"),
-                fr("côté adjacent à BÂC"), "BC", "AB", -440, y + 14, 520, VertFonce, couleur::Bleu);
+                fr("côté adjacent à BÂC"), "BC", "AB", -440, y + 14, 520, VertFonce, BleuFonce);
     texte(p, "calculatrice",
           fr("La calculatrice les donne avec les touches «~sin~» et «~tan~», en mode degrés."), 20,
           couleur::Ardoise2, -440, y + 16, 520);
@@ -455,11 +456,11 @@ void page6(Node* page) {
               22, couleur::Ardoise, -440, -222, 520);
     double y = t->y() + t->boxHeight() + 12;
     y = formule(p, "formuleCos", QString::fromUtf8("cos BÂC"), fr("côté adjacent à BÂC"),
-                QString::fromUtf8("hypoténuse"), "AB", "AC", -440, y, 520, couleur::Bleu, couleur::Violet);
+                QString::fromUtf8("hypoténuse"), "AB", "AC", -440, y, 520, BleuFonce, couleur::Violet);
     y = formule(p, "formuleSin", QString::fromUtf8("sin BÂC"), fr("côté opposé à BÂC"),
                 QString::fromUtf8("hypoténuse"), "BC", "AC", -440, y + 10, 520, VertFonce, couleur::Violet);
     y = formule(p, "formuleTan", QString::fromUtf8("tan BÂC"), fr("côté opposé à BÂC"),
-                fr("côté adjacent à BÂC"), "BC", "AB", -440, y + 10, 520, VertFonce, couleur::Bleu);
+                fr("côté adjacent à BÂC"), "BC", "AB", -440, y + 10, 520, VertFonce, BleuFonce);
     texte(p, "astuce",
           fr("Pour t’en souvenir~: «~CAH SOH TOA~» (Cosinus = Adjacent sur Hypoténuse, Sinus = Opposé sur "
              "Hypoténuse, Tangente = Opposé sur Adjacent)."),

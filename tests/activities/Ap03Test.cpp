@@ -3,6 +3,8 @@
 #include "platform/TextField.h"
 #include "probe/Harness.h"
 #include "tools/InstancesCibles.h"
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -177,4 +179,45 @@ TEST_F(Ap03Test, typographieFrancaise) {
     };
     parcourt(page);
     EXPECT_GT(textes, 80);
+}
+
+namespace {
+// WCAG relative luminance of an sRGB colour, and the contrast of two colours.
+double luminance(Color c) {
+    auto canal = [](unsigned v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal((c >> 16) & 0xFF) + 0.7152 * canal((c >> 8) & 0xFF) + 0.0722 * canal(c & 0xFF);
+}
+double contraste(Color a, Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+// The pages' own coloured texts read on the card's white: 3 : 1 from 19 px, 4.5 : 1 below (white
+// texts sit on the deep green of the chips and the table's head, 4.2 : 1). The figures' measures are
+// activity 1's.
+TEST_F(Ap03Test, textesLisibles) {
+    int textes = 0;
+    std::function<void(const Node*)> parcourt = [&](const Node* n) {
+        if (n->name() == "triangle") return;
+        if (const auto* t = dynamic_cast<const TextField*>(n); t && !t->text().isEmpty()) {
+            ++textes;
+            const QString quoi = n->parent()->name() + "/" + n->name() + " «" + t->text() + "»";
+            if ((t->color() & 0xFFFFFF) != 0xFFFFFF) {
+                EXPECT_GE(contraste(t->color(), 0xFFFFFF), t->size() >= 19 ? 3.0 : 4.5) << quoi.toStdString();
+            }
+            EXPECT_GE(t->size(), 16) << quoi.toStdString();
+        }
+        for (const auto& e : n->children())
+            parcourt(e.get());
+    };
+    parcourt(page);
+    EXPECT_GT(textes, 60);
+    // The title, on the green background itself.
+    auto* titre = page->childAs<TextField>("intitule");
+    ASSERT_NE(titre, nullptr);
+    EXPECT_GE(contraste(titre->color(), 0x7CBB46), 3);
 }
