@@ -26,7 +26,7 @@ const std::array<const char*, 3> TitresExercices = {
     "Calculer longueurs et angles",
 };
 const std::array<const char*, 6> TitresProblemes = {
-    "L'échelle", "La Terre", "La rampe", "La tour", "Vénus", "Le cerf-volant",
+    "L’échelle", "La Terre", "La rampe", "La tour", "Vénus", "Le cerf-volant",
 };
 const std::array<const char*, 2> TitresPlus = {
     "Le cercle trigonométrique",

@@ -54,9 +54,9 @@ const std::array<Enonce, 6> Enonces = {{
     // SV = 150 000 000 × sin(46°) ≈ 107 900 970 km, so 108 000 000 km to the million (the
     // mean distance of Venus to the Sun is 108,2 million km).
     {"Vue de la Terre, Vénus n’est jamais loin du Soleil~: l’angle entre les directions du Soleil "
-     "et de Vénus ne dépasse pas 46°. Dans cette position, la droite (TV) est tangente à l’orbite "
-     "de Vénus, supposée circulaire~: le triangle STV est rectangle en V. La Terre T est à "
-     "150~millions de km du Soleil S.",
+     "et de Vénus vaut au plus 46° environ. Quand cet angle est le plus grand, la droite (TV) est "
+     "tangente à l’orbite de Vénus, supposée circulaire~: le triangle STV est rectangle en V. La "
+     "Terre T est à 150~millions de km du Soleil S.",
      "Calcule SV arrondie au million de km. Écris-la en km, avec tous ses chiffres."},
     // JHK is right-angled at H, JH = 18 m, angle HJK = 37°: JK = 18 ÷ cos(37°) ≈ 22,54, so 22,5 m
     // to the tenth.
@@ -166,7 +166,7 @@ const std::array<DessinFigure, 6> Dessins = {{
       {"840~km", 250, 74, Violet, 15}, {"α", 289, 214, Ardoise, 18}, {"α", 212, 114, Ardoise, 18},
       {"À Alexandrie", 515, 32, Ardoise2, 15}, {"4~m", 486, 150}, {"53~cm", 519, 243, Ardoise, 15},
       {"α", 514, 124, Ardoise, 18}},
-     375, 70, 10, QRectF(8, 194, 130, 64), 8,
+     368, 70, 10, QRectF(8, 194, 130, 64), 8,
      {"Syène – Alexandrie~: 840~km", "Hauteur du bâton~: 4~m", "Longueur de l’ombre~: 53~cm"}},
     // 3: enlarged 985 / 600 times.
     {600, 337.3,
@@ -180,7 +180,7 @@ const std::array<DessinFigure, 6> Dessins = {{
      570, 28, 10, {}, 0, {}},
     // 5: enlarged 1300 / 600 times and moved; the part from x 76 to 528 and y 16 to 270 shows.
     {600, 270,
-     {{"S", 116, 150, Lettre, 18}, {"T", 390, 128, Lettre, 18}, {"V", 258, 28, Lettre, 18},
+     {{"S", 116, 150, Lettre, 18}, {"T", 405, 132, Lettre, 18}, {"V", 258, 28, Lettre, 18},
       {"Soleil", 150, 186, Ardoise, 15}, {"Terre", 390, 174, Ardoise, 15}, {"Vénus", 302, 30, Ardoise, 15},
       {"150~millions de km", 248, 166, Ardoise, 15}, {"46°", 336, 130, Ardoise, 15},
       {"?", 196, 80, Ardoise, 22}},

@@ -106,6 +106,59 @@ TEST_F(EcranProblemeTest, ChargementDeChaqueProbleme) {
     }
 }
 
+// The page at rest: the statement above the figure, the tools on the right, the buttons under the
+// figure, nothing overlapping and everything inside the width every screen shape shows. Enlarged:
+// the shrink button (and the data panel) inside the part of the figure that shows, the button big
+// enough for a finger.
+TEST_F(EcranProblemeTest, MiseEnPage) {
+    auto boite = [this](const QString& chemin) { return h.need(chemin)->bounds(ecran->exercice()); };
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        entre(n);
+        const QRectF enonce = boite("exercice/enonce"), question = boite("exercice/question");
+        const QRectF dessin = boite("exercice/figure/scene/dessin");
+        EXPECT_LE(enonce.bottom(), question.top());
+        EXPECT_LE(question.bottom() + 4, dessin.top());
+        EXPECT_GE(enonce.top(), -298);
+        const QRectF clavier = boite("exercice/clavier");
+        h.click("exercice/btSwitchMode");
+        const QRectF calculatrice = boite("exercice/calculatrice");
+        h.click("exercice/btSwitchMode");
+        std::vector<QRectF> boutons;
+        for (const char* b : {"btSwitchMode", "btZoom", "btValider"}) {
+            boutons.push_back(boite(QStringLiteral("exercice/") + b));
+            EXPECT_GE(boutons.back().top(), 260) << b;
+            EXPECT_LE(boutons.back().bottom(), 366) << b;
+        }
+        for (const QRectF& r : {enonce, question, clavier, calculatrice, boutons[0], boutons[1], boutons[2]}) {
+            EXPECT_GE(r.left(), -470);
+            EXPECT_LE(r.right(), 470);
+        }
+        for (const QRectF& outil : {clavier, calculatrice}) {
+            for (const QRectF& r : {enonce, question, boutons[0], boutons[1], boutons[2]})
+                EXPECT_FALSE(r.intersects(outil));
+            // The opaque part of the drawing stays clear of the tools.
+            EXPECT_LE(dessin.right() - (n == 6 ? 10 : 0), outil.left() + 1e-6);
+        }
+        for (size_t i = 0; i + 1 < boutons.size(); ++i) EXPECT_LE(boutons[i].right() + 8, boutons[i + 1].left());
+
+        h.click("exercice/btZoom");
+        h.advance(1);
+        const QRectF vue = figure()->mask() ? QRectF(-490, -290, 980, 550) : QRectF(-490, -300, 985, 560);
+        const QRectF minimize = boite("exercice/figure/btMinimize");
+        EXPECT_GE(minimize.width(), 44);
+        EXPECT_TRUE(vue.contains(minimize));
+        EXPECT_LE(minimize.right(), 470);
+        if (Node* dn = figure()->child("donnees")) {
+            const QRectF donnees = dn->bounds(ecran->exercice());
+            EXPECT_TRUE(vue.contains(donnees));
+            EXPECT_GE(donnees.left(), -470);
+            EXPECT_LE(donnees.right(), 470);
+            EXPECT_FALSE(donnees.intersects(minimize));
+        }
+    }
+}
+
 /*---- The readiness rule ----*/
 
 TEST_F(EcranProblemeTest, ValiderSuitLaRegleAvecLePave) {
