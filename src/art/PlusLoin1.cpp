@@ -18,7 +18,7 @@ QString fr(const char* utf8) { return frTexte(utf8); }
 
 constexpr double R = 400;
 // The figure's panel: everything the figure draws stays inside it.
-const QRectF Panneau(-466, -290, 556, 648);
+const QRectF Panneau(-460, -290, 550, 640);
 // The right column.
 constexpr double ColX = 106, ColL = 360;
 
@@ -353,16 +353,19 @@ std::unique_ptr<Node> plusLoin1(const QString& name) {
     Node* page = p.get();
     page->setLookCount(11);
 
-    texte(page, "intitule", fr("Pour aller plus loin~: ") + titrePlus(1), 32, couleur::Blanc, -456, -356);
+    // The menu's name of the screen, after a colon: no capital.
+    QString titre = titrePlus(1);
+    if (!titre.isEmpty()) titre[0] = titre[0].toLower();
+    texte(page, "intitule", fr("Pour aller plus loin~: ") + titre, 32, couleur::Blanc, -456, -356);
     Node* carteNode = page->add<Node>("carte");
-    carte(carteNode, QRectF(-476, -300, 952, 668));
+    carte(carteNode, QRectF(-470, -300, 940, 664));
     carteNode->setMouseEnabled(false);
 
     figure(page);
     pages(page);
 
     Node* valider = page->addChild(boutonValider("btValider"));
-    valider->setPos(378, 338);
+    valider->setPos(378, 336);
     page->setChildLooks(valider, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     Node* quitter = page->addChild(boutonQuitter("btQuitter"));
     quitter->setPos(436, -336);

@@ -425,3 +425,33 @@ TEST_F(PlusLoin1Test, enoncesConformesAuxReponses) {
 }
 
 } // namespace
+
+namespace {
+
+// Every part shown on every page, at both ends of A's course and in between, stays in the safe area
+// of the 1024 × 768 frame; what the figure writes stays in its panel.
+TEST_F(PlusLoin1Test, chaquePageDansLaZoneSure) {
+    const QRectF sure(-470, -372, 940, 744);
+    for (int p = 1; p <= 11; ++p) {
+        jusqua(p);
+        for (double a : {0.2, 16.0, 45.0, 60.0, 83.0, 89.8}) {
+            tireA(a);
+            for (const auto& enfant : page()->children()) {
+                Node* n = enfant.get();
+                if (!n->visible() || n->isMask() || !h.visible("activite/" + n->name())) continue;
+                const QRectF b = n->bounds(page());
+                if (b.isNull()) continue;
+                EXPECT_TRUE(sure.contains(b)) << p << " " << a << " " << n->name().toStdString() << " "
+                                              << b.left() << "," << b.top() << " " << b.right() << "," << b.bottom();
+            }
+            const QRectF panneau = h.need("activite/cadreFigure")->bounds(page());
+            for (const char* champ : {"cosTxt", "sinTxt", "tanTxt", "angleTxt", "letA", "letB", "letT"}) {
+                Node* n = h.need(QStringLiteral("activite/") + champ);
+                if (!n->visible() || n->bounds(page()).isNull()) continue;
+                EXPECT_TRUE(panneau.contains(n->bounds(page()))) << p << " " << a << " " << champ;
+            }
+        }
+    }
+}
+
+} // namespace
