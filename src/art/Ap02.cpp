@@ -159,9 +159,9 @@ void page1(Node* page) {
     // not to (AC), and DE is shorter than BC.
     Node* clip = q->addChild(choixMultiple(
         "question1",
-        {fr("D et E sont les milieux des côtés [AB] et [AC]."),
-         fr("(DE) et (BC) sont toutes les deux perpendiculaires à la droite (AC)."),
-         fr("(DE) et (BC) sont toutes les deux perpendiculaires à la droite (AB)."),
+        {fr("Les points D et E sont les milieux des côtés [AB] et [AC]."),
+         fr("Les droites (DE) et (BC) sont toutes les deux perpendiculaires à la droite (AC)."),
+         fr("Les droites (DE) et (BC) sont toutes les deux perpendiculaires à la droite (AB)."),
          fr("Les segments [DE] et [BC] ont la même longueur.")},
         ColonneL, 62, 20));
     clip->setPos(ColonneX, c->y() + c->boxHeight() + 18);

@@ -207,3 +207,30 @@ TEST_F(Ap02Test, ciblesAssezEloignees) {
         }
     }
 }
+
+// French typography in every text of the five pages: a no-break space before ":", ";", "!", "?" and
+// inside « », and the typographic apostrophe.
+TEST_F(Ap02Test, typographieDesTextes) {
+    const QChar insecable(0x00A0);
+    std::vector<const TextField*> textes;
+    std::function<void(const Node*)> collecte = [&](const Node* n) {
+        if (const auto* t = dynamic_cast<const TextField*>(n)) textes.push_back(t);
+        for (const auto& e : n->children()) collecte(e.get());
+    };
+    collecte(page);
+    ASSERT_GT(textes.size(), 50u);
+    for (const TextField* t : textes) {
+        const QString s = t->text();
+        const std::string nom = t->name().toStdString() + ": " + s.toStdString();
+        EXPECT_FALSE(s.contains('\'')) << nom;
+        for (int i = 0; i < s.size(); ++i) {
+            const QChar c = s[i];
+            if ((c == ':' || c == ';' || c == '!' || c == '?' || c == QChar(0x00BB)) && i > 0) {
+                EXPECT_EQ(s[i - 1], insecable) << nom;
+            }
+            if (c == QChar(0x00AB)) {
+                EXPECT_TRUE(i + 1 < s.size() && s[i + 1] == insecable) << nom;
+            }
+        }
+    }
+}
