@@ -184,11 +184,13 @@ Node* groupe(Node* page, const QString& name, int look) {
 // The targets come first so that a label always lies over its slot.
 void questionPL1Q2(Node* page) {
     Node* g = groupe(page, "questionPL1Q2", 2);
+    // The labels' column, at home 420 units right of the group's origin, keeps clear of the card's edge.
+    g->setX(-12);
     // Both fractions start at the same place, whatever the width of their names.
-    Formule(g, "nomCos", ColX + 6, -44).texte(fr("cos~x ="));
-    Formule(g, "formuleCos", ColX + 100, -44).fractionCibles("cible1", "cible2");
-    Formule(g, "nomSin", ColX + 6, 126).texte(fr("sin~x ="));
-    Formule(g, "formuleSin", ColX + 100, 126).fractionCibles("cible3", "cible4");
+    Formule(g, "nomCos", ColX + 18, -44).texte(fr("cos~x ="));
+    Formule(g, "formuleCos", ColX + 112, -44).fractionCibles("cible1", "cible2");
+    Formule(g, "nomSin", ColX + 18, 126).texte(fr("sin~x ="));
+    Formule(g, "formuleSin", ColX + 112, 126).fractionCibles("cible3", "cible4");
     etiquettes(g, 6);
 }
 
