@@ -151,7 +151,8 @@ struct DessinFigure {
     std::vector<const char*> donnees;
 };
 
-const Color Lettre = Bleu;
+// Letters in a deeper blue than the palette's, which reads at 2.5 : 1 on white.
+constexpr Color Lettre = 0x1F7FA8;
 
 const std::array<DessinFigure, 6> Dessins = {{
     // 1: enlarged 985 / 600 times.
@@ -161,10 +162,10 @@ const std::array<DessinFigure, 6> Dessins = {{
      566, 26, 16.5, {}, 0, {}},
     // 2: enlarged 2,5 times; the part from x 0 to 392 and y 50 to 270 shows.
     {600, 270,
-     {{"O", 316, 250, Ardoise, 18}, {"S", 288, 90, Lettre, 18}, {"A", 244, 106, Lettre, 18},
-      {"Syène", 326, 86, Ardoise, 15}, {"Alexandrie", 158, 92, Ardoise, 15},
-      {"840~km", 250, 74, Violet, 15}, {"α", 289, 214, Ardoise, 18}, {"α", 212, 114, Ardoise, 18},
-      {"À Alexandrie", 515, 32, Ardoise2, 15}, {"4~m", 486, 150}, {"53~cm", 519, 243, Ardoise, 15},
+     {{"O", 316, 250, Ardoise, 19}, {"S", 288, 90, Lettre, 19}, {"A", 244, 106, Lettre, 19},
+      {"Syène", 328, 86, Ardoise, 16}, {"Alexandrie", 156, 92, Ardoise, 16},
+      {"840~km", 250, 72, Violet, 16}, {"α", 289, 214, Ardoise, 18}, {"α", 212, 114, Ardoise, 18},
+      {"À Alexandrie", 515, 32, Ardoise, 16}, {"4~m", 486, 150}, {"53~cm", 519, 243, Ardoise, 16},
       {"α", 514, 124, Ardoise, 18}},
      368, 70, 10, QRectF(8, 194, 130, 64), 8,
      {"Syène – Alexandrie~: 840~km", "Hauteur du bâton~: 4~m", "Longueur de l’ombre~: 53~cm"}},
@@ -175,14 +176,14 @@ const std::array<DessinFigure, 6> Dessins = {{
      560, 26, 16.5, {}, 0, {}},
     // 4: enlarged to 1500 × 851 and moved; the part from x 200 to 594 and y 10 to 227 shows.
     {600, 335.7,
-     {{"S", 316, 16, Lettre, 20}, {"P", 290, 216, Lettre, 16}, {"O", 422, 216, Lettre, 16},
-      {"50~m", 355, 216, Ardoise, 14}, {"60°", 374, 194, Ardoise, 14}, {"?", 234, 110, Ardoise, 22}},
+     {{"S", 316, 16, Lettre, 20}, {"P", 288, 218, Lettre, 19}, {"O", 424, 218, Lettre, 19},
+      {"50~m", 355, 218, Ardoise, 16}, {"60°", 373, 193, Ardoise, 16}, {"?", 234, 110, Ardoise, 22}},
      570, 28, 10, {}, 0, {}},
     // 5: enlarged 1300 / 600 times and moved; the part from x 76 to 528 and y 16 to 270 shows.
     {600, 270,
-     {{"S", 116, 150, Lettre, 18}, {"T", 405, 132, Lettre, 18}, {"V", 258, 28, Lettre, 18},
-      {"Soleil", 150, 186, Ardoise, 15}, {"Terre", 390, 174, Ardoise, 15}, {"Vénus", 302, 30, Ardoise, 15},
-      {"150~millions de km", 248, 166, Ardoise, 15}, {"46°", 336, 130, Ardoise, 15},
+     {{"S", 116, 150, Lettre, 19}, {"T", 405, 132, Lettre, 19}, {"V", 258, 28, Lettre, 19},
+      {"Soleil", 150, 186, Ardoise, 16}, {"Terre", 390, 174, Ardoise, 16}, {"Vénus", 304, 30, Ardoise, 16},
+      {"150~millions de km", 246, 166, Ardoise, 16}, {"46°", 336, 130, Ardoise, 16},
       {"?", 196, 80, Ardoise, 22}},
      505, 34, 11.5, QRectF(390, 186, 122, 70), 9.2,
      {"ST = 150~millions de km", "Plus grande", "élongation~: 46°"}},

@@ -159,6 +159,62 @@ TEST_F(EcranProblemeTest, MiseEnPage) {
     }
 }
 
+namespace {
+
+double luminance(Color c) {
+    auto canal = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal((c >> 16) & 0xFF) + 0.7152 * canal((c >> 8) & 0xFF) + 0.0722 * canal(c & 0xFF);
+}
+
+double contraste(Color a, Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void textes(const Node* n, std::vector<const TextField*>& out) {
+    if (auto* t = dynamic_cast<const TextField*>(n); t && !t->text().isEmpty()) out.push_back(t);
+    for (const auto& c : n->children()) textes(c.get(), out);
+}
+
+} // namespace
+
+// The statement's and the figure's texts are at least 16 pixels high at 1024 × 768, the data panel's
+// once enlarged; coloured texts on the white card read by the contrast rule.
+TEST_F(EcranProblemeTest, TextesLisibles) {
+    auto taille = [this](const TextField* t) {
+        return t->size() * t->stageMatrix().mapRect(QRectF(0, 0, 1, 1)).height() / h.app().echelle();
+    };
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        entre(n);
+        std::vector<const TextField*> page;
+        for (const char* c : {"enonce", "question"}) textes(ecran->exercice()->child(c), page);
+        textes(figure()->child("scene"), page);
+        for (const TextField* t : page) {
+            SCOPED_TRACE(t->text().toStdString());
+            const double px = taille(t);
+            EXPECT_GE(px, 16);
+            EXPECT_GE(contraste(t->color(), 0xFFFFFF), px >= 19 ? 3.0 : 4.5);
+        }
+        if (Node* dn = figure()->child("donnees")) {
+            h.click("exercice/btZoom");
+            h.advance(1);
+            std::vector<const TextField*> donnees;
+            textes(dn, donnees);
+            EXPECT_EQ(donnees.size(), 4u);
+            for (const TextField* t : donnees) {
+                SCOPED_TRACE(t->text().toStdString());
+                const double px = taille(t);
+                EXPECT_GE(px, 18);
+                EXPECT_GE(contraste(t->color(), 0xFFECDB), px >= 19 ? 3.0 : 4.5);
+            }
+        }
+    }
+}
+
 /*---- The readiness rule ----*/
 
 TEST_F(EcranProblemeTest, ValiderSuitLaRegleAvecLePave) {
