@@ -158,7 +158,7 @@ const std::array<DessinFigure, 6> Dessins = {{
     // 1: enlarged 985 / 600 times.
     {600, 337.3,
      {{"A", 330, 314, Lettre, 20}, {"B", 384, 40, Lettre, 20}, {"C", 426, 316, Lettre, 20},
-      {"13,5~m", 338, 160}, {"75°", 390, 280}, {"?", 432, 172, Ardoise, 24}},
+      {"13,5~m", 326, 160}, {"75°", 390, 280}, {"?", 432, 172, Ardoise, 24}},
      566, 26, 16.5, {}, 0, {}},
     // 2: enlarged 2,5 times; the part from x 0 to 392 and y 50 to 270 shows.
     {600, 270,
