@@ -71,6 +71,12 @@ void EtiquettesCibles::activeSelecteurs() {
         selecteurs_.push_back(e->on(PointerType::Press, [this, e](const PointerEvent&) { dragObject(e); }));
         selecteurs_.push_back(e->on(PointerType::Release, [this, e](const PointerEvent&) { stopDragObject(e); }));
     }
+    // A release off the dragged label (its rectangle held it back from the pointer) drops it too:
+    // a label never stays on a pointer that is no longer pressed. Heard after the label's own.
+    if (Stage::exists())
+        selecteurs_.push_back(Stage::current().root()->on(PointerType::Release, [this](const PointerEvent&) {
+            if (Node* e = enCours_.get()) stopDragObject(e);
+        }));
 }
 
 void EtiquettesCibles::desactiveSelecteurs() {
@@ -95,7 +101,7 @@ void EtiquettesCibles::debrancheValider() { clicValider_.reset(); }
 
 void EtiquettesCibles::dragObject(Node* e) {
     if (!e || !e->parent()) return;
-    // A label left hanging by a release off it is dropped before another one is taken.
+    // A label still being dragged (a release the stage never saw) is dropped before another is taken.
     if (Node* avant = enCours_.get(); avant && avant != e) stopDragObject(avant);
     Stage::current().killTweens(e);
     e->parent()->moveToTop(e);

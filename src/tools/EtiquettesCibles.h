@@ -8,8 +8,8 @@
 #include <vector>
 
 // A drag-to-target question: the pupil drags the page's labels onto its targets to build an answer.
-// A pressed label comes to the top and follows the pointer inside its rectangle; released over it,
-// it snaps in 0.4 s onto the first target that overlaps it and was free at the last recount, or goes
+// A pressed label comes to the top and follows the pointer inside its rectangle; at the release,
+// wherever the pointer is, it snaps in 0.4 s onto the first target that overlaps it and was free at the last recount, or goes
 // home. Each snap ends with a recount, which alone brings the occupancy flags and the answer up to
 // date, and which enables the validate button once every target is filled. The check compares the
 // answer with the accepted ones and reports the number of errors (0 or 1) to the host, which opens
@@ -28,13 +28,13 @@ public:
     EtiquettesCibles(const EtiquettesCibles&) = delete;
     EtiquettesCibles& operator=(const EtiquettesCibles&) = delete;
 
-    // A press on a movable label picks it up, a release over it drops it.
+    // A press on a movable label picks it up, a release anywhere drops it.
     void activeSelecteurs();
     // Unhooks the labels and the check and hides every label of the question, the fixed ones too.
     void desactiveSelecteurs();
     // The pick-up.
     void dragObject(Node* etiquette);
-    // The drop, when the pointer is released over the label being dragged.
+    // The drop, when the pointer is released while the label is being dragged.
     void stopDragObject(Node* etiquette);
     // The recount; gives back the occupancy flags.
     const std::vector<bool>& checkCibles();

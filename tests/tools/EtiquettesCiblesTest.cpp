@@ -237,26 +237,42 @@ TEST_F(EtiquettesCiblesTest, HookingTwiceHasNoFurtherEffect) {
     EXPECT_EQ(resultats, std::vector<int>{0});
 }
 
-TEST_F(EtiquettesCiblesTest, ReleaseOffTheLabelIsNoDrop) {
-    ouvre();
-    scene.press(etiquette(1));
-    scene.moveTo(ecran({0, 380})); // below the rectangle: the label stops at its edge
-    EXPECT_EQ(pos(etiquette(1)), QPointF(0, 300));
-    scene.releaseAt(ecran({0, 380}));
-    scene.advance(0.5);
-    EXPECT_EQ(scene.stage->dragged(), etiquette(1));
-    EXPECT_EQ(pos(etiquette(1)), QPointF(0, 300));
-    // Still on the pointer; released over it, it drops.
-    scene.moveTo(ecran(pos(cible(3))));
-    EXPECT_EQ(pos(etiquette(1)), pos(cible(3)));
-    scene.releaseAt(ecran(pos(cible(3))));
-    scene.advance(0.5);
-    EXPECT_EQ(scene.stage->dragged(), nullptr);
-    EXPECT_EQ(drapeaux(), (std::vector<bool>{false, false, true}));
+TEST_F(EtiquettesCiblesTest, ReleaseOffTheHeldBackLabelStillDropsIt) {
+    // A lifted finger or button ends the drag wherever the pointer is: a label never stays on a
+    // pointer that is no longer pressed. The drop is judged on the label where it stopped.
+    struct Cas {
+        const char* nom;
+        QPointF pointeur;            // where the pointer is released, beyond the label's rectangle
+        QPointF arret;               // where the rectangle held the label back
+        std::vector<bool> drapeaux;  // after the snap and its recount
+    };
+    DescriptionCibles d = description();
+    d.zones = {QRectF(-480, -300, 960, 600), QRectF(-480, -300, 960, 600), QRectF(-480, -300, 960, 600),
+               QRectF(-400, -300, 550, 600)}; // label 4 may not go right of x 150
+    const Cas cas[] = {
+        {"below the rectangle, over no target: home", {0, 380}, {0, 300}, {false, false, false}},
+        {"right of target 3, held on it: it lands there", {260, -100}, {150, -100}, {false, false, true}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ouvre(d);
+        const int n = c.drapeaux[2] ? 4 : 1;
+        scene.press(etiquette(n));
+        scene.moveTo(ecran(c.pointeur));
+        EXPECT_EQ(pos(etiquette(n)), c.arret);
+        scene.releaseAt(ecran(c.pointeur));
+        EXPECT_EQ(scene.stage->dragged(), nullptr);
+        scene.moveTo(ecran({-400, -250})); // the free pointer moves on: the label does not follow
+        scene.advance(0.5);
+        EXPECT_EQ(drapeaux(), c.drapeaux);
+        EXPECT_EQ(pos(etiquette(n)), c.drapeaux[2] ? pos(cible(3)) : d.maison(n));
+        question.reset();
+    }
 }
 
-TEST_F(EtiquettesCiblesTest, LabelLeftHangingIsDroppedWhenAnotherIsPickedUp) {
-    // Label 1 may not go right of x 0, so it cannot follow the pointer onto label 4.
+TEST_F(EtiquettesCiblesTest, PickingUpAnotherLabelLeavesTheFirstWhereItWasDropped) {
+    // Label 1 may not go right of x 0, so it cannot follow the pointer onto label 4; released
+    // there, it goes home, and the next press takes label 4 alone.
     DescriptionCibles d = description();
     const QRectF page(-480, -300, 960, 600);
     d.zones = {QRectF(-480, -300, 480, 600), page, page, page};
@@ -264,7 +280,7 @@ TEST_F(EtiquettesCiblesTest, LabelLeftHangingIsDroppedWhenAnotherIsPickedUp) {
     scene.press(etiquette(1));
     scene.moveTo(scene.centre(etiquette(4)));
     scene.releaseAt(scene.centre(etiquette(4)));
-    EXPECT_EQ(scene.stage->dragged(), etiquette(1));
+    EXPECT_EQ(scene.stage->dragged(), nullptr);
     pose(4, 3);
     EXPECT_EQ(pos(etiquette(1)), QPointF(-300, 200));
     EXPECT_EQ(pos(etiquette(4)), pos(cible(3)));
