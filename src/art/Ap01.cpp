@@ -49,7 +49,7 @@ Node* point(Node* figure, const QString& name, const QString& lettre, double x, 
 
 // One line of the measure panel: a label and, right after it, the field the behaviour writes.
 TextField* mesure(Node* panneau, const QString& champ, const QString& libelle, const QString& exemple,
-                  double y, Color couleurValeur = couleur::Bleu) {
+                  double y, Color couleurValeur = couleur::Ardoise) {
     TextField* l = texte(panneau, champ + "Libelle", libelle, 25, couleur::Ardoise, 0, y);
     return texte(panneau, champ, exemple, 25, couleurValeur, l->x() + l->boxWidth(), y);
 }
@@ -77,11 +77,11 @@ std::unique_ptr<Node> figureCosinus(const QString& name) {
     panneau->setPos(-240, -314);
     mesure(panneau, "langle", QString::fromUtf8("angle BÂC = "), QString::fromUtf8("28,8°"), 0,
            couleur::Violet);
-    texte(panneau, "titreABC", "Triangle ABC", 23, couleur::Ardoise2, 0, 44);
+    texte(panneau, "titreABC", "Triangle ABC", 23, couleur::Ardoise, 0, 44);
     mesure(panneau, "lAB", "AB = ", "4", 72);
     mesure(panneau, "lAC", "AC = ", "4,565", 104);
     mesure(panneau, "lcos", "AB/AC = ", "0,876", 136);
-    texte(panneau, "titreADE", "Triangle ADE", 23, couleur::Ardoise2, 0, 180);
+    texte(panneau, "titreADE", "Triangle ADE", 23, couleur::Ardoise, 0, 180);
     mesure(panneau, "lAD", "AD = ", "2", 208);
     mesure(panneau, "lAE", "AE = ", "2,282", 240);
     mesure(panneau, "lcos2", "AD/AE = ", "0,876", 272);
@@ -125,7 +125,7 @@ TextField* entete(Node* page, int numero, const QString& consigne) {
     Node* chip = page->add<Node>(QStringLiteral("entete%1").arg(numero));
     TextField* t = texte(chip, "intitule", QStringLiteral("Question %1 sur 4").arg(numero), 22, couleur::Blanc,
                          ColonneX + 16, -282);
-    chip->graphics().beginFill(couleur::Bleu);
+    chip->graphics().beginFill(couleur::BleuFonce);
     chip->graphics().drawRoundRect(ColonneX, -286, t->boxWidth() + 32, 36, 18);
     chip->graphics().endFill();
     chip->setMouseEnabled(false);
@@ -161,10 +161,10 @@ Node* tableau(Node* page, const QString& name, const QString& cellule, double x,
     Node* tab = page->add<Node>(name);
     const double l0 = w * 0.28, l = (w - l0) / 4, h = 50;
     auto& g = tab->graphics();
-    g.beginFill(couleur::Bleu);
+    g.beginFill(couleur::BleuFonce);
     g.drawRoundRect(x, y, w, h + 12, 10);
     g.endFill();
-    g.lineStyle(2, couleur::Bleu);
+    g.lineStyle(2, couleur::BleuFonce);
     g.beginFill(couleur::Blanc);
     g.drawRoundRect(x, y + h, w, h, 10);
     g.endFill();
@@ -193,7 +193,7 @@ Node* tableau(Node* page, const QString& name, const QString& cellule, double x,
 
 // The add button of the table: blue, a plus sign and its label.
 std::unique_ptr<Node> boutonAjout() {
-    auto b = bouton("btAjout", "", 290, 56, couleur::Bleu);
+    auto b = bouton("btAjout", "", 290, 56, couleur::BleuFonce);
     TextField* t = texteCentre(b.get(), "texte", "Ajouter au tableau", 24, couleur::Blanc, 16, 0);
     auto& g = b->graphics();
     // One outline for the whole sign: two crossing bars in one fill would leave their square hollow.
@@ -214,11 +214,11 @@ void resume(Node* page) {
     r->setMouseEnabled(false);
     r->setMouseChildren(false);
 
-    texte(r, "intitule", "Ce qu'il faut retenir", 36, couleur::Ardoise, -440, -274);
+    texte(r, "intitule", "Ce qu’il faut retenir", 36, couleur::Ardoise, -440, -274);
     TextField* def =
         texte(r, "definition",
-              fr("Dans un triangle rectangle, le cosinus d'un angle aigu est le quotient de la longueur "
-                 "du côté adjacent à cet angle par la longueur de l'hypoténuse."),
+              fr("Dans un triangle rectangle, le cosinus d’un angle aigu est le quotient de la longueur "
+                 "du côté adjacent à cet angle par la longueur de l’hypoténuse."),
               24, couleur::Ardoise, -440, -212, 500);
 
     // The formula, as a written fraction on a pale card.
@@ -254,9 +254,9 @@ void resume(Node* page) {
     // Three properties, each after a round bullet.
     double py = fy + 150;
     const char* proprietes[] = {
-        "Le cosinus d'un angle aigu ne dépend que de la mesure de cet angle, et pas de la taille du "
+        "Le cosinus d’un angle aigu ne dépend que de la mesure de cet angle, et pas de la taille du "
         "triangle.",
-        "C'est un nombre compris entre 0 et 1, qui diminue quand l'angle augmente~: cos~15°~≈~0,966 et "
+        "C’est un nombre compris entre 0 et 1, qui diminue quand l’angle augmente~: cos~15°~≈~0,966 et "
         "cos~45°~≈~0,707.",
         "La calculatrice le donne avec la touche «~cos~», en mode degrés.",
     };
@@ -305,7 +305,7 @@ void resume(Node* page) {
     texte(d, "B", "B", 28, CouleurPoint, B.x() + 6, B.y() - 6);
     texte(d, "C", "C", 28, CouleurPoint, C.x() + 6, C.y() - 30);
     texteCentre(d, "adjacent", fr("côté adjacent"), 22, couleur::Bleu, (A.x() + B.x()) / 2, A.y() + 30);
-    texteCentre(d, "adjacent2", fr("à l'angle BÂC"), 22, couleur::Bleu, (A.x() + B.x()) / 2, A.y() + 56);
+    texteCentre(d, "adjacent2", fr("à l’angle BÂC"), 22, couleur::Bleu, (A.x() + B.x()) / 2, A.y() + 56);
     TextField* hyp = texte(d, "hypotenuse", QString::fromUtf8("hypoténuse"), 22, couleur::Violet, 0, 0);
     // Along the hypotenuse, above its middle.
     hyp->setRotation(-a * 180 / std::numbers::pi);
@@ -321,7 +321,15 @@ std::unique_ptr<Node> ap01(const QString& name) {
     auto page = std::make_unique<Node>(name);
     page->setLookCount(5);
 
-    texte(page.get(), "intitule", fr("Activité 1~: le cosinus d'un angle aigu"), 32, couleur::Blanc, -456, -356);
+    {
+        // The title on a slate chip: neither white nor slate reads well enough on the green ground.
+        Node* puce = page->add<Node>("puceTitre");
+        TextField* t = texte(page.get(), "intitule", fr("Activité 1~: le cosinus d’un angle aigu"), 32,
+                             couleur::Blanc, -450, -360);
+        carte(puce, QRectF(t->x() - 14, t->y() - 2, t->boxWidth() + 28, t->boxHeight() + 4), couleur::Ardoise, 12,
+              false);
+        puce->setMouseEnabled(false);
+    }
     Node* carteNode = page->add<Node>("carte");
     carte(carteNode, QRectF(-476, -300, 952, 668));
     carteNode->setMouseEnabled(false);
@@ -346,33 +354,33 @@ std::unique_ptr<Node> ap01(const QString& name) {
                   "sur la demi-droite [Ay), avec (DE) perpendiculaire à (AB). Fais glisser les points C "
                   "et D, puis indique si chaque phrase est vraie ou fausse."));
     encadre(page.get(), "vocabulaire", "Vocabulaire",
-            fr("L'hypoténuse d'un triangle rectangle est le côté opposé à l'angle droit~: c'est le côté le plus "
-               "long. Chacun des deux angles aigus est formé par l'hypoténuse et par un autre côté, appelé côté "
+            fr("L’hypoténuse d’un triangle rectangle est le côté opposé à l’angle droit~: c’est le côté le plus "
+               "long. Chacun des deux angles aigus est formé par l’hypoténuse et par un autre côté, appelé côté "
                "adjacent à cet angle~; le troisième côté est le côté opposé à cet angle."),
             c1->y() + c1->boxHeight() + 12, 1);
     TextField* c2 =
         entete(page.get(), 2,
-               fr("Fais glisser le point D, puis le point C, en observant les longueurs, l'angle et les "
+               fr("Fais glisser le point D, puis le point C, en observant les longueurs, l’angle et les "
                   "quotients. Indique si chaque phrase est vraie ou fausse."));
     encadre(
         page.get(), "observation", "Deux quotients",
         fr("Le quotient AB/AC se calcule dans le triangle ABC, et le quotient AD/AE dans le triangle ADE~: "
-           "dans chacun, c'est la longueur du côté adjacent à l'angle en A divisée par celle de "
-           "l'hypoténuse."),
+           "dans chacun, c’est la longueur du côté adjacent à l’angle en A divisée par celle de "
+           "l’hypoténuse."),
         c2->y() + c2->boxHeight() + 12, 2);
     TextField* c3 = entete(page.get(), 3,
-                           fr("Le quotient AB/AC ne dépend que de la mesure de l'angle BÂC~: on l'appelle le "
-                              "cosinus de l'angle BÂC."));
+                           fr("Le quotient AB/AC ne dépend que de la mesure de l’angle BÂC~: on l’appelle le "
+                              "cosinus de l’angle BÂC."));
     TextField* c3b =
         texte(page.get(), "consigne3b",
-              fr("Fais glisser le point C pour que l'angle BÂC mesure 15°, puis 30°, 35° et 45°. Pour "
+              fr("Fais glisser le point C pour que l’angle BÂC mesure 15°, puis 30°, 35° et 45°. Pour "
                  "chaque mesure, appuie sur «~Ajouter au tableau~» pour écrire son cosinus dans le "
                  "tableau."),
               20, couleur::Ardoise, ColonneX, c3->y() + c3->boxHeight() + 10, ColonneL);
     page->setChildLooks(c3b, {3});
     TextField* astuce =
         texte(page.get(), "astuce3",
-              fr("Astuce~: si tu relâches le point C près de la bonne mesure, il s'y~place tout seul."), 18,
+              fr("Astuce~: si tu relâches le point C près de la bonne mesure, il s’y~place tout seul."), 18,
               couleur::Ardoise2, ColonneX, c3b->y() + c3b->boxHeight() + 10, ColonneL);
     page->setChildLooks(astuce, {3});
     tableau(page.get(), "tableau", "val", LignesX, 112, 600, {}, 3);
@@ -389,7 +397,7 @@ std::unique_ptr<Node> ap01(const QString& name) {
         {QStringLiteral("0,966"), QStringLiteral("0,866"), QStringLiteral("0,819"), QStringLiteral("0,707")},
         4);
     encadre(page.get(), "notation", "Notation",
-            fr("Le cosinus de l'angle BÂC se note cos BÂC. Dans le triangle ABC rectangle en B, "
+            fr("Le cosinus de l’angle BÂC se note cos BÂC. Dans le triangle ABC rectangle en B, "
                "cos BÂC = AB/AC."),
             rappel->bounds(page.get()).bottom() + 16, 4);
 
@@ -406,16 +414,16 @@ std::unique_ptr<Node> ap01(const QString& name) {
     // always equals AB/AC, whatever D; moving C changes the angle and AB/AC. The table gives
     // cos 15° ≈ 0,966 > cos 30° ≈ 0,866, not half of it.
     const char* enonces[3][4] = {
-        {"Dans le triangle ABC, l'hypoténuse est le côté [AB].",
-         "Dans le triangle ABC, [AB] est le côté adjacent à l'angle BÂC.",
-         "Dans le triangle ADE, [DE] est le côté adjacent à l'angle DÂE.",
-         "Dans le triangle ADE, l'hypoténuse est le côté [AE]."},
+        {"Dans le triangle ABC, l’hypoténuse est le côté [AB].",
+         "Dans le triangle ABC, [AB] est le côté adjacent à l’angle BÂC.",
+         "Dans le triangle ADE, [DE] est le côté adjacent à l’angle DÂE.",
+         "Dans le triangle ADE, l’hypoténuse est le côté [AE]."},
         {"Quand on déplace le point D, les longueurs AD~et~AE~changent.",
          "Quand on déplace le point D, le quotient AD/AE ne~change~pas.",
          "Les quotients AD/AE et AB/AC sont toujours égaux.",
-         "Quand on déplace le point C, l'angle BÂC et le quotient AB/AC changent ensemble."},
+         "Quand on déplace le point C, l’angle BÂC et le quotient AB/AC changent ensemble."},
         {"Pour un même angle, le cosinus est plus grand dans un grand triangle que dans un petit.",
-         "Plus l'angle BÂC est grand, plus son cosinus est grand.",
+         "Plus l’angle BÂC est grand, plus son cosinus est grand.",
          "Le cosinus de 30° est le double du cosinus de 15°.", nullptr},
     };
     const int pages[3] = {1, 2, 4};

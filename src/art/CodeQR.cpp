@@ -60,7 +60,7 @@ std::unique_ptr<Node> codeQR(const QString& name) {
     // Page 1: the names.
     texte(w.get(), QStringLiteral("consigne"),
           QString::fromUtf8(
-              "Écris ton nom et ton prénom : ils seront inscrits dans le code QR de ton résultat.")
+              "Écris ton nom et ton prénom : ils seront inscrits dans le code QR de ton résultat.")
               .replace(QStringLiteral(" :"), fr("~:")),
           20, Ardoise2, X0 + 50, Y0 + Bande + 26, Largeur - 100, TextAlign::Center);
     blocChamp(w.get(), QStringLiteral("blocNom"), QStringLiteral("Nom"), QStringLiteral("ch_Nom"));
@@ -83,7 +83,7 @@ std::unique_ptr<Node> codeQR(const QString& name) {
     cible->setPos(X0 + Largeur - 50 - 270, Y0 + Bande + 30);
     cible->setMouseEnabled(false);
     texte(w.get(), QStringLiteral("legendeQR"),
-          QString::fromUtf8("Montre ce code à ton professeur : il le lira avec son appareil.")
+          QString::fromUtf8("Montre ce code à ton professeur : il le lira avec son appareil.")
               .replace(QStringLiteral(" :"), fr("~:")),
           18, Ardoise2, X0 + 50, Y0 + 330, 300);
     w->addChild(bouton(QStringLiteral("btModifier"), QStringLiteral("Modifier"), 210, 56, Ardoise3))

@@ -6,6 +6,27 @@
 
 namespace art {
 
+/*---- Colour ----*/
+
+namespace {
+double luminance(Color c) {
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(((c >> 16) & 0xFF) / 255.0) + 0.7152 * lin(((c >> 8) & 0xFF) / 255.0) +
+           0.0722 * lin((c & 0xFF) / 255.0);
+}
+} // namespace
+
+double contraste(Color a, Color b) {
+    const double la = luminance(a & 0xFFFFFF), lb = luminance(b & 0xFFFFFF);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Color encreSur(Color fond) {
+    const double blanc = contraste(couleur::Blanc, fond);
+    if (blanc >= 4.5) return couleur::Blanc;
+    return contraste(couleur::Ardoise, fond) > blanc ? couleur::Ardoise : couleur::Blanc;
+}
+
 /*---- Text ----*/
 
 TextField* texte(Node* parent, const QString& name, const QString& text, double size, Color color,
@@ -139,7 +160,7 @@ std::unique_ptr<Node> bouton(const QString& name, const QString& label, double w
                              Color textColor, double textSize) {
     auto b = std::make_unique<Node>(name);
     pave(b->graphics(), w, h, fill, std::min(14.0, h / 2));
-    texteCentre(b.get(), "label", label, textSize, textColor, 0, 0);
+    texteCentre(b.get(), "label", label, textSize, textColor == EncreAuto ? encreSur(fill) : textColor, 0, 0);
     b->setMouseChildren(false);
     return b;
 }
@@ -150,12 +171,12 @@ std::unique_ptr<Node> boutonValider(const QString& name) {
     b->setLookCount(2);
     // Look 1: inactive, pale with a muted label.
     auto* l1 = b->add<Node>("inactif");
-    pave(l1->graphics(), w, h, couleur::BleuPale, 14);
-    TextField* t1 = texteCentre(l1, "label", "Valider", 24, couleur::Ardoise3, 14, 0);
+    pave(l1->graphics(), w, h, couleur::GrisInactif, 14);
+    TextField* t1 = texteCentre(l1, "label", "Valider", 24, couleur::Ardoise2, 14, 0);
     coche(l1->graphics(), t1->x() - 20, 0, 22, couleur::Ardoise3);
     // Look 2: active, green with a white tick.
     auto* l2 = b->add<Node>("actif");
-    pave(l2->graphics(), w, h, couleur::Vert, 14);
+    pave(l2->graphics(), w, h, couleur::VertFonce, 14);
     TextField* t2 = texteCentre(l2, "label", "Valider", 24, couleur::Blanc, 14, 0);
     coche(l2->graphics(), t2->x() - 20, 0, 22, couleur::Blanc);
     b->setChildLooks(l1, {1});
@@ -170,11 +191,13 @@ std::unique_ptr<Node> boutonQuitter(const QString& name) {
     Graphics& g = b->graphics();
     g.noLine();
     g.beginFill(0x000000, 0.12);
-    g.drawCircle(0, 3, 28);
+    g.drawCircle(0, 3, 30);
+    g.beginFill(couleur::Blanc);
+    g.drawCircle(0, 0, 30);
     g.beginFill(couleur::Rouge);
-    g.drawCircle(0, 0, 28);
+    g.drawCircle(0, 0, 26);
     g.endFill();
-    croix(g, 0, 0, 26, 6, couleur::Blanc);
+    croix(g, 0, 0, 22, 6, couleur::Blanc);
     b->setMouseChildren(false);
     return b;
 }
@@ -197,7 +220,7 @@ std::unique_ptr<Node> boutonSuite(const QString& name, const QString& label) {
     auto probe = std::make_unique<Node>();
     TextField* mesure = texte(probe.get(), "m", label, 24, couleur::Blanc, 0, 0);
     const double w = std::max(180.0, mesure->boxWidth() + 80);
-    pave(b->graphics(), w, h, couleur::Bleu, 14);
+    pave(b->graphics(), w, h, couleur::BleuFonce, 14);
     TextField* t = texteCentre(b.get(), "label", label, 24, couleur::Blanc, -14, 0);
     fleche(b->graphics(), t->x() + t->boxWidth() + 18, 0, 24, couleur::Blanc);
     b->setMouseChildren(false);

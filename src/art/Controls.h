@@ -18,7 +18,20 @@ constexpr Color Rouge = 0xE9573E, RougeClair = 0xFB6E53;
 constexpr Color Violet = 0x7D5ABE, VioletClair = 0xA57EE8;
 constexpr Color Ardoise = 0x454E5D, Ardoise2 = 0x65748B, Ardoise3 = 0x7E8DA4;
 constexpr Color BleuPale = 0xB0C5E5, Creme = 0xFFECDB, Blanc = 0xFFFFFF;
+// Deeper shades of the green and the blue for the faces of buttons with a white label, which the
+// palette's own green and blue are too light to carry (white on them reads below 3 : 1).
+constexpr Color VertFonce = 0x4E8A2A, BleuFonce = 0x2A88B8;
+// The face of an inactive button: pale grey, unlike any choice or option.
+constexpr Color GrisInactif = 0xE4E8EE;
 } // namespace couleur
+
+// Contrast ratio of two colours (1 to 21), from their relative luminance.
+double contraste(Color a, Color b);
+// The colour to write on a fill: white where it reads at 4.5 : 1 or better, else whichever of white
+// and dark slate reads better.
+Color encreSur(Color fond);
+// Asks `bouton` for the ink that reads on its fill.
+constexpr Color EncreAuto = 0x01000000;
 
 // Adds a text field to `parent`. width 0: auto-sized to the text (anchored by `align`: left edge at x,
 // centre at x or right edge at x); width > 0: a box of that width at (x, y) with word wrap and the
@@ -43,15 +56,16 @@ void fenetre(Node* n, double w, double h, double bande, Color couleur);
 // Draws a rounded card into `n`'s drawing (with a soft shadow under it when `ombre`).
 void carte(Node* n, const QRectF& r, Color fill = couleur::Blanc, double radius = 14, bool ombre = true);
 
-// A button: a rounded rectangle of w × h centred on its origin, with a centred white label; takes
-// the pointer as a whole.
+// A button: a rounded rectangle of w × h centred on its origin, with a centred label (by default in
+// the ink that reads on the fill); takes the pointer as a whole.
 std::unique_ptr<Node> bouton(const QString& name, const QString& label, double w, double h, Color fill,
-                             Color textColor = couleur::Blanc, double textSize = 24);
+                             Color textColor = EncreAuto, double textSize = 24);
 
 // "btValider": look 1 inactive (pale), look 2 active (green, "Valider" with a tick). Centred on its
 // origin, about 180 × 56.
 std::unique_ptr<Node> boutonValider(const QString& name = "btValider");
-// "btQuitter": a round red button with a white cross, about 56 across, centred on its origin.
+// "btQuitter": a round red button with a white cross inside a white ring, so that it stands out on
+// red and orange backgrounds too; about 60 across, centred on its origin.
 std::unique_ptr<Node> boutonQuitter(const QString& name = "btQuitter");
 // "btFermer" of the panels: a round slate button with a white cross, about 56 across, centred on its
 // origin.

@@ -49,10 +49,10 @@ std::unique_ptr<Node> fenBilanExos() {
         const char* message;
     };
     const Page pages[4] = {
-        {Vert, Signe::Coche, "Bravo !", "C'est la bonne réponse."},
-        {Bleu, Signe::Proche, "Presque !", "Ta valeur est proche de la réponse : vérifie ton calcul et ton arrondi."},
-        {Violet, Signe::Ordre, "Pas loin !", "Ta valeur a le bon ordre de grandeur, mais elle manque de précision."},
-        {Rouge, Signe::Croix, "Essaie encore", "Ce n'est pas la bonne réponse. Relis l'énoncé et vérifie tes calculs."},
+        {VertFonce, Signe::Coche, "Bravo !", "C’est la bonne réponse."},
+        {BleuFonce, Signe::Proche, "Presque !", "Ta valeur est proche de la réponse : vérifie ton calcul et ton arrondi."},
+        {Violet, Signe::Ordre, "Pas loin !", "Ta valeur a le bon ordre de grandeur, mais elle manque de précision."},
+        {Rouge, Signe::Croix, "Essaie encore", "Ce n’est pas la bonne réponse. Relis l’énoncé et vérifie tes calculs."},
     };
     f->setLookCount(4);
     for (int k = 1; k <= 4; ++k) {

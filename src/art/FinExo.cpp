@@ -11,6 +11,8 @@ namespace art {
 namespace {
 
 constexpr double Largeur = 1024, Hauteur = 584, Debord = 16;
+// The card's side margins: it spans the safe area's width, x −466 to 466 once placed at x −512.
+constexpr double Marge = 46;
 constexpr double YJauge = 214, EpaisseurJauge = 22;
 
 // The small QR-like emblem of the QR button: three corner squares and a few modules.
@@ -61,21 +63,25 @@ std::unique_ptr<Node> finExo(const QString& name) {
     auto f = std::make_unique<Node>(name);
     // The full width of a page, transparent: the report's bounds are exactly 1024 wide, and it takes
     // every press over the exercise under it.
-    f->graphics().beginFill(Blanc, 0);
-    f->graphics().drawRect(0, 0, Largeur, Hauteur);
-    f->graphics().endFill();
+    // The press guard is a node of its own, transparent as a whole, so that it is never mistaken for
+    // something to see.
+    Node* garde = f->add<Node>(QStringLiteral("garde"));
+    garde->graphics().beginFill(Blanc);
+    garde->graphics().drawRect(0, 0, Largeur, Hauteur);
+    garde->graphics().endFill();
+    garde->setAlpha(0);
     // The card reaches a little above the report's origin, over the top edge of the page's own card.
-    carte(f.get(), QRectF(8, -Debord, Largeur - 16, Hauteur + Debord), Blanc, 16);
+    carte(f.get(), QRectF(Marge, -Debord, Largeur - 2 * Marge, Hauteur + Debord - 4), Blanc, 16);
     // A band in the report's colour across the top.
     Graphics& g = f->graphics();
     g.noLine();
     g.beginFill(Violet);
-    g.drawRoundRect(8, -Debord, Largeur - 16, 78 + Debord, 16);
+    g.drawRoundRect(Marge, -Debord, Largeur - 2 * Marge, 78 + Debord, 16);
     // Each shape is its own fill: overlapping shapes of one fill would cancel out.
     g.beginFill(Violet);
-    g.drawRect(8, 40, Largeur - 16, 38);
+    g.drawRect(Marge, 40, Largeur - 2 * Marge, 38);
     g.endFill();
-    texteCentre(f.get(), QStringLiteral("intitule"), QStringLiteral("Bilan de l'exercice"), 36, Blanc,
+    texteCentre(f.get(), QStringLiteral("intitule"), QStringLiteral("Bilan de l’exercice"), 36, Blanc,
                 Largeur / 2, 31);
     texteCentre(f.get(), QStringLiteral("intitule"), QString::fromUtf8("Ton taux de réussite"), 22, Ardoise2,
                 Largeur / 2, 112);
@@ -129,15 +135,15 @@ std::unique_ptr<Node> finExo(const QString& name) {
     bilan->setText(QString());
 
     f->addChild(
-         bouton(QStringLiteral("btAgain"), QStringLiteral("Recommencer l'exercice"), 330, 60, RougeClair))
+         bouton(QStringLiteral("btAgain"), QStringLiteral("Recommencer l’exercice"), 330, 60, Rouge))
         ->setPos(Largeur / 2, 404);
     f->addChild(
-         boutonEmbleme(QStringLiteral("btGenereQR"), QStringLiteral("Mon code QR"), 270, Violet, emblemeQR))
-        ->setPos(Largeur / 2 - 150, 500);
-    f->addChild(boutonEmbleme(QStringLiteral("btDownload"), QString::fromUtf8("Télécharger"), 270, Bleu,
+         boutonEmbleme(QStringLiteral("btGenereQR"), QStringLiteral("Mon code QR"), 300, Violet, emblemeQR))
+        ->setPos(Largeur / 2 - 160, 500);
+    f->addChild(boutonEmbleme(QStringLiteral("btDownload"), QString::fromUtf8("Télécharger la fiche"), 300, BleuFonce,
                               emblemeTelechargement))
-        ->setPos(Largeur / 2 + 150, 500);
-    f->addChild(boutonQuitter())->setPos(Largeur - 70, 31);
+        ->setPos(Largeur / 2 + 160, 500);
+    f->addChild(boutonQuitter())->setPos(Largeur - Marge - 50, 31);
     return f;
 }
 

@@ -48,8 +48,8 @@ std::unique_ptr<Node> infos() {
         Color couleur;
     };
     const Pastille pastilles[4] = {{"5", "activités\nguidées", Violet},
-                                   {"3", "exercices\nd'entraînement", Vert},
-                                   {"6", "problèmes\nà résoudre", Bleu},
+                                   {"3", "exercices\nd’entraînement", VertFonce},
+                                   {"6", "problèmes\nà résoudre", BleuFonce},
                                    {"2", "écrans pour\naller plus loin", CouleurPlus2}};
     const double lp = (largeur - 3 * 20) / 4, yp = a->y() + a->boxHeight() + 30;
     for (int i = 0; i < 4; ++i) {
@@ -57,21 +57,23 @@ std::unique_ptr<Node> infos() {
         carte(c, QRectF(0, 0, lp, 130), pastilles[i].couleur, 14, false);
         c->setPos(x0 + i * (lp + 20), yp);
         c->setMouseEnabled(false);
-        texteCentre(c, QStringLiteral("nombre"), QString::fromUtf8(pastilles[i].nombre), 48, Blanc, lp / 2, 44);
-        TextField* t = texte(c, QStringLiteral("texte"), QString::fromUtf8(pastilles[i].texte), 20, Blanc, 10, 0,
+        texteCentre(c, QStringLiteral("nombre"), QString::fromUtf8(pastilles[i].nombre), 48,
+                    encreSur(pastilles[i].couleur), lp / 2, 44);
+        TextField* t = texte(c, QStringLiteral("texte"), QString::fromUtf8(pastilles[i].texte), 22,
+                             encreSur(pastilles[i].couleur), 10, 0,
                              lp - 20, TextAlign::Center);
         t->setY(98 - t->boxHeight() / 2);
     }
 
     TextField* b = texte(p.get(), QStringLiteral("contact"),
-                         QStringLiteral("Une question, une idée, une erreur repérée ? Écris-nous ou retrouve nos "
-                                        "nouveautés sur notre page :"),
+                         QStringLiteral("Une question, une idée, une erreur repérée ? Écris-nous ou retrouve nos "
+                                        "nouveautés sur notre page :"),
                          24, Ardoise2, x0, yp + 130 + 36, largeur);
     b->setLeading(6);
     b->setBoxSize(b->boxWidth(), b->textHeight() + 2 * TextField::Gutter);
 
     const double yb = b->y() + b->boxHeight() + 56;
-    Node* mail = p->addChild(bouton(QStringLiteral("btMail"), QStringLiteral("Écrire à l'auteur"), 330, 70, Bleu));
+    Node* mail = p->addChild(bouton(QStringLiteral("btMail"), QStringLiteral("Écris-nous"), 330, 70, BleuFonce));
     mail->setPos(-190, yb);
     {
         // An envelope on the mail button.
@@ -84,7 +86,7 @@ std::unique_ptr<Node> infos() {
         if (Node* l = mail->child(QStringLiteral("label"))) l->setX(l->x() + 18);
     }
     Node* page = p->addChild(bouton(QStringLiteral("btTwitter"), QStringLiteral("Suivre nos nouveautés"), 330, 70,
-                                    BleuClair));
+                                    Violet));
     page->setPos(190, yb);
     {
         // A speech bubble on the social page button.
@@ -100,7 +102,7 @@ std::unique_ptr<Node> infos() {
     }
 
     texteCentre(p.get(), QStringLiteral("credits"),
-                QStringLiteral("Ortalis ne garde rien : ni nom, ni résultat, d'une séance à l'autre."), 18, Ardoise3, 0,
+                QStringLiteral("Ortalis ne garde rien : ni nom, ni résultat, d’une séance à l’autre."), 18, Ardoise2, 0,
                 h / 2 - 44);
 
     Node* fermer = p->addChild(boutonFermer());

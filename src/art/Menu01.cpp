@@ -5,6 +5,7 @@
 #include <QtMath>
 #include <array>
 #include <cmath>
+#include <vector>
 
 using namespace art::couleur;
 
@@ -98,17 +99,18 @@ void legendeDifficulte(Node* menu, double xDroite, double y) {
     l->setMouseEnabled(false);
     l->setPos(xDroite, y);
     points(l->graphics(), 3, -22, 17, 4, 11);
-    TextField* a = texte(l, QStringLiteral("a"), QStringLiteral("à"), 17, Ardoise2, -46, 0, 0, TextAlign::Center);
+    TextField* a = texte(l, QStringLiteral("a"), QStringLiteral("à"), 17, Ardoise, -46, 0, 0, TextAlign::Center);
     a->setY(17 - a->boxHeight() / 2);
     points(l->graphics(), 1, -70, 17, 4, 11);
-    TextField* t = texte(l, QStringLiteral("texte"), QStringLiteral("difficulté :"), 17, Ardoise2, -90, 0, 0,
+    TextField* t = texte(l, QStringLiteral("texte"), QStringLiteral("difficulté :"), 17, Ardoise, -90, 0, 0,
                          TextAlign::Right);
     t->setY(17 - t->boxHeight() / 2);
 }
 
 // An entry with a round badge and one look per label: activities and exercises.
 std::unique_ptr<Node> entreeACercle(const QString& name, const QString& surtitre, int nbLooks,
-                                    QString (*titreDe)(int), Color couleurSurtitre, Color couleurTitre) {
+                                    QString (*titreDe)(int), Color couleurSurtitre, Color couleurTitre,
+                                    const std::vector<Color>& couleursCercle, bool plaque) {
     auto e = std::make_unique<Node>(name);
     ombre(e.get(), LargeurEntree, HauteurEntree);
     rectangle(formeBlanche(e.get(), QStringLiteral("fond")), LargeurEntree, HauteurEntree, Blanc);
@@ -118,10 +120,22 @@ std::unique_ptr<Node> entreeACercle(const QString& name, const QString& surtitre
     cercle->graphics().beginFill(Blanc);
     cercle->graphics().drawCircle(xc, 0, 28);
     cercle->graphics().endFill();
+    if (plaque) {
+        // A white plate under the texts, over the coloured face the code tints: the titles read on it
+        // whatever the entry's colour.
+        Node* p = e->add<Node>(QStringLiteral("plaque"));
+        p->graphics().noLine();
+        p->graphics().beginFill(Blanc);
+        p->graphics().drawRoundRect(xc + 38, -HauteurEntree / 2 + 8, LargeurEntree / 2 - xc - 46, HauteurEntree - 16,
+                                    10);
+        p->graphics().endFill();
+        p->setMouseEnabled(false);
+    }
     e->setLookCount(nbLooks);
     for (int k = 1; k <= nbLooks; ++k) {
         auto* l = e->add<Node>(QStringLiteral("look%1").arg(k));
-        texteCentre(l, QStringLiteral("numero"), QString::number(k), 32, Blanc, xc, 0);
+        const Color c = couleursCercle[static_cast<size_t>(k - 1) % couleursCercle.size()];
+        texteCentre(l, QStringLiteral("numero"), QString::number(k), 32, encreSur(c), xc, 0);
         TextField* s = texte(l, QStringLiteral("surtitre"), surtitre + QStringLiteral(" ") + QString::number(k), 17,
                              couleurSurtitre, xc + 46, 0);
         TextField* t = texte(l, QStringLiteral("intitule"), titreDe(k), 25, couleurTitre, xc + 46, 0);
@@ -300,7 +314,7 @@ std::unique_ptr<Node> entreePlus(int n, Color c) {
             g.lineTo(xc - 28 + 56 * t, -20 * std::sin(2 * M_PI * t));
         }
     }
-    TextField* s = texte(e.get(), QStringLiteral("surtitre"), QStringLiteral("Plus loin %1").arg(n), 17, Blanc,
+    TextField* s = texte(e.get(), QStringLiteral("surtitre"), QStringLiteral("Plus loin %1").arg(n), 20, Blanc,
                          xc + 46, 0);
     TextField* t = texte(e.get(), QStringLiteral("intitule"), titrePlus(n), 25, Blanc, xc + 46, 0);
     s->setY(-s->boxHeight() + 3);
@@ -331,7 +345,7 @@ std::unique_ptr<Node> menu01() {
     y += 40;
     for (int n = 1; n <= 4; ++n) {
         Node* e = m->addChild(entreeACercle(QStringLiteral("btAP%1").arg(n), QStringLiteral("Activité"), 4,
-                                            titreActivite, Ardoise2, Ardoise));
+                                            titreActivite, Ardoise2, Ardoise, {Vert, Violet, Bleu, Rouge}, false));
         e->setPos(cg, y + HauteurEntree / 2 + (n - 1) * pas);
     }
     y += 4 * pas + 14;
@@ -346,7 +360,7 @@ std::unique_ptr<Node> menu01() {
     y += 40;
     for (int n = 1; n <= 3; ++n) {
         Node* e = m->addChild(entreeACercle(QStringLiteral("te%1").arg(n), QStringLiteral("Exercice"), 3,
-                                            titreExercice, Blanc, Blanc));
+                                            titreExercice, Ardoise2, Ardoise, {Vert, Bleu, Rouge}, true));
         e->setPos(cd, y + HauteurEntree / 2 + (n - 1) * pas);
     }
     y += 3 * pas + 14;

@@ -101,7 +101,7 @@ std::unique_ptr<Node> optionsT3(const QString& name) {
     Node* carteNode = page->add<Node>(QStringLiteral("carte"));
     carte(carteNode, QRectF(-460, -250, 920, 600), Blanc, 16);
     carteNode->setMouseEnabled(false);
-    texteCentre(page, QStringLiteral("consigne"), QString::fromUtf8("Choisis comment tu veux t'entraîner."),
+    texteCentre(page, QStringLiteral("consigne"), QString::fromUtf8("Choisis comment tu veux t’entraîner."),
                 22, Ardoise2, 0, -218);
 
     enTete(page, QStringLiteral("enTeteQuestions"), QStringLiteral("Nombre de questions"), -186);

@@ -18,18 +18,18 @@ struct AppliEditeur {
 };
 
 const std::array<AppliEditeur, 12> Applis = {{
-    {"Fractions", "Sixième, cinquième", "½", Vert},
-    {"Nombres relatifs", "Cinquième", "−3 + 5", Bleu},
+    {"Fractions", "Sixième, cinquième", "½", VertFonce},
+    {"Nombres relatifs", "Cinquième", "−3 + 5", BleuFonce},
     {"Proportionnalité", "Cinquième, quatrième", "× k", Violet},
     {"Calcul littéral", "Quatrième", "2(a + b)", Rouge},
     {"Puissances", "Quatrième", "10³", Ardoise2},
-    {"Équations", "Quatrième, troisième", "x = ?", Vert},
-    {"Théorème de Pythagore", "Quatrième", "a² + b²", Bleu},
+    {"Équations", "Quatrième, troisième", "x = ?", VertFonce},
+    {"Théorème de Pythagore", "Quatrième", "a² + b²", BleuFonce},
     {"Théorème de Thalès", "Troisième", "AM / AB", Violet},
     {"Fonctions", "Troisième", "f(x)", Rouge},
     {"Statistiques", "Tout le collège", "%", Ardoise2},
-    {"Probabilités", "Troisième", "P(A)", Vert},
-    {"Géométrie dans l'espace", "Tout le collège", "3D", Bleu},
+    {"Probabilités", "Troisième", "P(A)", VertFonce},
+    {"Géométrie dans l’espace", "Tout le collège", "3D", BleuFonce},
 }};
 
 constexpr double LargeurCarte = 220, HauteurCarte = 178;
@@ -58,12 +58,12 @@ std::unique_ptr<Node> carteAppli(int n) {
     effet->setAlpha(0);
     effet->setMask(masque);
 
-    texteCentre(c.get(), QStringLiteral("signe"), QString::fromUtf8(a.signe), 38, Blanc, 0, -h / 2 + 44);
+    texteCentre(c.get(), QStringLiteral("signe"), QString::fromUtf8(a.signe), 38, encreSur(a.couleur), 0, -h / 2 + 44);
     // The name, on one or two lines, centred between the sign and the level.
-    TextField* nom = texte(c.get(), QStringLiteral("nom"), QString::fromUtf8(a.nom), 22, Blanc, -w / 2 + 12, 0, w - 24,
+    TextField* nom = texte(c.get(), QStringLiteral("nom"), QString::fromUtf8(a.nom), 22, encreSur(a.couleur), -w / 2 + 12, 0, w - 24,
                            TextAlign::Center);
     nom->setY(18 - nom->boxHeight() / 2);
-    TextField* niveau = texte(c.get(), QStringLiteral("niveau"), QString::fromUtf8(a.niveau), 17, Blanc, 0, 0, 0,
+    TextField* niveau = texte(c.get(), QStringLiteral("niveau"), QString::fromUtf8(a.niveau), 19, encreSur(a.couleur), 0, 0, 0,
                               TextAlign::Center);
     niveau->setPos(-niveau->boxWidth() / 2, h / 2 - 16 - niveau->boxHeight());
     niveau->setAlpha(0.85);
@@ -83,10 +83,10 @@ std::unique_ptr<Node> showMore() {
     g.beginFill(Blanc);
     g.drawRoundRect(-w / 2, -h / 2, w, h, 16);
     g.endFill();
-    texte(p.get(), QStringLiteral("intitule"), QStringLiteral("D'autres applications pour apprendre"), 38, Ardoise,
+    texte(p.get(), QStringLiteral("intitule"), QStringLiteral("D’autres applications pour apprendre"), 38, Ardoise,
           -w / 2 + 42, -h / 2 + 30);
     texte(p.get(), QStringLiteral("sousTitre"),
-          QStringLiteral("Touche une carte pour découvrir l'application sur notre site."), 20, Ardoise2, -w / 2 + 44,
+          QStringLiteral("Touche une carte pour découvrir l’application sur notre site."), 20, Ardoise2, -w / 2 + 44,
           -h / 2 + 82);
     const double gx = 24, gy = 22;
     const double x0 = -(4 * LargeurCarte + 3 * gx) / 2 + LargeurCarte / 2;

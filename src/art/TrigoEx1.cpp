@@ -17,8 +17,8 @@ constexpr double EchelleCompteur = 0.46;
 void compteurAvecLegende(Node* page, const QString& name, const QString& legende, double x) {
     Node* c = page->addChild(compteur(name));
     c->setScale(EchelleCompteur);
-    c->setPos(x, -306);
-    texteCentre(page, name + QStringLiteral("Legende"), legende, 16, Blanc, x, -250);
+    c->setPos(x, -316);
+    texteCentre(page, name + QStringLiteral("Legende"), legende, 16, Ardoise2, x, -259);
 }
 
 } // namespace
@@ -26,14 +26,19 @@ void compteurAvecLegende(Node* page, const QString& name, const QString& legende
 std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QString& titre,
                                    QPointF posBoutons) {
     auto p = std::make_unique<Node>(name);
-    texte(p.get(), QStringLiteral("intitule"), QStringLiteral("Exercice %1").arg(numero), 38, Blanc, -462, -364);
-    texte(p.get(), QStringLiteral("sousTitre"), titre, 24, Blanc, -462, -316);
-    compteurAvecLegende(p.get(), QStringLiteral("compteur1"), QStringLiteral("Question"), 236);
-    compteurAvecLegende(p.get(), QStringLiteral("compteur2"), QString::fromUtf8("Réussite"), 342);
-    p->addChild(boutonQuitter())->setPos(444, -306);
+    // The header: a white band of the safe area's width holding the title, the counters and the
+    // quit button, legible whatever the exercise's colour.
+    Node* entete = p->add<Node>(QStringLiteral("entete"));
+    carte(entete, QRectF(-466, -370, 932, 130), Blanc, 16);
+    entete->setMouseEnabled(false);
+    texte(p.get(), QStringLiteral("intitule"), QStringLiteral("Exercice %1").arg(numero), 38, Ardoise, -440, -362);
+    texte(p.get(), QStringLiteral("sousTitre"), titre, 24, Ardoise2, -440, -312);
+    compteurAvecLegende(p.get(), QStringLiteral("compteur1"), QStringLiteral("Question"), 214);
+    compteurAvecLegende(p.get(), QStringLiteral("compteur2"), QString::fromUtf8("Réussite"), 318);
+    p->addChild(boutonQuitter())->setPos(414, -305);
 
     Node* carteNode = p->add<Node>(QStringLiteral("carte"));
-    carte(carteNode, QRectF(-495, -228, 990, 594), Blanc, 16);
+    carte(carteNode, QRectF(-466, -228, 932, 594), Blanc, 16);
     carteNode->setMouseEnabled(false);
 
     p->addChild(boutonValider())->setPos(posBoutons);
@@ -75,7 +80,7 @@ std::unique_ptr<Node> panneauCorrection(const QString& name, double w, double h,
         g.noLine();
         g.beginFill(c);
         g.drawRoundRect(0, 0, w, h, 14);
-        g.beginFill(Blanc, 0.25);
+        g.beginFill(0x000000, 0.15);
         g.drawCircle(h / 2, h / 2, h / 2 - 14);
         g.endFill();
         if (i == 0)
@@ -114,23 +119,23 @@ TextField* invite(Node* page, const QString& debut, double y, const QString& cha
 } // namespace
 
 std::unique_ptr<Node> trigoEx1(const QString& name) {
-    auto p = pageExercice(name, 1, QString::fromUtf8("Nommer les côtés d'un triangle rectangle"), {375, 320});
+    auto p = pageExercice(name, 1, QString::fromUtf8("Nommer les côtés d’un triangle rectangle"), {375, 320});
     Node* page = p.get();
 
     texte(page, QStringLiteral("txt1"), fr("Dans le triangle ABC, rectangle en B~:"), 24, Ardoise, XColonne,
           -212);
 
-    TextField* t2 = invite(page, fr("Le côté adjacent à l'angle "), -158, QStringLiteral("txt2"));
+    TextField* t2 = invite(page, fr("Le côté adjacent à l’angle "), -158, QStringLiteral("txt2"));
     texte(page, QStringLiteral("txt4"), fr(" est~:"), 22, Ardoise2, t2->x() + t2->boxWidth(), -158);
     page->addChild(selecteur(QStringLiteral("selecteur1"), LargeurOption, HauteurOption, EcartOption))
         ->setPos(XColonne, -116);
 
-    TextField* t3 = invite(page, fr("Le côté opposé à l'angle "), -48, QStringLiteral("txt3"));
+    TextField* t3 = invite(page, fr("Le côté opposé à l’angle "), -48, QStringLiteral("txt3"));
     texte(page, QStringLiteral("txt5"), fr(" est~:"), 22, Ardoise2, t3->x() + t3->boxWidth(), -48);
     page->addChild(selecteur(QStringLiteral("selecteur2"), LargeurOption, HauteurOption, EcartOption))
         ->setPos(XColonne, -6);
 
-    texte(page, QStringLiteral("invite3"), fr("L'hypoténuse est~:"), 22, Ardoise2, XColonne, 62);
+    texte(page, QStringLiteral("invite3"), fr("L’hypoténuse est~:"), 22, Ardoise2, XColonne, 62);
     page->addChild(selecteur(QStringLiteral("selecteur3"), LargeurOption, HauteurOption, EcartOption))
         ->setPos(XColonne, 104);
 
@@ -139,7 +144,7 @@ std::unique_ptr<Node> trigoEx1(const QString& name) {
                                       fr("Presque~! Deux réponses sur trois sont justes."),
                                       fr("Une seule réponse juste~: regarde la correction."),
                                       fr("Aucune réponse juste~: regarde la correction.")},
-                                     {Vert, Bleu, VioletClair, Rouge}, {QString(), "2/3", "1/3", "0/3"}))
+                                     {VertFonce, BleuFonce, Violet, Rouge}, {QString(), "2/3", "1/3", "0/3"}))
         ->setPos(XColonne, 180);
     return p;
 }

@@ -143,7 +143,7 @@ std::unique_ptr<Node> trigoEx2(const QString& name) {
                                       fr("Presque~! Deux éléments sur trois sont justes."),
                                       fr("Un seul élément juste~: regarde la correction."),
                                       fr("Aucun élément juste~: regarde la correction.")},
-                                     {Vert, Bleu, VioletClair, Rouge}, {QString(), "2/3", "1/3", "0/3"}))
+                                     {VertFonce, BleuFonce, Violet, Rouge}, {QString(), "2/3", "1/3", "0/3"}))
         ->setPos(XColonne, -25);
 
     for (int n = 1; n <= 3; ++n)

@@ -136,7 +136,7 @@ void decorAngle(Node* l) {
     signe(l, Egal, 138, 40);
     barre(l, 192 - 38, 192 + 38, 40);
     signe(l, Environ, 248, 40);
-    texte(l, QStringLiteral("deduit"), QString::fromUtf8("On en déduit la mesure de l'angle"), 20, Ardoise2, 0,
+    texte(l, QStringLiteral("deduit"), QString::fromUtf8("On en déduit la mesure de l’angle"), 20, Ardoise2, 0,
           LigneDeduit);
     signe(l, Environ, 80, 170);
 }
@@ -208,7 +208,7 @@ std::unique_ptr<Node> panneau() {
     const struct {
         Color c;
         const char* message;
-    } bandes[] = {{Vert, "Bonne réponse~!"}, {Rouge, "Ce n'est pas la bonne réponse."}};
+    } bandes[] = {{Vert, "Bonne réponse~!"}, {Rouge, "Ce n’est pas la bonne réponse."}};
     for (int i = 0; i < 2; ++i) {
         Node* b = p->add<Node>(QStringLiteral("bande%1").arg(i + 1));
         Graphics& g = b->graphics();
@@ -228,7 +228,7 @@ std::unique_ptr<Node> panneau() {
     }
 
     TextField* t1 =
-        texte(p.get(), QStringLiteral("txt1"), QStringLiteral("Dans le triangle ABC, rectangle en B, on a :"),
+        texte(p.get(), QStringLiteral("txt1"), QStringLiteral("Dans le triangle ABC, rectangle en B, on a :"),
               20, Ardoise, 16, bande + 10);
     t1->setText(QString());
     champ(p.get(), QStringLiteral("txt2"), 150, 134, TextAlign::Right);

@@ -39,6 +39,9 @@ void EcranExercice::creeGrille(double w, double h, QPointF pos, double xMax, dou
     if (!e) return;
     auto* g = e->add<Grille>(w, h, 16, 0xFFFFFF, false, 0xFFFFFF, false);
     g->setPos(pos);
+    // The grid's white ground lies on the white card, where it adds nothing, and it reaches past the
+    // card's edge into the margin: it is not shown.
+    if (Node* fondGrille = g->child(QStringLiteral("_background"))) fondGrille->setAlpha(0);
     generateur_ = std::make_unique<GenerateurTriangle>(app_, g, xMax, yMax);
 }
 

@@ -47,6 +47,7 @@ void FenetreQR::ouvre(bool glisse) {
     if (codeQR_) retireApres(Ref<Node>(codeQR_.relache()));
     Node* f = finExo_.get();
     if (!f) return;
+    poseVoile();
     Node* w = f->addChild(art::codeQR());
     codeQR_ = Possede<Node>(w);
     if (TextField* n = champ(QStringLiteral("ch_Nom"))) n->setText(app_.nom.toUpper());
@@ -71,6 +72,23 @@ void FenetreQR::ouvre(bool glisse) {
     w->setPos(0, 0);
     w->setAlpha(0);
     tween(w).to(Prop::Y, YOuverte).to(Prop::Alpha, 1).duration(Duree).then([this] { activePage1(); });
+    if (Node* v = voile_.get()) {
+        v->setAlpha(0);
+        tween(v).to(Prop::Alpha, 1).duration(Duree);
+    }
+}
+
+void FenetreQR::poseVoile() {
+    Node* f = finExo_.get();
+    if (!f || voile_) return;
+    // The whole screen, in the report's frame.
+    const QPointF a = f->globalToLocal({0, 0}), b = f->globalToLocal({app_.largeurScene, app_.hauteurScene});
+    Node* v = f->add<Node>(QStringLiteral("voileQR"));
+    v->graphics().noLine();
+    v->graphics().beginFill(0x454E5D, 0.55);
+    v->graphics().drawRect(a.x(), a.y(), b.x() - a.x(), b.y() - a.y());
+    v->graphics().endFill();
+    voile_ = Possede<Node>(v);
 }
 
 void FenetreQR::activePage1() {
@@ -148,8 +166,10 @@ void FenetreQR::annuler() {
     boutons_.clear();
     if (!w) return;
     if (Stage::current().focus() && w->contains(Stage::current().focus())) Stage::current().setFocus(nullptr);
+    if (Node* v = voile_.get()) tween(v).to(Prop::Alpha, 0).duration(Duree);
     tween(w).to(Prop::Y, 0).to(Prop::Alpha, 0).duration(Duree).then([this] {
         retireApres(Ref<Node>(codeQR_.relache()));
+        if (voile_) retireApres(Ref<Node>(voile_.relache()));
         if (fermee_) fermee_();
     });
 }

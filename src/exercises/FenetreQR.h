@@ -48,6 +48,9 @@ class FenetreQR {
     Appli& app_;
     Ref<Node> finExo_;
     Possede<Node> codeQR_;
+    // The darkened backdrop under the window, over the whole report, taking every press.
+    Possede<Node> voile_;
+    void poseVoile();
     std::function<QString()> texteQR_;
     std::function<void()> fermee_;
     std::vector<Connection> boutons_;
