@@ -3,7 +3,7 @@
 #include "app/Requis.h"
 
 Bascules::Bascules(Node* page, int nombre, Portee& portee, std::function<void()> apresBascule,
-                   const QString& prefixe)
+                   const QString& prefixe, Geste geste)
     : apres_(std::move(apresBascule)) {
     for (int i = 1; i <= nombre; ++i) {
         Node* b = requiert(page, prefixe + QString::number(i));
@@ -12,9 +12,11 @@ Bascules::Bascules(Node* page, int nombre, Portee& portee, std::function<void()>
         if (!b) continue;
         b->setLook(1);
         b->setMouseChildren(false);
-        portee.clic(b, [this, i] {
+        auto bascule = [this, i] {
             if (!geles_[i - 1]) basculeSwipe(bascules_[i - 1].get());
-        });
+        };
+        if (geste == Geste::Pression) portee.pression(b, bascule);
+        else portee.clic(b, bascule);
     }
 }
 

@@ -7,13 +7,17 @@
 class Portee;
 
 // The two-state toggles of a page (`b1`, `b2`…, see art::bascule): each starts on look 1 and a
-// click flips it between looks 1 and 2 (`basculeSwipe`). A frozen toggle shows its look and takes
-// no click. The click handlers live in the given scope.
+// click (or, for toggles that answer at once, a press) flips it between looks 1 and 2
+// (`basculeSwipe`). A frozen toggle shows its look and takes no click. The handlers live in the
+// given scope.
 class Bascules {
   public:
+    // What flips a toggle: a click (press and release on it) or the press alone.
+    enum class Geste { Clic, Pression };
+
     // Toggles `prefixe`1 … `prefixe`n among the page's parts.
     Bascules(Node* page, int nombre, Portee& portee, std::function<void()> apresBascule = {},
-             const QString& prefixe = QStringLiteral("b"));
+             const QString& prefixe = QStringLiteral("b"), Geste geste = Geste::Clic);
 
     // The click handler: look 1 → 2, look 2 → 1.
     void basculeSwipe(Node* b);

@@ -256,6 +256,24 @@ TEST_F(Activite3Test, question1DeselectionnerLeDernierDesactiveValider) {
     EXPECT_EQ(fenetre(), 1);
 }
 
+// A ratio is chosen, or unchosen, as soon as its button is pressed, without waiting for the
+// release; the release then changes nothing.
+TEST_F(Activite3Test, question1UnBoutonBasculeALaPression) {
+    jusquaPage(2);
+    const QString bt = chemin(2, "bt03");
+    h.press(bt);
+    EXPECT_EQ(h.look(bt), 2);
+    EXPECT_TRUE(valideActif());
+    h.release(bt);
+    EXPECT_EQ(h.look(bt), 2);
+    h.press(bt);
+    EXPECT_EQ(h.look(bt), 1);
+    EXPECT_FALSE(valideActif());
+    h.release(bt);
+    EXPECT_EQ(h.look(bt), 1);
+    EXPECT_FALSE(valideActif());
+}
+
 // Question 2: sin = BC/AC over tan = BC/AB is right; the two fractions swapped, or a cosine, are
 // wrong and leave the labels where they lie. The validate button waits for the fourth target.
 TEST_F(Activite3Test, question2DefinitionsParEtiquettes) {
