@@ -197,7 +197,8 @@ std::unique_ptr<Node> axesCourbes() {
     for (int k = 0; k <= 5; ++k) {
         const QString t = k == 0 ? QStringLiteral("0") : k == 5 ? QStringLiteral("1")
                                                                  : QStringLiteral("0,%1").arg(2 * k);
-        TextField* l = texteCentre(a.get(), QStringLiteral("val%1").arg(k), t, 18, Creme, 0, H - 70 * k);
+        // Not "val…": those are the answer fields, which the keypad finds by name on the page.
+        TextField* l = texteCentre(a.get(), QStringLiteral("graduation%1").arg(k), t, 18, Creme, 0, H - 70 * k);
         l->setX(L + 10);
     }
 

@@ -363,6 +363,22 @@ TEST_F(PlusLoin2Test, QuittingBeforeSuccessLeavesNothingBehind) {
     EXPECT_EQ(h.listeners(), auMenu);
 }
 
+// The parts the screen and its keypad look up by name are found by a search of the whole page: each
+// name must be borne by one node only, or a search could reach, say, a graduation of the axes for a
+// field.
+int nombreNommes(const Node* n, const QString& nom) {
+    int c = n->name() == nom ? 1 : 0;
+    for (const auto& e : n->children()) c += nombreNommes(e.get(), nom);
+    return c;
+}
+
+TEST_F(PlusLoin2Test, EveryPartLookedUpByNameIsUniqueOnThePage) {
+    QStringList noms{"btValider", "btQuitter", "bilan", "Axes", "t1", "t2", "PtM1", "PtM2", "clavier"};
+    for (int i = 1; i <= courbes::NbChamps; ++i)
+        noms << QStringLiteral("val%1").arg(i) << QStringLiteral("b%1").arg(i) << QStringLiteral("f%1").arg(i);
+    for (const QString& nom : noms) EXPECT_EQ(nombreNommes(h.need("activite"), nom), 1) << nom.toStdString();
+}
+
 TEST_F(PlusLoin2Test, ScreenLaysOutInsideEveryScreenShape) {
     for (auto [w, hh] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{1280, 1024}}) {
         Harness hs(w, hh);
@@ -372,7 +388,7 @@ TEST_F(PlusLoin2Test, ScreenLaysOutInsideEveryScreenShape) {
         // Every control lies on the screen whole.
         const QRectF ecranEntier(0, 0, w, hh);
         for (const char* p : {"activite/btValider", "activite/btQuitter", "activite/clavier", "activite/b1",
-                              "activite/b5", "activite/graphe/Axes/val5", "activite/graphe/Axes/deg0",
+                              "activite/b5", "activite/graphe/Axes/graduation5", "activite/graphe/Axes/deg0",
                               "activite/graphe/Axes/deg90"}) {
             const QRectF b = hs.need(p)->bounds();
             EXPECT_TRUE(ecranEntier.contains(b)) << p << " at " << w << "x" << hh;
