@@ -293,7 +293,7 @@ void pages(Node* page) {
     questionPL1Q6(page);
 
     // Page 7: the third ratio.
-    y = entete(page, 7, QString::fromUtf8("Le théorème de Thalès"), couleur::Violet);
+    y = entete(page, 7, fr("Le théorème de Thalès"), couleur::Violet);
     y = paragraphe(page, 7, "enonce7", fr("Dans les triangles OAB et OTI, les trois rapports sont égaux~:"),
                    y);
     y = encadreFormule(page, 7, "rapports7", y + 2, [](Formule& f) {
@@ -314,7 +314,7 @@ void pages(Node* page) {
     questionPL1Q7(page);
 
     // Page 9: the tangent of x.
-    y = entete(page, 9, QString::fromUtf8("La tangente d'un angle"), couleur::Violet);
+    y = entete(page, 9, fr("La tangente d'un angle"), couleur::Violet);
     y = paragraphe(page, 9, "enonce9", fr("Ainsi TI~=~sin~x/cos~x. Ce quotient s'appelle la tangente de x~:"), y);
     y = encadreFormule(page, 9, "definition9", y + 2,
                        [](Formule& f) { f.texte(fr("tan~x = ")).fraction(fr("sin~x"), fr("cos~x")); });
@@ -332,7 +332,7 @@ void pages(Node* page) {
                y);
 
     // Page 11: the summary.
-    y = entete(page, 11, "Ce qu'il faut retenir", couleur::Vert);
+    y = entete(page, 11, fr("Ce qu'il faut retenir"), couleur::Vert);
     y = encadre(page, 11, "retenir1",
                 fr("Sur le cercle de centre O et de rayon 1, le point A tel que IÔA~=~x a pour coordonnées "
                    "(cos~x~;~sin~x)."),

@@ -17,6 +17,8 @@ int indexTraces(Node* page) {
 
 constexpr Color Triangle = 0xA57EE8, Secteur = 0x7E8DA4, Ardoise = 0x454E5D, Sinus = 0x7D5ABE,
                 Cosinus = 0x3BAEDA, Tangente = 0xA0D468;
+// The radius of A's drawn halo; the gaps of B's letter from B and of T's from the tangent.
+constexpr double RayonPoint = 14, ecartLettreB = 2, ecartLettreT = 6;
 
 void segment(Graphics& g, QPointF a, QPointF b, double l, Color c) {
     g.lineStyle(l, c);
@@ -48,6 +50,8 @@ FigureCercle::FigureCercle(Node* page) : FigureVivante(page, indexTraces(page)),
     droitV_ = requiertEnfant(page, "droitV");
     letA_ = requiertEnfant<TextField>(page, "letA");
     letB_ = requiertEnfant(page, "letB");
+    if (letB_) lettreB_ = requiertEnfant<TextField>(letB_, "lettre");
+    if (cercle_) lettreI_ = requiertEnfant<TextField>(cercle_, "lettreI");
     letT_ = requiertEnfant<TextField>(page, "letT");
     angleTxt_ = requiertEnfant<TextField>(page, "angleTxt");
     cosTxt_ = requiertEnfant<TextField>(page, "cosTxt");
@@ -111,8 +115,7 @@ void FigureCercle::effectueTraces() {
     }
     if (drapeaux.tangente) {
         const QPointF I(p.O.x() + distance, p.O.y()), T = extremiteTangente(p);
-        // Two units rather than a hairline, so that the pale green reads on every screen.
-        segment(g, I, T, 2, Tangente);
+        segment(g, I, T, 1, Tangente);
         segment(g, p.A, T, 1, Ardoise);
     }
     g.noLine();
@@ -120,10 +123,7 @@ void FigureCercle::effectueTraces() {
     montre(droitV_, p.droitVY ? std::optional<QPointF>(QPointF(p.O.x(), *p.droitVY)) : std::nullopt);
     montre(droitH_, p.droitHX ? std::optional<QPointF>(QPointF(*p.droitHX, p.O.y())) : std::nullopt);
     if (letB_) letB_->setPos(p.A.x(), p.letBY);
-    if (letT_) {
-        letT_->setVisible(p.letTY.has_value());
-        if (p.letTY) letT_->setY(*p.letTY);
-    }
+    placeLettreB(p);
     if (letA_) {
         // Between the radius going on to T and the arc: 45° further round than A.
         const double phi = (p.x + 45) * std::numbers::pi / 180;
@@ -131,6 +131,36 @@ void FigureCercle::effectueTraces() {
                       p.A.y() - 30 * std::sin(phi) - letA_->boxHeight() / 2);
     }
     placeTextes(p);
+    placeLettreT(p);
+}
+
+// B's letter lies right of B, except where B comes so near I that it would meet I's letter: it goes
+// to B's left then (only the letter moves, `letB` stays at B).
+void FigureCercle::placeLettreB(const Placements& p) {
+    if (!lettreB_) return;
+    double gauche = ecartLettreB;
+    if (lettreI_ && letB_ && cercle_) {
+        const double droiteB = p.A.x() + ecartLettreB + lettreB_->boxWidth();
+        const double gaucheI = cercle_->x() + lettreI_->x();
+        if (droiteB + 8 > gaucheI) gauche = -ecartLettreB - lettreB_->boxWidth();
+    }
+    lettreB_->setX(gauche);
+}
+
+// T's letter, centred on T's height, lies right of the tangent; where A's drawn point or the value
+// of tan x would cover it (near 0°, where A, T and I come together) it goes right of them.
+void FigureCercle::placeLettreT(const Placements& p) {
+    if (!letT_) return;
+    letT_->setVisible(p.letTY.has_value());
+    if (!p.letTY) return;
+    letT_->setY(*p.letTY);
+    const double haut = *p.letTY, bas = haut + letT_->boxHeight();
+    double x = p.O.x() + distance + ecartLettreT;
+    if (p.A.y() - RayonPoint < bas && p.A.y() + RayonPoint > haut) x = std::max(x, p.A.x() + RayonPoint + 2);
+    if (tanTxt_ && !tanTxt_->text().isEmpty() && tanTxt_->y() < bas && tanTxt_->y() + tanTxt_->boxHeight() > haut &&
+        tanTxt_->x() < x + letT_->boxWidth())
+        x = tanTxt_->x() + tanTxt_->boxWidth() + 2;
+    letT_->setX(x);
 }
 
 void FigureCercle::placeTextes(const Placements& p) {

@@ -43,13 +43,15 @@ class FigureCercle : public FigureVivante {
 
   private:
     void placeTextes(const cercleTrigo::Placements& p);
+    void placeLettreB(const cercleTrigo::Placements& p);
+    void placeLettreT(const cercleTrigo::Placements& p);
 
     Node* page_ = nullptr;
     Node* cercle_ = nullptr;
     Node* point_ = nullptr;
     Node *droitH_ = nullptr, *droitV_ = nullptr;
     Node* letB_ = nullptr;
-    TextField *letA_ = nullptr, *letT_ = nullptr;
+    TextField *letA_ = nullptr, *letT_ = nullptr, *lettreB_ = nullptr, *lettreI_ = nullptr;
     TextField *angleTxt_ = nullptr, *cosTxt_ = nullptr, *sinTxt_ = nullptr, *tanTxt_ = nullptr;
     cercleTrigo::Placements trace_;
 };

@@ -55,8 +55,7 @@ void PlusLoin1::jugeSaisie(const QString& attendu, int codeSuite) {
 
 void PlusLoin1::poseQuestion(const QString& groupe, DescriptionCibles d, int codeSuite) {
     retireQuestion();
-    // The labels let the button take the pointer once every slot is filled; it judges then.
-    d.mode = ModeValider::B;
+    // The recount hooks the judgement on the button once every slot is filled.
     etiquettes_ = std::make_unique<EtiquettesCibles>(requis(groupe), valider().noeud(), std::move(d),
                                                      [this, codeSuite](int erreurs) { bilan(erreurs, codeSuite); });
 }

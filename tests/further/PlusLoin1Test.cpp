@@ -455,3 +455,117 @@ TEST_F(PlusLoin1Test, chaquePageDansLaZoneSure) {
 }
 
 } // namespace
+
+namespace {
+
+// The three slot questions follow the standard rule of the validate button: with every target
+// filled it takes the pointer; a label dropped on no free target unhooks the check at once, the
+// button keeping its look and its pointer until the recount, which hooks the check again while
+// every target is still filled.
+TEST_F(PlusLoin1Test, questionsAEtiquettesEnModeStandard) {
+    struct Question {
+        int page;
+        const char* groupe;
+        std::vector<std::pair<int, int>> depots; // label, target
+        int libre;                              // a label left at home
+    } questions[] = {
+        {2, "questionPL1Q2", {{1, 1}, {5, 2}, {3, 3}, {6, 4}}, 2},
+        {6, "questionPL1Q6", {{1, 1}, {3, 2}, {6, 3}, {4, 4}}, 2},
+        {8, "questionPL1Q7", {{3, 1}, {1, 2}, {2, 3}}, 0},
+    };
+    for (const auto& q : questions) {
+        jusqua(q.page);
+        ASSERT_NE(ecran->etiquettes(), nullptr) << q.page;
+        EXPECT_EQ(ecran->etiquettes()->description().mode, ModeValider::Standard) << q.page;
+        EXPECT_TRUE(valideInactif()) << q.page;
+        EXPECT_FALSE(ecran->etiquettes()->valideBranche()) << q.page;
+        for (const auto& [n, k] : q.depots) depose(q.groupe, n, k);
+        EXPECT_TRUE(valideActif()) << q.page;
+        EXPECT_TRUE(ecran->etiquettes()->valideBranche()) << q.page;
+        // A label released over no target: the click on the button finds no judgement until the
+        // recount, and the button keeps taking the pointer meanwhile.
+        const int n = q.libre ? q.libre : q.depots.front().first;
+        Node* groupe = h.need(QStringLiteral("activite/") + q.groupe);
+        const QPointF vide = groupe->localToGlobal(QPointF(60, 240));
+        const QPointF e = h.centre(QStringLiteral("activite/%1/etiquette%2").arg(q.groupe).arg(n));
+        h.pressAt(e.x(), e.y());
+        h.moveTo(vide.x(), vide.y());
+        h.releaseAt(vide.x(), vide.y());
+        EXPECT_FALSE(ecran->etiquettes()->valideBranche()) << q.page;
+        EXPECT_EQ(h.look("activite/btValider"), 2) << q.page;
+        EXPECT_TRUE(h.need("activite/btValider")->mouseEnabled()) << q.page;
+        h.click("activite/btValider");
+        h.advance(0.5);
+        EXPECT_EQ(h.find("fenBilanExo"), nullptr) << q.page;
+        // After the recount: active again with a spare label, inactive when a target was emptied.
+        EXPECT_EQ(valideActif(), q.libre != 0) << q.page;
+        EXPECT_EQ(ecran->etiquettes()->valideBranche(), q.libre != 0) << q.page;
+        if (!q.libre) depose(q.groupe, n, q.depots.front().second);
+        reponseJuste();
+        EXPECT_EQ(look(), q.page + 1);
+    }
+}
+
+// French typography in every text of the eleven pages: the typographic apostrophe, a no-break
+// space before ":", ";", "!" and "?" and inside « ».
+TEST_F(PlusLoin1Test, typographieDesTextes) {
+    const QChar insecable(0x00A0);
+    int textes = 0;
+    std::function<void(const Node*)> parcourt = [&](const Node* n) {
+        if (const auto* t = dynamic_cast<const TextField*>(n)) {
+            ++textes;
+            // The keypad's placeholder is the one bare "?".
+            const QString s = t->name() == "affichage" ? QString() : t->text();
+            const std::string nom = t->name().toStdString() + ": " + s.toStdString();
+            EXPECT_FALSE(s.contains('\'')) << nom;
+            for (int i = 0; i < s.size(); ++i) {
+                const QChar c = s[i];
+                if (QStringLiteral(":;!?»").contains(c)) {
+                    EXPECT_TRUE(i > 0 && s[i - 1] == insecable) << nom;
+                }
+                if (c == QChar(0x00AB)) {
+                    EXPECT_TRUE(i + 1 < s.size() && s[i + 1] == insecable) << nom;
+                }
+            }
+        }
+        for (const auto& e : n->children()) parcourt(e.get());
+    };
+    parcourt(page());
+    EXPECT_GT(textes, 40);
+}
+
+// The tangent at I and the segment [AT] are fine lines, one unit wide, in their colours.
+TEST_F(PlusLoin1Test, tangenteEnTraitsFins) {
+    jusqua(6);
+    for (int x : {10, 45}) {
+        tireA(x);
+        int tangentes = 0;
+        for (const auto& f : ecran->figure().dessin()->graphics().shapes())
+            if (f.lineWidth > 0 && f.line == 0xA0D468u) {
+                ++tangentes;
+                EXPECT_DOUBLE_EQ(f.lineWidth, 1) << x;
+            }
+        EXPECT_GE(tangentes, 1) << x;
+    }
+}
+
+// Near 0° A, B, T and I come together: the letters and the value of tan x keep apart, each where
+// its own rule puts it.
+TEST_F(PlusLoin1Test, lettresDistinctesPresDeI) {
+    jusqua(10);
+    auto boite = [&](const QString& chemin) { return h.need("activite/" + chemin)->bounds(page()); };
+    for (int x = 0; x <= 50; ++x) {
+        tireA(x + (x == 0 ? 0.2 : 0));
+        ASSERT_EQ(ecran->figure().x(), x);
+        ASSERT_TRUE(h.visible("activite/letT"));
+        const QRectF t = boite("letT"), tan = boite("tanTxt"), b = boite("letB/lettre"), i = boite("cercle/lettreI");
+        EXPECT_FALSE(t.intersects(tan)) << x;
+        EXPECT_FALSE(b.intersects(i)) << x;
+        // T's letter beside A's drawn point, not under it.
+        Node* a = h.need("activite/point");
+        EXPECT_FALSE(t.intersects(QRectF(a->x() - 14, a->y() - 14, 28, 28))) << x;
+        EXPECT_NEAR(t.center().y(), ecran->figure().trace().T.y(), 1e-9) << x;
+    }
+}
+
+} // namespace
