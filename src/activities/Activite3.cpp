@@ -63,6 +63,7 @@ void Activite3::goVersAP3Q1() {
 
 void Activite3::selectAP3Q1() {
     // The button has just changed look: the validate button answers while one at least is chosen.
+    if (!boutons_) return;
     bool unChoisi = false;
     for (int k = 1; k <= NbRapports; ++k)
         unChoisi = unChoisi || boutons_->etat(k) == 2;

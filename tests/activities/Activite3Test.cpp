@@ -471,3 +471,35 @@ TEST_F(Activite3Test, enoncesDeLaPage5ConformesALaFigure) {
         tangente = f.BC / f.AB;
     }
 }
+
+// Steps called out of their order do nothing harmful: on page 1, the handlers of the later questions
+// find nothing to act on; the judgements with nothing answered are wrong and change no page.
+TEST_F(Activite3Test, etapesHorsDeLeurOrdreSansEffet) {
+    ecran->selectAP3Q1();
+    ecran->selectAP3Q3V(1);
+    ecran->selectAP3Q3F(9);
+    ecran->checkAP3Q3();
+    ecran->vireTriangle2();
+    EXPECT_EQ(page(), 1);
+    EXPECT_TRUE(valideActif()) << "page 1's button still turns the page";
+    ecran->checkAP3Q1();
+    h.advance(0.5);
+    EXPECT_EQ(fenetre(), 2);
+    fermeFenetre();
+    ecran->valideAP3Q3();
+    h.advance(0.5);
+    EXPECT_EQ(fenetre(), 2);
+    fermeFenetre();
+    EXPECT_EQ(page(), 1);
+    glisse(1, "ptD", 100, 150);
+    EXPECT_EQ(texte(1, "lAD"), "3") << "the figure still follows D";
+    // On page 3, the buttons of page 2 are gone.
+    jusquaPage(3);
+    ecran->selectAP3Q1();
+    EXPECT_EQ(h.look("activite/btValider"), 1);
+    ecran->goVersAP3Q4();
+    EXPECT_EQ(page(), 6);
+    h.click("activite/btQuitter");
+    h.frames(1);
+    EXPECT_EQ(h.screen(), 2);
+}
