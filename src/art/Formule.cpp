@@ -174,4 +174,9 @@ Formule& Formule::centreSur(double cx) {
     return *this;
 }
 
+void apresEspaceFine(TextField* suivant, const TextField* champ) {
+    if (!suivant || !champ) return;
+    suivant->setX(champ->x() + champ->width() - 2 * TextField::Gutter + champ->size() / 5);
+}
+
 } // namespace art

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Node;
+class TextField;
 
 // A typeset formula on one line: runs of text, written fractions (numerator over a bar over
 // denominator) and dashed slots for drag labels, laid out left to right around a horizontal axis, the
@@ -51,6 +52,10 @@ class Formule {
     double x0_, x_, axe_, taille_;
     Color couleur_;
 };
+
+// Puts `suivant` right after `champ` on its line, a thin space apart (a fifth of the text's size), as a
+// function's name and its angle are written: "cos DNC", "cos (34°)".
+void apresEspaceFine(TextField* suivant, const TextField* champ);
 
 // The size of a drag label and of the slot that takes it.
 constexpr double LargeurEtiquette = 96, HauteurEtiquette = 48;

@@ -24,7 +24,7 @@ void compteurAvecLegende(Node* page, const QString& name, const QString& legende
 } // namespace
 
 std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QString& titre,
-                                   QPointF posBoutons) {
+                                   QPointF posBoutons, std::optional<QPointF> posSuite) {
     auto p = std::make_unique<Node>(name);
     // The header: a white band of the safe area's width holding the title, the counters and the
     // quit button, legible whatever the exercise's colour.
@@ -42,7 +42,7 @@ std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QStrin
     carteNode->setMouseEnabled(false);
 
     p->addChild(boutonValider())->setPos(posBoutons);
-    p->addChild(boutonSuite())->setPos(posBoutons);
+    p->addChild(boutonSuite())->setPos(posSuite.value_or(posBoutons));
     return p;
 }
 

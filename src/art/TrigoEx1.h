@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "art/Typo.h"
 #include "platform/Geometry.h"
 #include <QString>
@@ -16,8 +17,9 @@ namespace art {
 // A 1024 × 768 page centred on its origin: the exercise's title on the background, the progress
 // counters `compteur1` (question) and `compteur2` (success) with their captions, `btQuitter` in the
 // top-right corner, a white card from y −228 holding the grid's place on the left, and `btValider`
-// (two looks) with `btSuite` at `posBoutons`.
-std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QString& titre, QPointF posBoutons);
+// (two looks) at `posBoutons`, with `btSuite` there too unless `posSuite` places it.
+std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QString& titre, QPointF posBoutons,
+                                   std::optional<QPointF> posSuite = std::nullopt);
 
 // A selector: three options side by side from the selector's origin, each `largeur` × `hauteur`,
 // made of a background `f1`..`f3` (drawn white, tinted idle 0xB0C5E5), a text `s1`..`s3` (tinted

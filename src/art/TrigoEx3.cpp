@@ -66,79 +66,89 @@ struct Place {
     double taille = TailleFormule;
 };
 
-// Look 1: the asked side is the numerator, AB = 10 × cos(37°).
+// Every relation sign of a look (=, ≈) is centred on one column, the terms on its left end before it
+// and those on its right start after it, so the signs stand one under the other.
+constexpr double ColonneSigne = 104, FinGauche = ColonneSigne - 16, DebutDroite = ColonneSigne + 16;
+// The fractions on the left of the signs are centred here.
+constexpr double CentreFraction = 44, DemiBarre = 36;
+
+// Look 1: the asked side is the numerator, AB = 10 × cos (37°).
 const Place Look1[] = {
-    {1, 0, 12, TextAlign::Left, Bleu, 20},
-    {2, 45, 53, TextAlign::Center},
-    {3, 45, 87, TextAlign::Center},
-    {4, 160, 70, TextAlign::Right},
-    {5, 164, 70},
-    {6, 0, 138},
-    {7, 120, 138, TextAlign::Center},
-    {8, 224, 138, TextAlign::Right},
-    {9, 228, 138},
-    {10, 0, 190},
-    {11, 92, 190, TextAlign::Left, Vert},
-    {12, 140, 190, TextAlign::Left, Vert},
+    {1, 0, 12, TextAlign::Left, BleuFonce, 20},
+    {2, CentreFraction, 53, TextAlign::Center},
+    {3, CentreFraction, 87, TextAlign::Center},
+    {4, DebutDroite, 70},
+    {5, DebutDroite + 40, 70},
+    {6, FinGauche, 138, TextAlign::Right},
+    {7, 168, 138, TextAlign::Right},
+    {8, 196, 138},
+    {9, 236, 138},
+    {10, FinGauche, 190, TextAlign::Right},
+    {11, DebutDroite, 190, TextAlign::Left, VertFonce},
+    {12, DebutDroite + 48, 190, TextAlign::Left, VertFonce},
 };
 
-// Look 2: the asked side is the denominator, AC = 8 ÷ cos(37°).
+// Look 2: the asked side is the denominator, AC = 8 ÷ cos (37°).
 const Place Look2[] = {
-    {1, 0, 12, TextAlign::Left, Bleu, 20},
-    {2, 45, 53, TextAlign::Center},
-    {3, 45, 87, TextAlign::Center},
-    {4, 160, 70, TextAlign::Right},
-    {5, 164, 70},
-    {6, 45, 125, TextAlign::Center},
-    {7, 45, 159, TextAlign::Center},
-    {8, 160, 142, TextAlign::Right},
-    {9, 164, 142},
-    {10, 0, 214},
-    {11, 178, 197, TextAlign::Center},
-    {12, 174, 231, TextAlign::Right},
-    {13, 178, 231},
-    {14, 0, 272},
-    {15, 92, 272, TextAlign::Left, Vert},
-    {16, 140, 272, TextAlign::Left, Vert},
+    {1, 0, 12, TextAlign::Left, BleuFonce, 20},
+    {2, CentreFraction, 53, TextAlign::Center},
+    {3, CentreFraction, 87, TextAlign::Center},
+    {4, DebutDroite, 70},
+    {5, DebutDroite + 40, 70},
+    {6, CentreFraction, 125, TextAlign::Center},
+    {7, CentreFraction, 159, TextAlign::Center},
+    {8, DebutDroite, 142},
+    {9, DebutDroite + 40, 142},
+    {10, FinGauche, 214, TextAlign::Right},
+    {11, 205, 197, TextAlign::Center},
+    {12, DebutDroite, 231},
+    {13, DebutDroite + 40, 231},
+    {14, FinGauche, 272, TextAlign::Right},
+    {15, DebutDroite, 272, TextAlign::Left, VertFonce},
+    {16, DebutDroite + 48, 272, TextAlign::Left, VertFonce},
 };
 
-// Look 3: the angle, cos BAC = 8 / 10 ≈ 0.8, then BAC ≈ 37°. Field 3 follows the words of the
-// second line (placed by lookSolutionT3).
+// Look 3: the angle, cos BAC = 8 / 10 ≈ 0.8, then BAC ≈ 37°. Field 1 follows field 2 and field 3
+// the words of the second line (placed by lookSolutionT3 and by the screen once written).
+constexpr double CentreFraction3 = 160;
 const Place Look3[] = {
-    {1, 54, 40},
-    {2, 50, 40, TextAlign::Right},
-    {4, 192, 23, TextAlign::Center},
-    {5, 192, 57, TextAlign::Center},
-    {6, 268, 40},
-    {7, 0, 170, TextAlign::Left, Ardoise, 26},
-    {8, 102, 170, TextAlign::Left, Vert, 26},
+    {1, 44, 40},
+    {2, 0, 40},
+    {4, CentreFraction3, 23, TextAlign::Center},
+    {5, CentreFraction3, 57, TextAlign::Center},
+    {6, 232, 40},
+    {7, FinGauche, 170, TextAlign::Right, Ardoise, 26},
+    {8, DebutDroite, 170, TextAlign::Left, VertFonce, 26},
 };
 
 void decorNumerateur(Node* l) {
-    barre(l, 45 - 36, 45 + 36, 70);
-    signe(l, Egal, 96, 70);
-    signe(l, Egal, 70, 138);
-    signe(l, Fois, 165, 138);
-    signe(l, Environ, 70, 190);
+    barre(l, CentreFraction - DemiBarre, CentreFraction + DemiBarre, 70);
+    signe(l, Egal, ColonneSigne, 70);
+    signe(l, Egal, ColonneSigne, 138);
+    signe(l, Fois, 182, 138);
+    signe(l, Environ, ColonneSigne, 190);
 }
 
 void decorDenominateur(Node* l) {
-    barre(l, 45 - 36, 45 + 36, 70);
-    signe(l, Egal, 96, 70);
-    barre(l, 45 - 36, 45 + 36, 142);
-    signe(l, Egal, 96, 142);
-    signe(l, Egal, 70, 214);
-    barre(l, 96, 260, 214);
-    signe(l, Environ, 70, 272);
+    barre(l, CentreFraction - DemiBarre, CentreFraction + DemiBarre, 70);
+    signe(l, Egal, ColonneSigne, 70);
+    barre(l, CentreFraction - DemiBarre, CentreFraction + DemiBarre, 142);
+    signe(l, Egal, ColonneSigne, 142);
+    signe(l, Egal, ColonneSigne, 214);
+    barre(l, DebutDroite, 290, 214);
+    signe(l, Environ, ColonneSigne, 272);
 }
 
 void decorAngle(Node* l) {
-    signe(l, Egal, 138, 40);
-    barre(l, 192 - 38, 192 + 38, 40);
-    signe(l, Environ, 248, 40);
+    signe(l, Egal, ColonneSigne, 40);
+    barre(l, CentreFraction3 - 38, CentreFraction3 + 38, 40);
+    signe(l, Environ, 216, 40);
     texte(l, QStringLiteral("deduit"), QString::fromUtf8("On en déduit la mesure de l’angle"), 20, Ardoise2, 0,
           LigneDeduit);
-    signe(l, Environ, 80, 170);
+    // The sentence's full stop, which follows the angle's name once it is written.
+    TextField* point = texte(l, QStringLiteral("pointDeduit"), QStringLiteral("."), 20, Ardoise2, 0, LigneDeduit);
+    point->setX(-1000);
+    signe(l, Environ, ColonneSigne, 170);
 }
 
 // Empties a field and anchors it at (x, cy) in its look's style: later texts keep that anchor.
@@ -167,6 +177,11 @@ void lookSolutionT3(Node* solution, int look) {
                                                       : std::span<const Place>(Look3);
     for (const Place& p : places)
         place(champ(p.champ), p);
+    // The pupil's answer on the result's line, in the panel's frame.
+    if (auto* rep = solution->parent() ? solution->parent()->childAs<TextField>(QStringLiteral("taReponse")) : nullptr) {
+        const double ligne = look == 1 ? 190 : look == 2 ? 272 : 170;
+        rep->setY(solution->y() + ligne - rep->boxHeight() / 2);
+    }
     if (look == 3) {
         // The angle's name follows the words "On en déduit la mesure de l'angle", one space further.
         Node* decor = solution->child(QStringLiteral("decor3"));
@@ -213,9 +228,9 @@ std::unique_ptr<Node> panneau() {
         Node* b = p->add<Node>(QStringLiteral("bande%1").arg(i + 1));
         Graphics& g = b->graphics();
         g.noLine();
-        g.beginFill(bandes[i].c);
+        g.beginFill(bandes[i].c == Vert ? VertFonce : bandes[i].c);
         g.drawRoundRect(0, 0, w, bande, 14);
-        g.beginFill(bandes[i].c);
+        g.beginFill(bandes[i].c == Vert ? VertFonce : bandes[i].c);
         g.drawRect(0, bande / 2, w, bande / 2);
         g.endFill();
         if (i == 0)
@@ -231,6 +246,11 @@ std::unique_ptr<Node> panneau() {
         texte(p.get(), QStringLiteral("txt1"), QStringLiteral("Dans le triangle ABC, rectangle en B, on a :"),
               20, Ardoise, 16, bande + 10);
     t1->setText(QString());
+    // The pupil's own answer, beside the correction.
+    // It ends the result's line on the right; lookSolutionT3 puts it on that line.
+    TextField* rep = texte(p.get(), QStringLiteral("taReponse"), QStringLiteral("Ta réponse"), 22, Ardoise2, w - 20, 0,
+                           0, TextAlign::Right);
+    rep->setText(QString());
     champ(p.get(), QStringLiteral("txt2"), 150, 134, TextAlign::Right);
     champ(p.get(), QStringLiteral("txt3"), 154, 134);
     signe(p.get(), Egal, 236, 134);
@@ -282,7 +302,8 @@ std::unique_ptr<Node> boutonSwitch() {
 }
 
 std::unique_ptr<Node> trigoEx3(const QString& name) {
-    auto p = pageExercice(name, 3, QStringLiteral("Calculer des longueurs et des angles"), {-100, 322});
+    // "Suivant" bottom right as in the other exercises, under the correction panel.
+    auto p = pageExercice(name, 3, QStringLiteral("Calculer des longueurs et des angles"), {-100, 322}, QPointF(375, 322));
     Node* page = p.get();
     texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise,
           -462, -218);

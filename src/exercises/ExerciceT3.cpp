@@ -12,11 +12,13 @@
 #include "platform/TextField.h"
 #include "tools/Aides.h"
 #include "tools/Saisie.h"
+#include "art/Formule.h"
 
 namespace {
 // Where exercise 3 puts its tools, in the content's design units (centre, size).
-constexpr double ClavierX = 320, ClavierY = 140, ClavierL = 330, ClavierH = 367.6;
-constexpr double CalculatriceX = 320, CalculatriceY = 36, CalculatriceL = 330.1, CalculatriceH = 470;
+// Their right edge stays inside the safe area (x 470), so a 5:4 screen shows them whole.
+constexpr double ClavierX = 296, ClavierY = 140, ClavierL = 330, ClavierH = 367.6;
+constexpr double CalculatriceX = 296, CalculatriceY = 36, CalculatriceL = 330.1, CalculatriceH = 470;
 constexpr int Comptes[] = {3, 6, 9, 12};
 } // namespace
 
@@ -342,6 +344,7 @@ void ExerciceT3::validerExo3() {
     finQuestion();
 
     const QString saisie = outils_.affichage();
+    saisie_ = saisie;
     outils_.removeClavierNum();
     outils_.removeCalculatrice();
 
@@ -366,6 +369,7 @@ void ExerciceT3::afficheSolution() {
     const SolutionT3 s = solutionT3(*generateur_->triangle(), question(), arrayReponse_);
     for (int i = 1; i <= 5; ++i)
         if (auto* t = p->childAs<TextField>(QStringLiteral("txt%1").arg(i))) t->setText(s.panneau[i - 1]);
+    art::apresEspaceFine(p->childAs<TextField>(QStringLiteral("txt3")), p->childAs<TextField>(QStringLiteral("txt2")));
     for (int i : s.anglesPanneau)
         setChapeau(p->childAs<TextField>(QStringLiteral("txt%1").arg(i)), CouleurChapeau);
 
@@ -377,8 +381,32 @@ void ExerciceT3::afficheSolution() {
     };
     for (int i = 1; i <= 16; ++i)
         if (TextField* t = champSolution(i)) t->setText(s.solution[i - 1]);
+    // A function's name and its angle, a thin space apart: cos DNC, cos (34°).
+    auto suit = [&](int a, int b) { art::apresEspaceFine(champSolution(b), champSolution(a)); };
+    if (s.look == 3) {
+        suit(2, 1);
+        Node* decor = solution->child(QStringLiteral("decor3"));
+        if (auto* point = decor ? decor->childAs<TextField>(QStringLiteral("pointDeduit")) : nullptr)
+            placeApres(point, champSolution(3));
+    } else {
+        suit(4, 5);
+        suit(8, 9);
+        if (s.look == 2) {
+            // The denominator cos (37°) centred under its bar, as its numerator is.
+            suit(12, 13);
+            TextField *f = champSolution(12), *a = champSolution(13), *n = champSolution(11);
+            if (f && a && n) {
+                const double largeur = a->x() + a->width() - f->x();
+                const double dx = n->x() + n->width() / 2 - largeur / 2 - f->x();
+                f->setX(f->x() + dx);
+                a->setX(a->x() + dx);
+            }
+        }
+    }
     for (int i : s.anglesSolution)
         setChapeau(champSolution(i), CouleurChapeau);
+    if (auto* rep = p->childAs<TextField>(QStringLiteral("taReponse")))
+        rep->setText(QString::fromUtf8("Ta réponse\u00A0: ") + saisie_ + (s.look == 3 ? QString::fromUtf8("°") : QString()));
     // The unit follows the value.
     if (s.look != 3) {
         const int valeur = s.look == 1 ? 11 : 15;

@@ -77,4 +77,5 @@ class ExerciceT3 : public EcranExercice {
     Connection surveillance_, clicSwitch_;
     bool enQuestion_ = false;
     bool dernierJuste_ = false;
+    QString saisie_; // the pupil's answer as typed, shown beside the correction
 };

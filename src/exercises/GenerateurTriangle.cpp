@@ -1,11 +1,40 @@
 #include "exercises/GenerateurTriangle.h"
 #include "app/Appli.h"
+#include "geom/Angle.h"
 #include "geom/Grille.h"
+#include "platform/TextField.h"
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include "parsers/Numbers.h"
 
 namespace {
 // A solid line at opacity 0: only the triangle's own edge shows under the label.
 const Design DesignPorteur{0, 0x454545, 0};
+} // namespace
+
+namespace {
+
+// The measure of the studied angle, out of its slice: on the bisector just past the arc, and far
+// enough from the vertex to sit between the two sides without touching them (but no further than
+// half the adjacent side), in a deeper shade of the mark's green, which reads on white where the
+// mark's own green does not.
+void degageMesure(Angle* angle, const Node* droit) {
+    auto* tf = angle ? angle->childAs<TextField>(QStringLiteral("_tf")) : nullptr;
+    if (!tf) return;
+    const double demiAngle = std::abs(angle->getFin() - angle->getDebut()) / 2 * std::numbers::pi / 180;
+    const double demiDiag = std::hypot(tf->width(), tf->height()) / 2;
+    double d = std::max(angle->getRayon() + demiDiag + 2, (demiDiag + 2) / std::max(std::sin(demiAngle), 0.05));
+    if (droit) {
+        const double adjacent = std::hypot(droit->x() - angle->x(), droit->y() - angle->y());
+        d = std::min(d, std::max(angle->getRayon() + demiDiag + 2, adjacent / 2));
+    }
+    const QPointF c = Angle::pointA(d, (angle->getDebut() + angle->getFin()) / 2);
+    tf->setPos(c.x() - tf->width() / 2, c.y() - tf->height() / 2);
+    tf->setColor(0x4E8A2A);
+    angle->moveToTop(tf);
+}
+
 } // namespace
 
 GenerateurTriangle::GenerateurTriangle(const Appli& app, Grille* grille, double xMax, double yMax)
@@ -45,7 +74,7 @@ const TriangleRectangle& GenerateurTriangle::dessine(const QString& a, const QSt
         g->addAngle(a, debut, fin, designAngle, false);
         break;
     case MarqueEtude::Mesure:
-        g->addAngle(a, debut, fin, designAngle, true);
+        degageMesure(g->addAngle(a, debut, fin, designAngle, true), g->child(QStringLiteral("point") + b));
         break;
     case MarqueEtude::PointInterrogation:
         g->addAngle2(a, debut, fin, designAngle, QStringLiteral("?"));
