@@ -24,12 +24,6 @@ Node* ajoute(Node* page, std::unique_ptr<Node> n, double x, double y, std::vecto
     return r;
 }
 
-Node* conteneur(Node* page, const QString& name, int look) {
-    Node* q = page->add<Node>(name);
-    page->setChildLooks(q, {look});
-    return q;
-}
-
 /*---- Page 1: the two ways on ----*/
 
 void pageChoix(Node* page) {
@@ -193,15 +187,7 @@ void question5(Node* page) {
 /*---- Page 7: the summary ----*/
 
 void resume(Node* page) {
-    Node* r = conteneur(page, "resume", 7);
-    r->setMouseEnabled(false);
-    r->setMouseChildren(false);
-    texte(r, "titre", frTexte("Ce qu'il faut retenir"), 36, Ardoise, -440, -282);
-    Node* schema = r->addChild(triangleABC("schema"));
-    schema->setScale(0.7);
-    schema->setPos(300, -190);
-    enonce(r, "cadre", frTexte("Dans le triangle ABC rectangle en B, pour l'angle aigu x~=~BÂC~:"), -440, -222,
-           580, 22);
+    Node* r = enteteResume(page, 7);
     Formule f1(r, "formules", -440, -120, 26);
     f1.texte(frTexte("cos~x =~")).fraction("AB", "AC").espace(40);
     f1.texte(frTexte("sin~x =~")).fraction("BC", "AC").espace(40);

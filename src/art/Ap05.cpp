@@ -12,12 +12,6 @@ namespace art {
 
 namespace {
 
-Node* conteneur(Node* page, const QString& name, int look) {
-    Node* q = page->add<Node>(name);
-    page->setChildLooks(q, {look});
-    return q;
-}
-
 // The top of a question page: the figure on the left, the chip and the statement on the right.
 // Returns the statement.
 TextField* haut(Node* q, const QString& intitule, const char* consigne) {
@@ -124,17 +118,7 @@ void conclusion(Node* page) {
            frTexte("Le triangle ABC rectangle en B était quelconque, et l'angle x aussi~: l'égalité "
                    "obtenue est donc vraie pour tout angle aigu."),
            0, y, 456);
-    Formule f(q, "formule", 0, 60, 28);
-    f.texte(frTexte("cos²~x + sin²~x =~"))
-        .fraction(QString::fromUtf8("AB²"), QString::fromUtf8("AC²"))
-        .texte(" + ")
-        .fraction(QString::fromUtf8("BC²"), QString::fromUtf8("AC²"))
-        .texte(" = ")
-        .fraction(QString::fromUtf8("AB² + BC²"), QString::fromUtf8("AC²"))
-        .texte(" = ")
-        .fraction(QString::fromUtf8("AC²"), QString::fromUtf8("AC²"))
-        .texte(" = 1");
-    f.centreSur(0);
+    derivationIdentite(q, "formule", 60, 28);
     // cos 30° = √3/2 and sin 30° = 1/2: their squares are exactly 0,75 and 0,25.
     Node* exemple = q->add<Node>("exemple");
     carte(exemple, QRectF(-456, 140, 700, 120), Creme, 14, false);
@@ -150,15 +134,7 @@ void conclusion(Node* page) {
 /*---- Page 8: the summary ----*/
 
 void resume(Node* page) {
-    Node* r = conteneur(page, "resume", 8);
-    r->setMouseEnabled(false);
-    r->setMouseChildren(false);
-    texte(r, "titre", frTexte("Ce qu'il faut retenir"), 36, Ardoise, -440, -282);
-    Node* schema = r->addChild(triangleABC("schema"));
-    schema->setScale(0.7);
-    schema->setPos(300, -190);
-    enonce(r, "cadre", frTexte("Dans le triangle ABC rectangle en B, pour l'angle aigu x~=~BÂC~:"), -440, -222,
-           580, 22);
+    Node* r = enteteResume(page, 8);
     Formule f1(r, "formules", -440, -120, 26);
     f1.texte(frTexte("cos~x =~")).fraction("AB", "AC").espace(40);
     f1.texte(frTexte("sin~x =~")).fraction("BC", "AC");
@@ -166,17 +142,7 @@ void resume(Node* page) {
            frTexte("cos²~x désigne (cos~x)². On ajoute les deux carrés, puis on utilise l'égalité de "
                    "Pythagore AB²~+~BC²~=~AC²~:"),
            -440, -50, 880, 22);
-    Formule f2(r, "derivation", 0, 66, 26);
-    f2.texte(frTexte("cos²~x + sin²~x =~"))
-        .fraction(QString::fromUtf8("AB²"), QString::fromUtf8("AC²"))
-        .texte(" + ")
-        .fraction(QString::fromUtf8("BC²"), QString::fromUtf8("AC²"))
-        .texte(" = ")
-        .fraction(QString::fromUtf8("AB² + BC²"), QString::fromUtf8("AC²"))
-        .texte(" = ")
-        .fraction(QString::fromUtf8("AC²"), QString::fromUtf8("AC²"))
-        .texte(" = 1");
-    f2.centreSur(0);
+    derivationIdentite(r, "derivation", 66, 26);
 
     Node* boite = r->add<Node>("relation");
     carte(boite, QRectF(-300, 146, 600, 100), 0xFDE3DD, 14, false);

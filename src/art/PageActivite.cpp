@@ -157,4 +157,38 @@ Node* questionCosSin(Node* page, int look, const QString& intitule) {
     return q;
 }
 
+
+Node* conteneur(Node* page, const QString& name, int look) {
+    Node* q = page->add<Node>(name);
+    page->setChildLooks(q, {look});
+    return q;
+}
+
+Node* enteteResume(Node* page, int look) {
+    Node* r = conteneur(page, "resume", look);
+    r->setMouseEnabled(false);
+    r->setMouseChildren(false);
+    texte(r, "titre", frTexte("Ce qu'il faut retenir"), 36, Ardoise, -440, -282);
+    Node* schema = r->addChild(triangleABC("schema"));
+    schema->setScale(0.7);
+    schema->setPos(300, -190);
+    enonce(r, "cadre", frTexte("Dans le triangle ABC rectangle en B, pour l'angle aigu x~=~BÂC~:"), -440, -222,
+           580, 22);
+    return r;
+}
+
+void derivationIdentite(Node* parent, const QString& name, double y, double taille) {
+    Formule f(parent, name, 0, y, taille);
+    f.texte(frTexte("cos²~x + sin²~x =~"))
+        .fraction(QString::fromUtf8("AB²"), QString::fromUtf8("AC²"))
+        .texte(" + ")
+        .fraction(QString::fromUtf8("BC²"), QString::fromUtf8("AC²"))
+        .texte(" = ")
+        .fraction(QString::fromUtf8("AB² + BC²"), QString::fromUtf8("AC²"))
+        .texte(" = ")
+        .fraction(QString::fromUtf8("AC²"), QString::fromUtf8("AC²"))
+        .texte(" = 1");
+    f.centreSur(0);
+}
+
 } // namespace art

@@ -38,6 +38,17 @@ Node* panneauFigure(Node* parent, const QString& name, const QRectF& cadre);
 // left fraction and `etiquette4`–`etiquette6` above the right one.
 Node* questionCosSin(Node* page, int look, const QString& intitule);
 
+// A page's container shown on `look` only.
+Node* conteneur(Node* page, const QString& name, int look);
+
+// The head of a summary page of activities 4 and 5, in its container (on `look`, deaf to the
+// pointer): the title, the small figure and the sentence that names the angle x. Returns the container.
+Node* enteteResume(Node* page, int look);
+
+// The derivation cos² x + sin² x = AB²/AC² + BC²/AC² = (AB² + BC²)/AC² = AC²/AC² = 1, typeset with
+// its baseline at y and centred on x = 0.
+void derivationIdentite(Node* parent, const QString& name, double y, double taille);
+
 // A drag label: a white tag with a slate outline and its text `val`, centred on its origin.
 std::unique_ptr<Node> etiquette(const QString& name);
 
