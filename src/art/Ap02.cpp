@@ -335,7 +335,7 @@ void page4(Node* page) {
                   [](Formule& f) { f.fraction(QString::fromUtf8("AD × AB"), "AE"); });
     rangeeBascule(q, 3, xg, y1 + 2 * pas, [](Formule& f) { f.texte("AB"); },
                   [](Formule& f) {
-                      f.fractionDe([](Formule& h) { h.champ("f1").texte(Fois).champ("f2"); },
+                      f.fractionDe([](Formule& h) { h.champ("f1").texte(QString::fromUtf8("×")).champ("f2"); },
                                    [](Formule& b) { b.champ("f4"); });
                   });
     rangeeBascule(q, 4, xg, y1 + 3 * pas, [](Formule& f) { f.texte("AB"); },

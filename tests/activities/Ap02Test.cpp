@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
 namespace {
@@ -145,6 +146,31 @@ TEST_F(Ap02Test, enoncesDeLaQuestion4ConformesAuxEtatsAttendus) {
         // The pupil's equality itself holds.
         EXPECT_NEAR(l.at(reponse[0]) * l.at(reponse[1]), l.at(reponse[2]) * l.at(reponse[3]), 1e-6);
     }
+}
+
+// Rows 3 and 4 of question 4 both divide the product AD × AC: written from the pupil's fields on row
+// 3 and as a fixed text on row 4, the two products are set alike, one above the other.
+TEST_F(Ap02Test, produitsDesLignes3Et4ComposesPareil) {
+    page->findAs<TextField>("q4/f1")->setText("AD");
+    page->findAs<TextField>("q4/f2")->setText("AC");
+    const Node* q4 = page->find("q4");
+    auto numerateur = [q4](int i) {
+        const double axe = q4->child(QStringLiteral("b%1").arg(i))->y();
+        QRectF r;
+        std::function<void(const Node*)> parcourt = [&](const Node* n) {
+            for (const auto& e : n->children()) {
+                parcourt(e.get());
+                if (const auto* t = dynamic_cast<const TextField*>(e.get()))
+                    if (t->bounds(q4).center().y() < axe - 3) r = r.united(t->bounds(q4));
+            }
+        };
+        parcourt(q4->child(QStringLiteral("droite%1").arg(i)));
+        return r;
+    };
+    const QRectF l3 = numerateur(3), l4 = numerateur(4);
+    ASSERT_FALSE(l3.isEmpty());
+    ASSERT_FALSE(l4.isEmpty());
+    EXPECT_NEAR(l3.width(), l4.width(), 4);
 }
 
 // Every page lies inside the safe area, the card's edge included.
