@@ -28,6 +28,7 @@ EcranProbleme::~EcranProbleme() { libere(); }
 void EcranProbleme::libere() {
     figurePortee_.ferme();
     agrandiePortee_.ferme();
+    minimizePortee_.ferme();
     retourPortee_.ferme();
     valider_.desactive();
     outils_.clavier.reset();
@@ -155,7 +156,8 @@ void EcranProbleme::zoom() {
         if (Node* m = btMinimize_.get()) {
             Portee::anime(m).to(Prop::Alpha, 1).duration(DureeFondu);
             m->setMouseEnabled(true);
-            agrandiePortee_.clic(m, [this] { deZoom(); });
+            minimizePortee_.ferme();
+            minimizePortee_.clic(m, [this] { deZoom(); });
         }
         if (Node* dn = donneesFigure_.get()) Portee::anime(dn).to(Prop::Alpha, 1).duration(DureeFondu);
     });
@@ -165,6 +167,7 @@ void EcranProbleme::deZoom() {
     Node* f = figure_.get();
     if (!f) return;
     agrandiePortee_.ferme();
+    minimizePortee_.ferme();
     retourPortee_.ferme();
     if (Node* m = btMinimize_.get()) {
         m->setMouseEnabled(false);

@@ -15,8 +15,10 @@ class Appli;
 // window). The figure can be enlarged over the problem's area and shrunk back.
 //
 // Scopes: `portee()` holds what lasts the whole visit (the buttons, the screen-wide readiness check);
-// `figurePortee_` the click on the figure while it rests; `agrandiePortee_` the shrink button and the
-// delayed fade of an enlargement; `retourPortee_` the arrival of a shrinking. Leaving ends them all.
+// `figurePortee_` the click on the figure while it rests; `agrandiePortee_` the delayed fade of an
+// enlargement; `minimizePortee_` the shrink button's click, from the end of an enlargement to the
+// next shrinking (an enlargement played again keeps it); `retourPortee_` the arrival of a shrinking.
+// Leaving ends them all.
 class EcranProbleme : public Ecran {
   public:
     // Where the figure rests, in the content's design units (its bottom-left corner).
@@ -57,5 +59,5 @@ class EcranProbleme : public Ecran {
     QSizeF tailleDessin_;
     BoutonValider valider_;
     OutilsReponse outils_;
-    Portee figurePortee_, agrandiePortee_, retourPortee_;
+    Portee figurePortee_, agrandiePortee_, minimizePortee_, retourPortee_;
 };

@@ -403,6 +403,66 @@ TEST_F(EcranProblemeTest, ZoomRejoueLAgrandissement) {
     EXPECT_TRUE(minimize()->mouseEnabled());
 }
 
+// Played again while the figure is enlarged, the enlargement leaves the shrink button listening:
+// a press on it mid-replay shrinks the figure, and nothing enlarges it again after.
+TEST_F(EcranProblemeTest, MinimizeEcouteIlPendantLeRejeu) {
+    for (int n : {1, 4}) {
+        SCOPED_TRACE(n);
+        entre(n);
+        const double repos = echelle(ecran->donnees().taille.width());
+        h.click("exercice/btZoom");
+        h.advance(1);
+        h.click("exercice/btZoom");
+        h.advance(0.2);
+        EXPECT_TRUE(h.enabled("exercice/figure/btMinimize"));
+        h.click("exercice/figure/btMinimize");
+        EXPECT_FALSE(minimize()->mouseEnabled());
+        h.advance(2);
+        EXPECT_DOUBLE_EQ(sx(), repos);
+        EXPECT_EQ(ou(figure()), EcranProbleme::PlaceFigure);
+        EXPECT_DOUBLE_EQ(minimize()->alpha(), 0);
+        EXPECT_FALSE(minimize()->mouseEnabled());
+        h.click("exercice/btQuitter");
+        h.frames(1);
+    }
+}
+
+// While the figure is enlarged the keys it hides take no press; those left showing under it type,
+// and the validate button follows what they typed.
+TEST_F(EcranProblemeTest, SaisiePendantLAgrandissement) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        entre(n);
+        tape("4");
+        h.click("exercice/btZoom");
+        h.advance(1);
+        const QRectF vue = figure()->mask() ? QRectF(-490, -290, 980, 550) : QRectF(-490, -300, 985, 560);
+        const QRectF zone = ecran->exercice()->stageMatrix().mapRect(vue);
+        int cachees = 0, visibles = 0;
+        QString attendu = "4";
+        for (const char* t : {"bt7", "bt5", "bt1", "bt0", "bt11"}) {
+            const QString chemin = QStringLiteral("exercice/clavier/") + t;
+            const QPointF c = h.centre(chemin);
+            h.click(chemin);
+            if (zone.contains(c)) {
+                ++cachees;
+            } else {
+                ++visibles;
+                attendu += h.text(chemin + "/val");
+            }
+            EXPECT_EQ(h.text("exercice/clavier/affichage"), attendu) << t;
+        }
+        EXPECT_GT(cachees, 0);
+        EXPECT_GT(visibles, 0);
+        // "40," then: not ready; back makes it "40", ready.
+        EXPECT_FALSE(valideActif());
+        h.click("exercice/clavier/btBack");
+        EXPECT_TRUE(valideActif());
+        h.click("exercice/btQuitter");
+        h.frames(1);
+    }
+}
+
 // The enlarged figure is seen, and takes the pointer, only inside the problem's area: the buttons
 // under it still answer.
 TEST_F(EcranProblemeTest, LaFigureAgrandieResteDansSaZone) {
