@@ -499,6 +499,35 @@ TEST_F(EcranProblemeTest, JugementEtFenetreDeResultat) {
     }
 }
 
+// A key pressed and released off it types without a click, so the validate button may still be
+// active on an entry that is no longer ready: judging then shows nothing and deactivates it.
+TEST_F(EcranProblemeTest, UneSaisieQuiNEstPlusPreteNEstPasJugee) {
+    const struct {
+        int probleme;
+        const char* touches;
+        const char* glissee; // the key pressed, then released off it
+        const char* affichage;
+    } cas[] = {{3, "39", "bt11", "39,"}, {6, "22", "bt11", "22,"}, {1, "5", "btBack", "?"}, {2, "4", "btBack", "?"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.affichage);
+        entre(c.probleme);
+        tape(QString::fromLatin1(c.touches));
+        h.clickAt(20, 20);
+        ASSERT_TRUE(valideActif());
+        h.press(QStringLiteral("exercice/clavier/") + c.glissee);
+        h.releaseAt(20, 20);
+        EXPECT_EQ(h.text("exercice/clavier/affichage"), QString::fromLatin1(c.affichage));
+        h.click("exercice/btValider");
+        h.advance(0.6);
+        EXPECT_EQ(h.find("fenBilanExo"), nullptr);
+        EXPECT_FALSE(valideActif());
+        // Made ready again, the entry is judged.
+        for (int i = 0; i < 4; ++i) h.click("exercice/clavier/btBack");
+        tape(QString::fromLatin1(c.touches));
+        EXPECT_NE(juge(), 0);
+    }
+}
+
 /*---- Leaving ----*/
 
 TEST_F(EcranProblemeTest, QuitterNeLaisseRien) {
