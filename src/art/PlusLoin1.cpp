@@ -66,7 +66,7 @@ void cercle(Node* page) {
     }
     // O and I a little away from the values and from B, which come near them at the ends of A's
     // course; J under its tick, clear of A's letter when A is at J.
-    texte(c, "lettreO", "O", 24, Lettres, -40, 6);
+    texte(c, "lettreO", "O", 24, Lettres, -48, 12);
     texte(c, "lettreI", "I", 24, Lettres, R + 16, 6);
     texte(c, "lettreJ", "J", 24, Lettres, -26, -R + 4);
 }

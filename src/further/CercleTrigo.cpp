@@ -108,4 +108,11 @@ QPointF extremiteTangente(const Placements& p, double portee) {
     return QPointF(p.T.x(), std::clamp(p.T.y(), iy - portee, iy + portee));
 }
 
+QPointF extremiteRayon(const Placements& p, double portee) {
+    if (std::abs(p.T.y() - p.O.y()) <= portee) return p.T;
+    // T out of reach: A is above the axis, so (OA) climbs to that height.
+    const double hauteurA = p.O.y() - p.A.y();
+    return p.O + (p.A - p.O) * (portee / hauteurA);
+}
+
 } // namespace cercleTrigo

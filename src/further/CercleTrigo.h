@@ -80,5 +80,8 @@ Placements placements(QPointF O, int x, const Drapeaux& d, const Tailles& t = {}
 // The end of the tangent's drawn segment: T, kept within `portee` units of I so that the line stays
 // finite at 90° (it is cut by the figure's mask long before).
 QPointF extremiteTangente(const Placements& p, double portee = 4000);
+// The end of the drawn [AT]: T while it lies within `portee` units of I, else the point of (OA) at
+// that height, so that the segment stays on the line (OA) and finite at 90°.
+QPointF extremiteRayon(const Placements& p, double portee = 4000);
 
 } // namespace cercleTrigo

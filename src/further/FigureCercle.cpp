@@ -19,6 +19,8 @@ constexpr Color Triangle = 0xA57EE8, Secteur = 0x7E8DA4, Ardoise = 0x454E5D, Sin
                 Cosinus = 0x3BAEDA, Tangente = 0xA0D468;
 // The radius of A's drawn halo; the gaps of B's letter from B and of T's from the tangent.
 constexpr double RayonPoint = 14, ecartLettreB = 2, ecartLettreT = 6;
+// How far B's letter sits below the point the figure gives it.
+constexpr double baisseLettre = 6;
 
 void segment(Graphics& g, QPointF a, QPointF b, double l, Color c) {
     g.lineStyle(l, c);
@@ -116,14 +118,13 @@ void FigureCercle::effectueTraces() {
     if (drapeaux.tangente) {
         const QPointF I(p.O.x() + distance, p.O.y()), T = extremiteTangente(p);
         segment(g, I, T, 1, Tangente);
-        segment(g, p.A, T, 1, Ardoise);
+        segment(g, p.A, extremiteRayon(p), 1, Ardoise);
     }
     g.noLine();
 
     montre(droitV_, p.droitVY ? std::optional<QPointF>(QPointF(p.O.x(), *p.droitVY)) : std::nullopt);
     montre(droitH_, p.droitHX ? std::optional<QPointF>(QPointF(*p.droitHX, p.O.y())) : std::nullopt);
     if (letB_) letB_->setPos(p.A.x(), p.letBY);
-    placeLettreB(p);
     if (letA_) {
         // Between the radius going on to T and the arc: 45° further round than A.
         const double phi = (p.x + 45) * std::numbers::pi / 180;
@@ -131,20 +132,30 @@ void FigureCercle::effectueTraces() {
                       p.A.y() - 30 * std::sin(phi) - letA_->boxHeight() / 2);
     }
     placeTextes(p);
+    placeLettreB(p);
     placeLettreT(p);
 }
 
-// B's letter lies right of B, except where B comes so near I that it would meet I's letter: it goes
-// to B's left then (only the letter moves, `letB` stays at B).
+// B's letter lies below and right of B, except where B comes so near I that it would meet I's
+// letter: it goes to B's left then; and where B comes near O, under the value of cos x. Only the
+// letter moves, `letB` stays where its rule puts it.
 void FigureCercle::placeLettreB(const Placements& p) {
-    if (!lettreB_) return;
+    if (!lettreB_ || !letB_) return;
     double gauche = ecartLettreB;
-    if (lettreI_ && letB_ && cercle_) {
+    if (lettreI_ && cercle_) {
         const double droiteB = p.A.x() + ecartLettreB + lettreB_->boxWidth();
         const double gaucheI = cercle_->x() + lettreI_->x();
         if (droiteB + 8 > gaucheI) gauche = -ecartLettreB - lettreB_->boxWidth();
     }
     lettreB_->setX(gauche);
+    double haut = baisseLettre;
+    if (cosTxt_ && !cosTxt_->text().isEmpty()) {
+        const double x0 = letB_->x() + gauche, y0 = letB_->y() + haut;
+        if (x0 < cosTxt_->x() + cosTxt_->boxWidth() && x0 + lettreB_->boxWidth() > cosTxt_->x() &&
+            y0 < cosTxt_->y() + cosTxt_->boxHeight())
+            haut = cosTxt_->y() + cosTxt_->boxHeight() + 1 - letB_->y();
+    }
+    lettreB_->setY(haut);
 }
 
 // T's letter, centred on T's height, lies right of the tangent; where A's drawn point or the value

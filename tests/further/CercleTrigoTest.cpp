@@ -207,6 +207,21 @@ TEST(CercleTrigo, pointsDeLaFigure) {
     EXPECT_TRUE(std::isfinite(extremiteTangente(p90).y()));
     EXPECT_DOUBLE_EQ(extremiteTangente(p90).y(), O.y() - 4000);
     EXPECT_EQ(extremiteTangente(p), p.T);
+    // The drawn [AT] stays on the line (OA) at every angle: T itself while it is within reach, else
+    // the point of (OA) at that height.
+    for (int x = 0; x <= 90; ++x) {
+        const Placements q = placements(O, x, Drapeaux{});
+        const QPointF e = extremiteRayon(q, 4000), u = q.A - O, v = e - O;
+        EXPECT_NEAR((u.x() * v.y() - u.y() * v.x()) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y())), 0, 1e-12)
+            << x;
+        EXPECT_GE(e.y(), O.y() - 4000 - 1e-9) << x;
+        EXPECT_LE(e.y(), q.A.y() + 1e-9) << x;
+        if (std::abs(q.T.y() - O.y()) <= 4000) {
+            EXPECT_EQ(e, q.T) << x;
+        } else {
+            EXPECT_NEAR(e.y(), O.y() - 4000, 1e-6) << x;
+        }
+    }
     // Angles beyond the quadrant are brought back into it.
     EXPECT_EQ(placements(O, 120, Drapeaux{}).x, 90);
     EXPECT_EQ(placements(O, -5, Drapeaux{}).x, 0);

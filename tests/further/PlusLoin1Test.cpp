@@ -4,6 +4,7 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
+#include <QPainterPath>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -547,6 +548,25 @@ TEST_F(PlusLoin1Test, tangenteEnTraitsFins) {
             }
         EXPECT_GE(tangentes, 1) << x;
     }
+    // [AT] goes on along the radius, up to 90° where (OA) runs beside the tangent.
+    for (int x : {30, 80, 85, 89, 90}) {
+        tireA(x - (x == 90 ? 0.2 : 0));
+        ASSERT_EQ(ecran->figure().x(), x);
+        const QPointF o = O(), a = ecran->figure().trace().A;
+        int segments = 0;
+        for (const auto& f : ecran->figure().dessin()->graphics().shapes()) {
+            if (!(f.lineWidth == 1 && f.line == 0x454E5Du && f.path)) continue;
+            ++segments;
+            const QPainterPath& chemin = *f.path;
+            for (int i = 0; i < chemin.elementCount(); ++i) {
+                const QPointF v = QPointF(chemin.elementAt(i)) - o, u = a - o;
+                const double n = std::hypot(v.x(), v.y());
+                if (n < 1e-9) continue;
+                EXPECT_NEAR((u.x() * v.y() - u.y() * v.x()) / (400 * n), 0, 1e-9) << x;
+            }
+        }
+        EXPECT_EQ(segments, 1) << x;
+    }
 }
 
 // Near 0° A, B, T and I come together: the letters and the value of tan x keep apart, each where
@@ -565,6 +585,16 @@ TEST_F(PlusLoin1Test, lettresDistinctesPresDeI) {
         Node* a = h.need("activite/point");
         EXPECT_FALSE(t.intersects(QRectF(a->x() - 14, a->y() - 14, 28, 28))) << x;
         EXPECT_NEAR(t.center().y(), ecran->figure().trace().T.y(), 1e-9) << x;
+    }
+    // Near 90° it is O, B and the value of cos x; near 0°, O and the value of sin x.
+    for (int x = 0; x <= 90; ++x) {
+        tireA(x + (x == 0 ? 0.2 : x == 90 ? -0.2 : 0));
+        ASSERT_EQ(ecran->figure().x(), x);
+        const QRectF o = boite("cercle/lettreO"), b = boite("letB/lettre");
+        for (const char* valeur : {"cosTxt", "sinTxt"}) {
+            EXPECT_FALSE(o.intersects(boite(valeur))) << x << " " << valeur;
+            EXPECT_FALSE(b.intersects(boite(valeur))) << x << " " << valeur;
+        }
     }
 }
 
