@@ -93,38 +93,50 @@ std::unique_ptr<Node> bascule(const QString& name, const QString& libelle, doubl
 std::unique_ptr<Node> optionsT3(const QString& name) {
     auto p = std::make_unique<Node>(name);
     Node* page = p.get();
-    texte(page, QStringLiteral("intitule"), QStringLiteral("Exercice 3"), 38, Blanc, -462, -364);
+    // The header of the exercise pages: a white band with the title and the quit button.
+    Node* entete = page->add<Node>(QStringLiteral("entete"));
+    carte(entete, QRectF(-466, -370, 932, 130), Blanc, 16);
+    entete->setMouseEnabled(false);
+    texte(page, QStringLiteral("intitule"), QStringLiteral("Exercice 3"), 38, Ardoise, -440, -362);
     texte(page, QStringLiteral("sousTitre"), QStringLiteral("Calculer des longueurs et des angles"), 24,
-          Blanc, -462, -316);
-    page->addChild(boutonQuitter())->setPos(444, -306);
+          Ardoise2, -440, -312);
+    page->addChild(boutonQuitter())->setPos(414, -305);
 
     Node* carteNode = page->add<Node>(QStringLiteral("carte"));
-    carte(carteNode, QRectF(-460, -250, 920, 600), Blanc, 16);
+    carte(carteNode, QRectF(-466, -228, 932, 594), Blanc, 16);
     carteNode->setMouseEnabled(false);
     texteCentre(page, QStringLiteral("consigne"), QString::fromUtf8("Choisis comment tu veux t’entraîner."),
-                22, Ardoise2, 0, -218);
+                22, Ardoise2, 0, -198);
 
-    enTete(page, QStringLiteral("enTeteQuestions"), QStringLiteral("Nombre de questions"), -186);
+    // Every row spans the same width, x −425 to 425, so that the counts and the toggles line up.
+    constexpr double Gauche = -425, Largeur = 850;
+    enTete(page, QStringLiteral("enTeteQuestions"), QStringLiteral("Nombre de questions"), -166);
     const char* libelles[] = {"Trois", "Six", "Neuf", "Douze"};
     const int nombres[] = {3, 6, 9, 12};
+    const double pasCompte = (Largeur - LargeurCompte) / 3;
     for (int i = 0; i < 4; ++i)
-        page->addChild(compte(nombres[i], libelles[i]))->setPos(-315 + i * 210, -106);
+        page->addChild(compte(nombres[i], libelles[i]))->setPos(Gauche + LargeurCompte / 2 + i * pasCompte, -86);
 
-    enTete(page, QStringLiteral("enTeteRapports"), QString::fromUtf8("Rapports trigonométriques"), -44);
+    enTete(page, QStringLiteral("enTeteRapports"), QString::fromUtf8("Rapports trigonométriques"), -24);
     const char* rapports[] = {"Cosinus", "Sinus", "Tangente"};
     for (int i = 0; i < 3; ++i)
         page->addChild(bascule(QStringLiteral("f%1").arg(i + 1), QString::fromUtf8(rapports[i]), 270))
-            ->setPos(-290 + i * 290, 36);
+            ->setPos(-290 + i * 290, 56);
 
-    enTete(page, QStringLiteral("enTeteTypes"), QStringLiteral("Types de calcul"), 98);
+    enTete(page, QStringLiteral("enTeteTypes"), QStringLiteral("Types de calcul"), 118);
     const char* types[] = {"Longueur d'un côté", "Mesure d'un angle"};
     for (int i = 0; i < 2; ++i)
         page->addChild(bascule(QStringLiteral("c%1").arg(i + 1), QString::fromUtf8(types[i]), 420))
-            ->setPos(-215 + i * 430, 178);
+            ->setPos(-215 + i * 430, 198);
 
     Node* valider = page->addChild(boutonValider());
     valider->setLook(2);
     valider->setPos(0, 290);
+    // Why "Valider" is refused, written by the screen under the button.
+    TextField* raison = texte(page, QStringLiteral("raison"), QStringLiteral("Choisis"), 19, Rouge, -440, 0, 880,
+                              TextAlign::Center);
+    raison->setY(334 - raison->boxHeight() / 2);
+    raison->setText(QString());
     return p;
 }
 

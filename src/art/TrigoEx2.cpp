@@ -48,7 +48,7 @@ std::unique_ptr<Node> cible(const QString& name) {
     c->setChildLooks(vide, {1});
 
     Node* juste = c->add<Node>(QStringLiteral("juste"));
-    juste->graphics().beginFill(VertClair);
+    juste->graphics().beginFill(VertFonce);
     juste->graphics().drawRoundRect(-w / 2, -h / 2, w, h, 12);
     juste->graphics().endFill();
     c->setChildLooks(juste, {2});
@@ -56,14 +56,15 @@ std::unique_ptr<Node> cible(const QString& name) {
     // Wrong: the pupil's name struck out on red, the right one on a green tag beside it.
     Node* faux = c->add<Node>(QStringLiteral("faux"));
     Graphics& g3 = faux->graphics();
-    g3.beginFill(RougeClair);
+    g3.beginFill(Rouge);
     g3.drawRoundRect(-w / 2, -h / 2, w, h, 12);
-    g3.beginFill(VertClair);
+    g3.beginFill(VertFonce);
     g3.drawRoundRect(w / 2 + 8, -h / 2, 76, h, 12);
     g3.endFill();
-    g3.lineStyle(3, Blanc);
-    g3.moveTo(-22, 2);
-    g3.lineTo(22, 2);
+    // The stroke in dark slate, so the struck name still reads on the red.
+    g3.lineStyle(2.5, Ardoise);
+    g3.moveTo(-24, 2);
+    g3.lineTo(24, 2);
     c->setChildLooks(faux, {3});
     TextField* v2 =
         texteCentre(c.get(), QStringLiteral("val2"), QStringLiteral("AB"), 24, Blanc, w / 2 + 46, 0);
@@ -106,8 +107,8 @@ std::unique_ptr<Node> trigoEx2(const QString& name) {
     texte(page, QStringLiteral("consigne"), fr("Écris la formule qui permet de calculer~:"), 22, Ardoise2,
           XColonne, -176);
     TextField* t2 =
-        texte(page, QStringLiteral("txt2"), QStringLiteral("la longueur "), 24, Bleu, XColonne, -134);
-    texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 24, Bleu, t2->x() + t2->boxWidth(), -134);
+        texte(page, QStringLiteral("txt2"), QStringLiteral("la longueur "), 24, BleuFonce, XColonne, -134);
+    texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 24, BleuFonce, t2->x() + t2->boxWidth(), -134);
 
     texte(page, QStringLiteral("legendeRapport"), fr("Rapport~:"), 22, Ardoise2, XColonne, -86);
     page->addChild(selecteur(QStringLiteral("selecteur1"), 84, 46, 9))->setPos(200, -96);
@@ -133,7 +134,7 @@ std::unique_ptr<Node> trigoEx2(const QString& name) {
     Node* ligne = page->add<Node>(QStringLiteral("correctLigneTrigo"));
     TextField* debut =
         texte(ligne, QStringLiteral("debut"), fr("Le bon rapport était~:"), 20, Ardoise2, 0, 0);
-    texte(ligne, QStringLiteral("val"), QStringLiteral("cos"), 22, Vert, debut->boxWidth() + 4, -1);
+    texte(ligne, QStringLiteral("val"), QStringLiteral("cos"), 22, VertFonce, debut->boxWidth() + 4, -1);
     ligne->setPos(XColonne, 246);
     ligne->setAlpha(0);
     ligne->setMouseChildren(false);

@@ -186,6 +186,15 @@ void ExerciceT3::checkConfigExo3() {
     const bool valide = arraySomme(formules) != 0 && !(arrayTypeCalcul_[0] == 0 && arrayTypeCalcul_[1] == 0);
     validerOptions_.lie(bouton(QStringLiteral("btValider")));
     validerOptions_.regle(valide, [this] { chargeExo3(); });
+    // A refused set-up says what it lacks.
+    if (auto* raison = dynamic_cast<TextField*>(bouton(QStringLiteral("raison")))) {
+        const bool sansRapport = arraySomme(formules) == 0;
+        const bool sansType = arrayTypeCalcul_[0] == 0 && arrayTypeCalcul_[1] == 0;
+        raison->setText(sansRapport && sansType ? QString::fromUtf8("Choisis au moins un rapport et un type de calcul.")
+                        : sansRapport           ? QString::fromUtf8("Choisis au moins un rapport trigonométrique.")
+                        : sansType              ? QString::fromUtf8("Choisis au moins un type de calcul.")
+                                                : QString());
+    }
 }
 
 void ExerciceT3::quitterEx03() {

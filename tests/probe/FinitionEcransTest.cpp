@@ -99,14 +99,14 @@ std::vector<Vue> vues() {
          EX1_BILAN "click exercice/finExo/btGenereQR\nwait 0.5\ntype Dupont\nclick codeQR/ch_Prenom\ntype Léa\n"
                    "click codeQR/btValider\nwait 0.5\n",
          "codeQR"},
-        {"exercice 2", EX2, "", {}, "contraste"},
-        {"exercice 2 corrige", EX2_CORRIGE, "", {}, "contraste"},
-        {"exercice 3 options", EX3, "", {}, "contraste"},
+        {"exercice 2", EX2, ""},
+        {"exercice 2 corrige", EX2_CORRIGE, ""},
+        {"exercice 3 options", EX3, ""},
         {"exercice 3 options refusees",
-         EX3 "click options/f1\nclick options/f2\nclick options/f3\nwait 0.5\n", "", {}, "contraste"},
-        {"exercice 3", EX3_QUESTION, "", {}, "bords contraste"},
-        {"exercice 3 corrige", EX3_CORRIGE, "", {}, "bords contraste"},
-        {"exercice 3 calculatrice", EX3_QUESTION "click exercice/btSwitchMode\nwait 0.5\n", "", {}, "bords contraste"},
+         EX3 "click options/f1\nclick options/f2\nclick options/f3\nwait 0.5\n", ""},
+        {"exercice 3", EX3_QUESTION, ""},
+        {"exercice 3 corrige", EX3_CORRIGE, ""},
+        {"exercice 3 calculatrice", EX3_QUESTION "click exercice/btSwitchMode\nwait 0.5\n", ""},
         {"resultat de probleme juste", "start\nwait 1\n", "fenBilanExo",
          [](Harness& h) { h.app().afficheBilanExo(1), h.advance(0.5); }},
         {"resultat de probleme proche", "start\nwait 1\n", "fenBilanExo",
@@ -219,8 +219,9 @@ const Node* racineDe(Harness& h, const Vue& v) {
 /*---- What the behaviour fixes ----*/
 
 // Colours that the course's behaviour gives word for word, kept as given even where they read below
-// the rule: the figures' letters and measures in the points' blue, the white labels of the data
-// discs, the exercise 1 options' idle colours and their correction colours.
+// the rule: the figures' letters in the points' blue, the white labels of the data discs, the
+// options' idle colours and their correction colours, the keys' faces, exercise 2's ratio in its
+// judged colours and exercise 3's chosen count.
 bool encreImposee(const TextField* t, std::uint32_t encre, const RenderedImage& sans, const std::vector<QPoint>& g) {
     const std::uint32_t dessous = sans.pixel(g[g.size() / 2].x(), g[g.size() / 2].y()) & 0xFFFFFF;
     auto proche = [](std::uint32_t a, std::uint32_t b) { return ecart(a, b) <= 30; };
@@ -232,6 +233,14 @@ bool encreImposee(const TextField* t, std::uint32_t encre, const RenderedImage& 
     if (option && proche(encre, 0x65748B) && proche(dessous, 0xB0C5E5)) return true;     // idle option
     if (option && proche(encre, 0xFFFFFF) && (proche(dessous, 0xA0D468) || proche(dessous, 0xFB6E53)))
         return true; // correction of the options
+    // The keys of the keypad and of the calculator keep their given faces and labels.
+    const Node* touche = t->parent();
+    const Node* outil = touche ? touche->parent() : nullptr;
+    while (outil && outil->name() != "calculatrice" && outil->name() != "clavier") outil = outil->parent();
+    if (outil && proche(encre, 0xFFFFFF)) return true;
+    // Exercise 2's ratio in its judged colours, exercise 3's chosen count in its green.
+    if (n == "txt4" && (proche(encre, 0x7CBB46) || proche(encre, 0xE9573E) || proche(encre, 0x7E8DA4))) return true;
+    if (n == "val" && touche && touche->name().startsWith("q") && proche(encre, 0x7CBB46)) return true;
     return false;
 }
 
