@@ -227,7 +227,7 @@ void page3(Node* page) {
                          19, Ardoise, Panneau.left() + 16, t->y() + t->boxHeight() + 2, BoiteL - 32);
     const double axe = c->y() + c->boxHeight() + 44;
     Formule regle(boite, "regle", 0, axe, 24);
-    regle.fraction("a", "b").texte(Egal).fraction("c", "d").texte(QString::fromUtf8("   donne   "));
+    regle.fraction("a", "b").texte(Egal).fraction("c", "d").espace(14).texte(QString::fromUtf8("donne")).espace(14);
     regle.texte(QString::fromUtf8("a × d = b × c"));
     regle.centreSur(Panneau.left() + BoiteL / 2);
     boite->graphics().beginFill(Creme);
@@ -311,7 +311,7 @@ void page4(Node* page) {
     const double yEgalite = c->y() + c->boxHeight() + 40;
     Node* carteEgalite = q->add<Node>("egalite");
     Formule e(q, "tonEgalite", 0, yEgalite, 28);
-    e.texte(fr("Ton égalité~:   ")).champ("t1").texte(Fois).champ("t2").texte(Egal).champ("t3").texte(Fois).champ("t4");
+    e.texte(fr("Ton égalité~:")).espace(20).champ("t1").texte(Fois).champ("t2").texte(Egal).champ("t3").texte(Fois).champ("t4");
     e.centreSur(0);
     carteEgalite->graphics().beginFill(Violet, 0.10);
     carteEgalite->graphics().drawRoundRect(-e.largeur() / 2 - 28, yEgalite - 30, e.largeur() + 56, 60, 14);
@@ -386,7 +386,7 @@ void page5(Node* page) {
     paragraphe("produits", fr("L’égalité de deux de ces rapports donne celle des produits en croix~:"));
     formule("croix", [](Formule& f) {
         f.fraction("AD", "AB").texte(Egal).fraction("AE", "AC");
-        f.texte(QString::fromUtf8("   donc   AD × AC = AB × AE"));
+        f.espace(14).texte(QString::fromUtf8("donc")).espace(14).texte(QString::fromUtf8("AD × AC = AB × AE"));
     });
     paragraphe("calcul", fr("On peut alors calculer une longueur à partir des trois autres~:"));
     formule("longueur", [](Formule& f) {

@@ -326,6 +326,8 @@ void page2(Node* page) {
 // Page 3's labels and targets, in the frame of the slot question: labels at x 400, targets left of
 // them.
 constexpr double CibleX = 250, LigneSin = 40, LigneTan = 190, DecalageEtiquette = 2;
+// The touch zone of a label, wider than its tag.
+constexpr double ZoneEtiquetteL = 72, ZoneEtiquetteH = 44;
 
 void page3(Node* page) {
     Node* p = groupe(page, 3);
@@ -383,6 +385,12 @@ void page3(Node* page) {
     for (int n = 1; n <= 6; ++n) {
         Node* e = p->addChild(etiquetteCote(QStringLiteral("etiquette%1").arg(n), 64, 32));
         if (auto* v = e->childAs<TextField>("val")) v->setText(QString::fromUtf8(textes[n - 1]));
+        // The homes are 36 apart, so the tags are drawn small; a finger takes them by a wider zone,
+        // which still stays clear of every other target when the label lies on one.
+        Node* zone = e->add<Node>("zone");
+        zone->graphics().beginFill(couleur::Blanc, 0);
+        zone->graphics().drawRect(-ZoneEtiquetteL / 2, -ZoneEtiquetteH / 2, ZoneEtiquetteL, ZoneEtiquetteH);
+        zone->graphics().endFill();
         e->setPos(400, ys[n - 1]);
     }
 }

@@ -96,19 +96,37 @@ TEST_F(Ap03Test, etiquettesEtCiblesDeLaPage3) {
         ASSERT_NE(c, nullptr) << k;
         EXPECT_TRUE(d.zone(1).contains(QPointF(c->x(), c->y()))) << "target " << k;
         // The slot is drawn where a label lands on it, and has a label's size.
-        const QRectF trace = c->bounds(p3), etiquette = p3->child("etiquette1")->bounds(p3);
+        // (The label's tag as drawn, its touch zone left aside.)
+        const Node* e1 = p3->child("etiquette1");
+        const QRectF trace = c->bounds(p3), etiquette = e1->localMatrix().mapRect(e1->contentBounds());
         EXPECT_NEAR(trace.center().x(), c->x() + d.decalage.x(), 0.5) << k;
         EXPECT_NEAR(trace.center().y(), c->y() + d.decalage.y(), 0.5) << k;
         EXPECT_NEAR(trace.width(), etiquette.width(), 4) << k;
         EXPECT_NEAR(trace.height(), etiquette.height(), 4) << k;
     }
-    // Each label's home is where the page draws it, and no two labels overlap there.
+    // Each label's home is where the page draws it, and no two tags overlap there (their touch zones,
+    // 44 across as a finger needs, may).
     page->setLook(3);
     std::vector<QRectF> boites;
     for (int n = 1; n <= 6; ++n) {
         Node* e = p3->child(QStringLiteral("etiquette%1").arg(n));
         EXPECT_EQ(QPointF(e->x(), e->y()), d.maison(n)) << n;
-        boites.push_back(e->bounds(p3));
+        boites.push_back(e->localMatrix().mapRect(e->contentBounds()));
+        const QRectF zone = e->bounds(p3);
+        EXPECT_GE(std::min(zone.width(), zone.height()), 44) << n;
+    }
+    // A label lying on a target (where it lands) touches no other target: the recount counts any
+    // overlap, the touch zone included.
+    for (int k = 1; k <= d.nbCibles; ++k) {
+        Node* e = p3->child("etiquette1");
+        const QPointF maison(e->x(), e->y());
+        Node* c = p3->child(QStringLiteral("cible%1").arg(k));
+        e->setPos(c->x() + d.decalage.x(), c->y() + d.decalage.y());
+        const QRectF r = e->bounds(p3);
+        for (int j = 1; j <= d.nbCibles; ++j)
+            EXPECT_EQ(r.intersects(p3->child(QStringLiteral("cible%1").arg(j))->bounds(p3)), j == k)
+                << "label on target " << k << ", target " << j;
+        e->setPos(maison);
     }
     for (size_t i = 0; i < boites.size(); ++i)
         for (size_t j = i + 1; j < boites.size(); ++j)

@@ -53,6 +53,31 @@ struct Vue {
     AP1_PAGE4 "click activite/r1/bt02\nclick activite/r2/bt02\nclick activite/r3/bt02\n"                \
               "click activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"
 
+// Activities 2 and 3 from the menu to each of their pages.
+#define AP2_PAGE1 "start\nwait 0.5\nclick menu/btAP2\nwait 0.5\nclick activite/q1/question1/bt3\n"
+#define AP2_SUITE "click activite/btValider\nwait 0.5\nclick 5 5\nwait 0.5\n"
+#define AP2_PAGE2 AP2_PAGE1 AP2_SUITE
+#define AP2_PAGE3                                                                                      \
+    AP2_PAGE2 "drag activite/q2/etiquette1 607 480\nwait 0.5\ndrag activite/q2/etiquette6 747 480\nwait 0.5\n" \
+              "drag activite/q2/etiquette4 887 480\nwait 0.5\ndrag activite/q2/etiquette8 607 560\nwait 0.5\n" \
+              "drag activite/q2/etiquette5 747 560\nwait 0.5\ndrag activite/q2/etiquette2 887 560\nwait 0.5\n" AP2_SUITE
+#define AP2_PAGE4                                                                                      \
+    AP2_PAGE3 "drag activite/q3/prod3 674 516\nwait 0.5\ndrag activite/q3/prod2 798 516\nwait 0.5\n"    \
+              "drag activite/q3/prod4 922 516\nwait 0.5\n" AP2_SUITE
+#define AP2_PAGE5                                                                                      \
+    AP2_PAGE4 "click activite/q4/b2\nclick activite/q4/b4\nclick activite/q4/b5\nclick activite/q4/b8\n" AP2_SUITE
+#define AP3_PAGE1 "start\nwait 0.5\nclick menu/btAP3\nwait 0.5\n"
+#define AP3_PAGE2 AP3_PAGE1 "click activite/btValider\nwait 0.2\nclick activite/page2/bt03\nclick activite/page2/bt05\n"
+#define AP3_PAGE3 AP3_PAGE2 AP2_SUITE
+#define AP3_PAGE4                                                                                      \
+    AP3_PAGE3 "drag activite/page3/etiquette2 762 402\nwait 0.5\ndrag activite/page3/etiquette3 762 446\nwait 0.5\n" \
+              "drag activite/page3/etiquette5 762 552\nwait 0.5\ndrag activite/page3/etiquette1 762 596\nwait 0.5\n" AP2_SUITE
+#define AP3_PAGE5 AP3_PAGE4 "click activite/btValider\nwait 0.2\n"
+#define AP3_PAGE6                                                                                      \
+    AP3_PAGE5 "click activite/page5/r1/bt02\nclick activite/page5/r2/bt02\nclick activite/page5/r3/bt02\n" \
+              "click activite/page5/r4/bt01\nclick activite/page5/r5/bt01\nclick activite/page5/r6/bt01\n"  \
+              "click activite/page5/r7/bt02\n" AP2_SUITE
+
 // Exercises from the menu.
 #define EX1 "start\nwait 0.5\nclick menu/te1\nwait 0.5\n"
 #define EX1_CORRIGE                                                                                    \
@@ -90,6 +115,17 @@ std::vector<Vue> vues() {
         {"activite 1 page 3", AP1_PAGE3, "", {}, "toucher"},
         {"activite 1 page 4", AP1_PAGE4, "", {}, "toucher"},
         {"activite 1 page 5", AP1_PAGE5, "", {}, "toucher"},
+        {"activite 2 page 1", AP2_PAGE1, ""},
+        {"activite 2 page 2", AP2_PAGE2, ""},
+        {"activite 2 page 3", AP2_PAGE3, ""},
+        {"activite 2 page 4", AP2_PAGE4, ""},
+        {"activite 2 page 5", AP2_PAGE5, ""},
+        {"activite 3 page 1", AP3_PAGE1, "", {}, "toucher"}, // activity 1's figure, points included
+        {"activite 3 page 2", AP3_PAGE2, "", {}, "toucher"}, // activity 1's figure, points included
+        {"activite 3 page 3", AP3_PAGE3, ""},
+        {"activite 3 page 4", AP3_PAGE4, ""},
+        {"activite 3 page 5", AP3_PAGE5, ""},
+        {"activite 3 page 6", AP3_PAGE6, ""},
         {"exercice 1", EX1, ""},
         {"exercice 1 corrige", EX1_CORRIGE, ""},
         {"exercice 1 quitter", EX1 "click exercice/btQuitter\nwait 0.5\n", "fenExit"},
@@ -331,7 +367,9 @@ TEST(FinitionEcrans, everyTextContrastsWithWhatLiesUnderIt) {
                         if (d > plus) plus = d, encre = a;
                     }
                 const QString nom = chemin(t) + " «" + texteDe(t) + "»";
-                const double taillePx = t->size() * std::abs(t->stageMatrix().d) / echelle;
+                // The length of the text's vertical axis on the stage: its size, turned or not.
+                const Matrix m = t->stageMatrix();
+                const double taillePx = t->size() * std::hypot(m.c, m.d) / echelle;
                 const double regle = taillePx >= 19 - 1e-9 ? 3.0 : 4.5;
                 // No glyph: the text lies under something drawn over it (the report over the page).
                 if (glyphes.size() < 4) continue;
