@@ -403,6 +403,34 @@ TEST_F(EcranProblemeTest, ZoomRejoueLAgrandissement) {
     EXPECT_TRUE(minimize()->mouseEnabled());
 }
 
+// Clicks while the figure grows: one on the figure changes nothing (it ends at 0.5 s, its shrink
+// button answering then); btZoom starts the 0.5 s again from where the figure is.
+TEST_F(EcranProblemeTest, ClicsPendantLAgrandissement) {
+    for (int n : {1, 2, 5}) {
+        for (bool surZoom : {false, true}) {
+            SCOPED_TRACE(testing::Message() << n << (surZoom ? " btZoom" : " figure"));
+            entre(n);
+            const double grand = echelle(ecran->donnees().tailleAgrandie.width());
+            h.click("exercice/btZoom");
+            h.frames(12);
+            if (surZoom) {
+                h.click("exercice/btZoom");
+            } else {
+                h.clickAt(h.centre("exercice/figure/scene/dessin").x(), h.centre("exercice/figure/scene/dessin").y());
+            }
+            const int fin = surZoom ? 30 : 18;
+            h.frames(fin - 1);
+            EXPECT_NE(sx(), grand);
+            EXPECT_FALSE(minimize()->mouseEnabled());
+            h.frames(1);
+            EXPECT_DOUBLE_EQ(sx(), grand);
+            EXPECT_TRUE(minimize()->mouseEnabled());
+            h.click("exercice/btQuitter");
+            h.frames(1);
+        }
+    }
+}
+
 // Played again while the figure is enlarged, the enlargement leaves the shrink button listening:
 // a press on it mid-replay shrinks the figure, and nothing enlarges it again after.
 TEST_F(EcranProblemeTest, MinimizeEcouteIlPendantLeRejeu) {
