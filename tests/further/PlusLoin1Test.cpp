@@ -599,3 +599,28 @@ TEST_F(PlusLoin1Test, lettresDistinctesPresDeI) {
 }
 
 } // namespace
+
+namespace {
+
+// A key types on the press: pressed and released off it, it makes no click, so the rule has not seen
+// the new text when the validate button is clicked. An entry no longer ready is not judged, and the
+// button is put right.
+TEST_F(PlusLoin1Test, saisieDevenueInvalideSansClicNonJugee) {
+    for (int p : {1, 4, 10}) {
+        jusqua(p);
+        tape(p == 1 ? "5" : "0,5");
+        ASSERT_TRUE(valideActif()) << p;
+        const QPointF retour = h.centre("activite/clavier/btBack");
+        h.pressAt(retour.x(), retour.y());
+        h.releaseAt(5, 5);
+        ASSERT_EQ(affichage(), p == 1 ? "?" : "0,") << p;
+        h.click("activite/btValider");
+        h.advance(0.5);
+        EXPECT_EQ(h.find("fenBilanExo"), nullptr) << p;
+        EXPECT_TRUE(valideInactif()) << p;
+        EXPECT_EQ(look(), p);
+        while (affichage() != "?") tape("<");
+    }
+}
+
+} // namespace
