@@ -57,7 +57,7 @@ const std::array<Enonce, 6> Enonces = {{
      "et de Vénus vaut au plus 46° environ. Quand cet angle est le plus grand, la droite (TV) est "
      "tangente à l’orbite de Vénus, supposée circulaire~: le triangle STV est rectangle en V. La "
      "Terre T est à 150~millions de km du Soleil S.",
-     "Calcule SV arrondie au million de km. Écris-la en km, avec tous ses chiffres."},
+     "Calcule la distance SV arrondie au million de km. Écris-la en km, avec tous ses chiffres."},
     // JHK is right-angled at H, JH = 18 m, angle HJK = 37°: JK = 18 ÷ cos(37°) ≈ 22,54, so 22,5 m
     // to the tenth.
     {"Jade fait voler son cerf-volant K. Le fil [JK], bien tendu, fait un angle de 37° avec "
