@@ -277,6 +277,7 @@ TEST_F(PlusLoin1Test, leBoutonAttendUnNombreNonNul) {
         } cas[] = {
             {"", false},   {"0", false},     {"0,", false}, {"0,0", false}, {"00", false}, {"0,000", false},
             {"12,", false}, {",", false},    {",5", true},  {"1", true},    {"1,5", true}, {"1,5,", false},
+            {"1,2,3", false}, {"007", true}, {"0,05", true}, {"000000000", false},
         };
         for (const auto& c : cas) {
             while (affichage() != "?") tape("<");
