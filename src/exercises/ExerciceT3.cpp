@@ -348,6 +348,13 @@ bool ExerciceT3::estJuste(const QString& saisie, double attendu) {
 
 void ExerciceT3::validerExo3() {
     if (!enQuestion_) return;
+    // A key pressed and released off it types without a click, so the button may still be active on
+    // an entry that is no longer ready ("12,"): that entry is not judged, and the check puts the
+    // button right.
+    if (!saisiePrete(outils_.affichage())) {
+        checkSaisieExo3();
+        return;
+    }
     enQuestion_ = false;
     surveillance_.reset();
     finQuestion();

@@ -247,6 +247,24 @@ TEST_F(ExerciceT3Test, saisiePreteEtChangementDOutil) {
     EXPECT_NEAR(h.find("exercice/clavier")->height(), 367.6, 1e-9);
 }
 
+TEST_F(ExerciceT3Test, uneSaisieQuiNEstPlusPreteNEstPasJugee) {
+    commence();
+    tape("12");
+    ASSERT_TRUE(valideActif());
+    // The comma key types on its press; released off it, no click reaches the screen-wide check.
+    const QPointF virgule = h.centre("exercice/clavier/bt11");
+    h.pressAt(virgule.x(), virgule.y());
+    h.releaseAt(20, 700);
+    ASSERT_EQ(h.text("exercice/clavier/affichage"), "12,");
+    valide();
+    EXPECT_EQ(ecran->progression().numQuestion, 1);
+    EXPECT_NE(h.find("exercice/clavier"), nullptr) << "the question goes on: nothing was judged";
+    EXPECT_FALSE(h.visible("exercice/btSuite"));
+    EXPECT_FALSE(valideActif()) << "the check puts the button right";
+    tape("5");
+    EXPECT_TRUE(valideActif());
+}
+
 TEST_F(ExerciceT3Test, figureEtEnonceSelonLaQuestion) {
     commence();
     int longueurs = 0, angles = 0;
