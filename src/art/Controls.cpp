@@ -97,6 +97,101 @@ void fenetre(Node* n, double w, double h, double bande, Color c) {
     g.endFill();
 }
 
+void icone(Graphics& g, Icone i, double cx, double cy, double s) {
+    const double k = s / 36;
+    switch (i) {
+    case Icone::Aucune: break;
+    case Icone::Coche: coche(g, cx, cy, 34 * k, couleur::Blanc); break;
+    case Icone::Croix: croix(g, cx, cy, 28 * k, 6 * k, couleur::Blanc); break;
+    case Icone::Question:
+    case Icone::Info: {
+        // A ring with "?" or "i" drawn as strokes.
+        g.lineStyle(3.5 * k, couleur::Blanc);
+        g.drawCircle(cx, cy, 16 * k);
+        g.noLine();
+        g.beginFill(couleur::Blanc);
+        if (i == Icone::Info) {
+            g.drawCircle(cx, cy - 7 * k, 2.5 * k);
+            g.drawRect(cx - 2 * k, cy - 2 * k, 4 * k, 11 * k);
+        } else {
+            g.drawCircle(cx, cy + 8 * k, 2.5 * k);
+            g.endFill();
+            g.lineStyle(3.5 * k, couleur::Blanc);
+            g.moveTo(cx - 5 * k, cy - 4 * k);
+            g.curveTo(cx - 5 * k, cy - 10 * k, cx, cy - 10 * k);
+            g.curveTo(cx + 6 * k, cy - 10 * k, cx + 5 * k, cy - 4 * k);
+            g.curveTo(cx + 4 * k, cy - 1 * k, cx, cy + 1 * k);
+            g.lineTo(cx, cy + 3 * k);
+            g.noLine();
+        }
+        g.endFill();
+        break;
+    }
+    case Icone::Proche:
+        // A target with its centre almost hit.
+        g.lineStyle(3.5 * k, couleur::Blanc);
+        g.drawCircle(cx, cy, 17 * k);
+        g.drawCircle(cx, cy, 8 * k);
+        g.noLine();
+        g.beginFill(couleur::Blanc);
+        g.drawCircle(cx + 5 * k, cy - 3 * k, 3.5 * k);
+        g.endFill();
+        break;
+    case Icone::Ordre:
+        // "≈": two waves.
+        g.lineStyle(4 * k, couleur::Blanc);
+        for (double dy : {-6.0, 6.0}) {
+            g.moveTo(cx - 18 * k, cy + (dy + 2) * k);
+            g.curveTo(cx - 9 * k, cy + (dy - 8) * k, cx, cy + dy * k);
+            g.curveTo(cx + 9 * k, cy + (dy + 8) * k, cx + 18 * k, cy + (dy - 2) * k);
+        }
+        g.noLine();
+        break;
+    case Icone::CodeQR: {
+        // Three corner squares and a few modules.
+        const double m = 32 * k / 7, x0 = cx - 16 * k, y0 = cy - 16 * k;
+        g.noLine();
+        for (auto [ox, oy] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {0.0, 4.0}}) {
+            g.beginFill(couleur::Blanc);
+            g.drawRect(x0 + ox * m, y0 + oy * m, 3 * m, 3 * m);
+        }
+        g.beginFill(couleur::Blanc);
+        g.drawRect(x0 + 4 * m, y0 + 4 * m, m, m);
+        g.drawRect(x0 + 6 * m, y0 + 5 * m, m, 2 * m);
+        g.drawRect(x0 + 5 * m, y0 + 6 * m, m, m);
+        g.endFill();
+        break;
+    }
+    }
+}
+
+TextField* fenetreModele(Node* n, double x, double y, double w, double h, Color c, Icone ic, const QString& titre,
+                         const QString& nomTitre) {
+    using namespace fenetreType;
+    Graphics& g = n->graphics();
+    const double r = 16;
+    g.noLine();
+    g.beginFill(couleur::Blanc);
+    g.drawRoundRect(x, y, w, h, r);
+    // A soft shadow that stays out of the bounds, so the window's size is the card's.
+    n->setDropShadow(DropShadow{0x000000, 0.18, 8, 4, 90});
+    // The band: rounded at the top, square where it meets the white.
+    g.beginFill(c);
+    g.drawRoundRect(x, y, w, Bande, r);
+    g.beginFill(c);
+    g.drawRect(x, y + Bande - r, w, r);
+    g.endFill();
+    const double xi = x + Marge + 18;
+    if (ic != Icone::Aucune) icone(g, ic, xi, y + Bande / 2, 34);
+    TextField* t = texte(n, nomTitre, titre, TailleTitre, encreSur(c), ic == Icone::Aucune ? x + Marge : xi + 30, 0);
+    t->setY(y + Bande / 2 - t->boxHeight() / 2);
+    return t;
+}
+
+std::unique_ptr<Node> boutonFenetre(const QString& name, const QString& label, Color fill, double largeur) {
+    return bouton(name, label, largeur, fenetreType::HauteurBouton, fill, EncreAuto, 24);
+}
+
 void coche(Graphics& g, double cx, double cy, double s, Color c) {
     // A tick as one thick polygon, s is its width.
     const double k = s / 24.0;

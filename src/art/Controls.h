@@ -53,6 +53,24 @@ void fleche(Graphics& g, double cx, double cy, double s, Color c);
 // across its top and a soft shadow.
 void fenetre(Node* n, double w, double h, double bande, Color couleur);
 
+// The one look of every window and panel: a white card with a coloured title band holding an icon
+// and a title, texts and buttons of the same sizes. The windows are drawn at their size on the
+// screen (at 1024 × 768), so that these sizes are the ones seen.
+namespace fenetreType {
+constexpr double Bande = 60, TailleTitre = 28, TailleTexte = 22, TailleAide = 19;
+constexpr double LargeurBouton = 200, HauteurBouton = 50, Marge = 24;
+} // namespace fenetreType
+enum class Icone { Aucune, Coche, Croix, Question, Proche, Ordre, Info, CodeQR };
+// Draws the icon, white, centred on (cx, cy), about s across.
+void icone(Graphics& g, Icone i, double cx, double cy, double s);
+// Draws a window of w × h with its top-left corner at (x, y) into `n`: card, band in `couleur`, icon
+// and title (named `nomTitre`, in the ink that reads on the band). Returns the title.
+TextField* fenetreModele(Node* n, double x, double y, double w, double h, Color couleur, Icone ic,
+                         const QString& titre, const QString& nomTitre = QStringLiteral("intitule"));
+// A button of the windows: the standard size, its label in the ink that reads on its face.
+std::unique_ptr<Node> boutonFenetre(const QString& name, const QString& label, Color fill,
+                                    double largeur = fenetreType::LargeurBouton);
+
 // Draws a rounded card into `n`'s drawing (with a soft shadow under it when `ombre`).
 void carte(Node* n, const QRectF& r, Color fill = couleur::Blanc, double radius = 14, bool ombre = true);
 

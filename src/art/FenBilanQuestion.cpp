@@ -1,5 +1,6 @@
 #include "art/FenBilanQuestion.h"
 #include "art/Controls.h"
+#include "art/Typo.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 
@@ -8,26 +9,27 @@ using namespace art::couleur;
 namespace art {
 
 std::unique_ptr<Node> fenBilanQuestion() {
+    using namespace fenetreType;
     auto f = std::make_unique<Node>(QStringLiteral("fenBilanExo"));
-    const double w = 480, h = 240, bande = 64;
+    // A quarter of the screen's height, as it is shown.
+    const double w = 500, h = 192;
+    const double yMessage = -h / 2 + Bande + 36, yAide = h / 2 - 26;
     f->setLookCount(2);
 
     auto* juste = f->add<Node>(QStringLiteral("page1"));
-    fenetre(juste, w, h, bande, Vert);
-    coche(juste->graphics(), 0, -h / 2 + bande / 2, 36, Blanc);
-    texteCentre(juste, QStringLiteral("message"), QStringLiteral("Bravo, c’est juste !"), 32, Ardoise, 0, 4);
-    texteCentre(juste, QStringLiteral("aide"), QStringLiteral("Touche n’importe où pour continuer."), 20, Ardoise2, 0,
-                h / 2 - 34);
+    fenetreModele(juste, -w / 2, -h / 2, w, h, VertFonce, Icone::Coche, QStringLiteral("Bonne réponse"));
+    texteCentre(juste, QStringLiteral("message"), fr("Bravo, c’est juste~!"), 28, Ardoise, 0, yMessage);
+    texteCentre(juste, QStringLiteral("aide"), fr("Touche n’importe où pour continuer."), TailleAide, Ardoise2, 0,
+                yAide);
     f->setChildLooks(juste, {1});
 
     auto* faux = f->add<Node>(QStringLiteral("page2"));
-    fenetre(faux, w, h, bande, Rouge);
-    croix(faux->graphics(), 0, -h / 2 + bande / 2, 30, 7, Blanc);
-    TextField* rep = texte(faux, QStringLiteral("rep"), QStringLiteral("Non, essaie encore !"), 32, Ardoise,
-                           -w / 2 + 20, 0, w - 40, TextAlign::Center);
-    rep->setY(4 - rep->boxHeight() / 2);
-    texteCentre(faux, QStringLiteral("aide"), QStringLiteral("Touche n’importe où pour corriger ta réponse."), 20,
-                Ardoise2, 0, h / 2 - 34);
+    fenetreModele(faux, -w / 2, -h / 2, w, h, Rouge, Icone::Croix, QStringLiteral("À corriger"));
+    TextField* rep = texte(faux, QStringLiteral("rep"), QStringLiteral("Non, essaie encore !"), 28, Ardoise,
+                           -w / 2 + Marge, 0, w - 2 * Marge, TextAlign::Center);
+    rep->setY(yMessage - rep->boxHeight() / 2);
+    texteCentre(faux, QStringLiteral("aide"), fr("Touche n’importe où pour corriger ta réponse."), TailleAide,
+                Ardoise2, 0, yAide);
     f->setChildLooks(faux, {2});
     return f;
 }

@@ -1,23 +1,26 @@
 #include "art/FenExit.h"
 #include "art/Controls.h"
+#include "art/Typo.h"
 #include "platform/Node.h"
+#include "platform/TextField.h"
 
 using namespace art::couleur;
 
 namespace art {
 
 std::unique_ptr<Node> fenExit() {
+    using namespace fenetreType;
     auto f = std::make_unique<Node>(QStringLiteral("fenExit"));
-    const double w = 520, h = 240, bande = 70;
-    fenetre(f.get(), w, h, bande, Rouge);
-    texteCentre(f.get(), QStringLiteral("intitule"), QStringLiteral("Quitter l’exercice ?"), 32, Blanc, 0,
-                -h / 2 + bande / 2);
-    texteCentre(f.get(), QStringLiteral("message"), QStringLiteral("Tes réponses à cet exercice seront perdues."), 22,
-                Ardoise2, 0, -h / 2 + bande + 36);
-    Node* continuer = f->addChild(bouton(QStringLiteral("btContinuer"), QStringLiteral("Continuer"), 200, 56, VertFonce));
-    continuer->setPos(-115, h / 2 - 50);
-    Node* quitter = f->addChild(bouton(QStringLiteral("btQuitter"), QStringLiteral("Quitter"), 200, 56, Rouge));
-    quitter->setPos(115, h / 2 - 50);
+    // A quarter of the screen's height, as it is shown.
+    const double w = 520, h = 192;
+    fenetreModele(f.get(), -w / 2, -h / 2, w, h, Rouge, Icone::Question, fr("Quitter l’exercice~?"));
+    texteCentre(f.get(), QStringLiteral("message"), fr("Tes réponses à cet exercice seront perdues."), TailleTexte,
+                Ardoise2, 0, -h / 2 + Bande + 30);
+    const double yb = h / 2 - Marge / 2 - HauteurBouton / 2 - 4;
+    f->addChild(boutonFenetre(QStringLiteral("btContinuer"), QStringLiteral("Continuer"), VertFonce))
+        ->setPos(-LargeurBouton / 2 - 12, yb);
+    f->addChild(boutonFenetre(QStringLiteral("btQuitter"), QStringLiteral("Quitter"), Rouge))
+        ->setPos(LargeurBouton / 2 + 12, yb);
     return f;
 }
 
