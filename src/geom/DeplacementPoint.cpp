@@ -112,6 +112,6 @@ void DeplacementPoint::termine() {
 }
 
 void DeplacementPoint::majDependants() {
+    // The redrawn objects tell the renderer what changed.
     if (PointG* p = point_.get()) grille_.redessineDependants(p);
-    Node::markDirty();
 }

@@ -135,16 +135,21 @@ QRectF Graphics::bounds() const {
     return r;
 }
 
+const QPainterPath& Graphics::Shape::lineOutline() const {
+    if (!outline_) {
+        QPainterPathStroker st;
+        st.setWidth(lineWidth);
+        st.setCapStyle(Qt::RoundCap);
+        st.setJoinStyle(Qt::RoundJoin);
+        outline_ = std::make_shared<QPainterPath>(path ? st.createStroke(*path) : QPainterPath());
+    }
+    return *outline_;
+}
+
 bool Graphics::contains(QPointF p) const {
     for (const auto& sh : shapes()) {
         if (sh.filled && sh.path->contains(p)) return true;
-        if (sh.lineWidth > 0) {
-            QPainterPathStroker st;
-            st.setWidth(sh.lineWidth);
-            st.setCapStyle(Qt::RoundCap);
-            st.setJoinStyle(Qt::RoundJoin);
-            if (st.createStroke(*sh.path).contains(p)) return true;
-        }
+        if (sh.lineWidth > 0 && sh.lineOutline().contains(p)) return true;
     }
     return false;
 }

@@ -51,6 +51,11 @@ public:
         double lineWidth = 0; // 0: no stroke
         Color line = 0;
         double lineAlpha = 1;
+        // The area the line covers (round caps and joins), made once.
+        const QPainterPath& lineOutline() const;
+
+      private:
+        mutable std::shared_ptr<QPainterPath> outline_;
     };
     const std::vector<Shape>& shapes() const;
 

@@ -1,5 +1,6 @@
 #include "platform/Node.h"
 #include "platform/Stage.h"
+#include "platform/Damage.h"
 #include <algorithm>
 #include <QStringList>
 #include <cmath>
@@ -21,7 +22,17 @@ struct Node::ListenerRec {
     }
 };
 
-void Node::markDirty() { g_dirty = true; }
+void Node::markDirty() {
+    g_dirty = true;
+    DamageTracker::everything();
+}
+
+void Node::markChanged() {
+    g_dirty = true;
+    // A drop shadow is made from its whole subtree: every cached shadow above goes stale.
+    for (Node* a = this; a; a = a->parent_) a->shadowCache_.reset();
+    DamageTracker::queue(this);
+}
 bool Node::dirtyFlag() { return g_dirty; }
 void Node::clearDirtyFlag() { g_dirty = false; }
 int Node::liveListeners() { return g_liveListeners; }
@@ -62,7 +73,13 @@ Node::Node(QString name) : name_(std::move(name)), anchor_(std::make_shared<Node
 Node::~Node() {
     for (auto& l : listeners_) l->kill();
     listeners_.clear();
-    if (auto* m = mask_.get()) --m->maskOf_;
+    if (auto* m = mask_.get()) {
+        --m->maskOf_;
+        std::erase(m->maskUsers_, this);
+        m->markChanged(); // shows again
+    }
+    // The nodes this one masked show unmasked from now on.
+    for (Node* u : maskUsers_) u->markChanged();
     *anchor_ = nullptr;
     // Children go before this node's fields, each one unlinked first.
     while (!children_.empty()) {
@@ -70,7 +87,7 @@ Node::~Node() {
         children_.pop_back();
         c->parent_ = nullptr;
     }
-    markDirty();
+    g_dirty = true;
 }
 
 Node* Node::root() {
@@ -87,8 +104,9 @@ void Node::insertChild(std::unique_ptr<Node> child, int index) {
     }
     index = std::clamp(index, 0, numChildren());
     child->parent_ = this;
+    Node* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
-    markDirty();
+    raw->markChanged();
 }
 
 std::unique_ptr<Node> Node::takeChild(Node* child) {
@@ -97,7 +115,14 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
-    markDirty();
+    DamageTracker::leaving(out.get());
+    // A shadow above is made from the subtree, this child included.
+    for (Node* a = this; a; a = a->parent_)
+        if (a->shadow_) {
+            markChanged();
+            break;
+        }
+    g_dirty = true;
     return out;
 }
 
@@ -121,7 +146,7 @@ void Node::setChildIndex(Node* child, int index) {
     std::unique_ptr<Node> c = std::move(children_[from]);
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(c));
-    markDirty();
+    child->markChanged();
 }
 
 int Node::childIndex(const Node* child) const {
@@ -170,26 +195,26 @@ Node* Node::find(const QString& path) const {
 /*---- Transform ----*/
 
 void Node::setX(double v) {
-    if (x_ != v) x_ = v, markDirty();
+    if (x_ != v) x_ = v, markChanged();
 }
 void Node::setY(double v) {
-    if (y_ != v) y_ = v, markDirty();
+    if (y_ != v) y_ = v, markChanged();
 }
 void Node::setPos(double x, double y) { setX(x), setY(y); }
 void Node::setScaleX(double v) {
-    if (sx_ != v) sx_ = v, markDirty();
+    if (sx_ != v) sx_ = v, markChanged();
 }
 void Node::setScaleY(double v) {
-    if (sy_ != v) sy_ = v, markDirty();
+    if (sy_ != v) sy_ = v, markChanged();
 }
 void Node::setRotation(double deg) {
-    if (rot_ != deg) rot_ = deg, markDirty();
+    if (rot_ != deg) rot_ = deg, markChanged();
 }
 void Node::setAlpha(double a) {
-    if (alpha_ != a) alpha_ = a, markDirty();
+    if (alpha_ != a) alpha_ = a, markChanged();
 }
 void Node::setVisible(bool v) {
-    if (visible_ != v) visible_ = v, markDirty();
+    if (visible_ != v) visible_ = v, markChanged();
 }
 
 bool Node::onCurrentLook() const {
@@ -314,33 +339,42 @@ void Node::setLookCount(int n) {
 
 void Node::setLook(int n) {
     n = std::clamp(n, 1, lookCount_);
-    if (look_ != n) look_ = n, markDirty();
+    if (look_ != n) look_ = n, markChanged();
 }
 
 void Node::setChildLooks(Node* c, std::vector<int> looks) {
     if (!c || c->parent_ != this) return;
     for (int l : looks) lookCount_ = std::max(lookCount_, l);
     c->looks_ = std::move(looks);
-    markDirty();
+    c->markChanged();
 }
 
 /*---- Mask, tint, shadow ----*/
 
 void Node::setMask(Node* m) {
-    if (Node* old = mask_.get()) --old->maskOf_;
+    // The old mask shows again and the new one stops showing.
+    if (Node* old = mask_.get()) {
+        --old->maskOf_;
+        std::erase(old->maskUsers_, this);
+        old->markChanged();
+    }
     mask_ = Ref<Node>(m);
-    if (m) ++m->maskOf_;
-    markDirty();
+    if (m) {
+        ++m->maskOf_;
+        m->maskUsers_.push_back(this);
+        m->markChanged();
+    }
+    markChanged();
 }
 
 void Node::setColorTransform(const ColorTransform& ct) {
     ct_ = ct;
-    markDirty();
+    markChanged();
 }
 
 void Node::setDropShadow(std::optional<DropShadow> s) {
     shadow_ = s;
-    markDirty();
+    markChanged();
 }
 
 /*---- Listeners ----*/

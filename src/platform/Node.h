@@ -136,7 +136,7 @@ public:
     QPointF mapTo(const Node* other, QPointF p) const;
 
     /*---- Drawing ----*/
-    Graphics& graphics() { markDirty(); return graphics_; }
+    Graphics& graphics() { markChanged(); return graphics_; }
     const Graphics& graphics() const { return graphics_; }
 
     // Bounds of the node and its shown descendants in `frame`'s coordinates (null = root frame;
@@ -198,7 +198,15 @@ public:
     virtual bool contentContains(QPointF p) const;
     // Paints own content (after the drawing) in the node's frame.
     virtual void paintContent(QPainter&, const ColorTransform&, double /*alpha*/) const {}
+    // Bounds of what the node's own content may paint (antialiasing and glyph overhang included), in
+    // its frame; the repaint after a change covers them.
+    virtual QRectF paintedBounds() const { return contentBounds(); }
     std::shared_ptr<Node*> anchor() const { return anchor_; }
+    // What the renderer keeps for this node between paints; dropped whenever the subtree changes.
+    std::shared_ptr<void>& renderCache() const { return shadowCache_; }
+    // This node's painting changed: the next frame repaints where its subtree was and where it is now.
+    void markChanged();
+    // Something changed that no node can tell: the next frame repaints everything.
     static void markDirty();
     static bool dirtyFlag();
     static void clearDirtyFlag();
@@ -207,6 +215,7 @@ public:
 
 private:
     friend class Stage;
+    friend struct DamageTracker;
     QRectF boundsInternal(const Matrix& toFrame) const;
     bool hitInternal(QPointF stagePt) const;
 
@@ -225,6 +234,12 @@ private:
     struct ListenerRec;
     std::vector<std::shared_ptr<ListenerRec>> listeners_;
     std::shared_ptr<Node*> anchor_;
+    // Repaint bookkeeping: the stage rectangle this subtree painted in when last measured, whether the
+    // node waits in the list of changes, the nodes this one masks, and the cached drop shadow.
+    QRectF footprint_;
+    bool queued_ = false;
+    std::vector<Node*> maskUsers_;
+    mutable std::shared_ptr<void> shadowCache_;
 };
 
 template <class T> Ref<T>::Ref(T* n) : anchor_(n ? static_cast<const Node*>(n)->anchor() : nullptr) {}

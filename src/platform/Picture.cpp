@@ -48,7 +48,7 @@ void Bitmap::setPixels(int w, int h, std::vector<std::uint32_t> argb) {
         std::copy_n(px_.begin() + static_cast<ptrdiff_t>(y) * w_, w_,
                     reinterpret_cast<QRgb*>(impl_->image.scanLine(y)));
     impl_->tintedCt.reset();
-    markDirty();
+    markChanged();
 }
 
 void Bitmap::setModules(int n, const std::vector<bool>& dark, int moduleSize, int margin) {
@@ -134,13 +134,13 @@ SvgNode::~SvgNode() = default;
 
 bool SvgNode::load(const QString& resourceOrFile, const QString& elementId) {
     impl_->renderer.load(resourceOrFile);
-    markDirty();
+    markChanged();
     return impl_->loaded(elementId);
 }
 
 bool SvgNode::loadData(const QByteArray& svg, const QString& elementId) {
     impl_->renderer.load(svg);
-    markDirty();
+    markChanged();
     return impl_->loaded(elementId);
 }
 
@@ -150,7 +150,7 @@ bool SvgNode::valid() const {
 
 void SvgNode::setSize(double w, double h) {
     impl_->size = QSizeF(std::max(0.0, w), std::max(0.0, h));
-    markDirty();
+    markChanged();
 }
 
 QRectF SvgNode::contentBounds() const {

@@ -1,4 +1,5 @@
 #include "platform/Render.h"
+#include "platform/Damage.h"
 #include "platform/Graphics.h"
 #include "platform/Node.h"
 #include "platform/PaintSupport.h"
@@ -12,15 +13,12 @@
 #include <cmath>
 
 // The renderer walks the tree once per paint, computing each node's full painter transform, opacity and
-// colour transform from its parent's. Nothing is cached between paints: the tree is the only state.
+// colour transform from its parent's. Only drop shadows are kept between paints, on their node, until
+// something in the shadowed subtree changes (or the way it is placed).
 
 namespace {
 
-QPen linePen(const Graphics::Shape& s, const ColorTransform& ct) {
-    // Flash-style lines: round caps and joins, width scaled with the node.
-    return QPen(qtColor(ct.apply(s.line), s.lineAlpha), s.lineWidth, Qt::SolidLine, Qt::RoundCap,
-                Qt::RoundJoin);
-}
+int g_noCaches = 0;
 
 bool painted(const Node* n) {
     return n->visible() && n->onCurrentLook() && !n->isMask();
@@ -33,6 +31,8 @@ bool painted(const Node* n) {
 struct Painter {
     QPainter& p;
     QTransform fromStage;
+    // When set: stage pixels to repaint; subtrees whose footprint misses them are skipped.
+    const QRegion* cull = nullptr;
 
     void paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
                    const ColorTransform& parentCt, bool withShadow = true);
@@ -48,6 +48,11 @@ void Painter::paintNode(const Node* n, const QTransform& parentXf, double parent
                         const ColorTransform& parentCt, bool withShadow) {
     const double alpha = parentAlpha * n->alpha();
     if (alpha <= 0) return;
+    if (cull) {
+        // Antialiased edges reach a pixel beyond the footprint.
+        const QRectF f = DamageTracker::footprint(n);
+        if (f.isNull() || !cull->intersects(f.adjusted(-2, -2, 2, 2).toAlignedRect())) return;
+    }
     if (withShadow && n->dropShadow()) {
         paintWithShadow(n, parentXf, parentAlpha, parentCt);
         return;
@@ -71,7 +76,9 @@ void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const 
     for (const Graphics::Shape& s : n->graphics().shapes()) {
         if (!s.path) continue;
         if (s.filled) p.fillPath(*s.path, qtColor(ct.apply(s.fill), s.fillAlpha));
-        if (s.lineWidth > 0) p.strokePath(*s.path, linePen(s, ct));
+        // A line is filled as its outline: Qt strokes differently depending on the clip, and a part of
+        // the screen repainted alone must come out as the whole screen painted at once.
+        if (s.lineWidth > 0) p.fillPath(s.lineOutline(), qtColor(ct.apply(s.line), s.lineAlpha));
     }
     n->paintContent(p, ct, alpha);
 }
@@ -87,13 +94,7 @@ void collectMask(const Node* n, const QTransform& xf, QPainterPath& out) {
             out = out.isEmpty() ? mapped : out.united(mapped);
         };
         if (s.filled) add(*s.path);
-        if (s.lineWidth > 0) {
-            QPainterPathStroker stroker;
-            stroker.setWidth(s.lineWidth);
-            stroker.setCapStyle(Qt::RoundCap);
-            stroker.setJoinStyle(Qt::RoundJoin);
-            add(stroker.createStroke(*s.path));
-        }
+        if (s.lineWidth > 0) add(s.lineOutline());
     }
     for (const auto& c : n->children())
         if (c->visible() && c->onCurrentLook()) collectMask(c.get(), qtTransform(c->localMatrix()) * xf, out);
@@ -159,6 +160,34 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
         return;
     }
 
+    // A shadow is computed once for its content, placement and look (the layer and the shadow images
+    // are kept on the node until the subtree changes).
+    struct Cached {
+        QTransform fromStage, xf;
+        double parentAlpha;
+        ColorTransform ct;
+        double dpr;
+        QPainter::RenderHints hints;
+        Color color;
+        double alpha, blur;
+        QImage layer, shadow;
+    };
+    const auto same = [&](const Cached& c) {
+        return c.fromStage == fromStage && c.xf == xf && c.parentAlpha == parentAlpha && c.dpr == dpr && c.hints == p.renderHints() &&
+               c.color == s.color && c.alpha == s.alpha && c.blur == s.blur && c.ct.rm == parentCt.rm &&
+               c.ct.gm == parentCt.gm && c.ct.bm == parentCt.bm && c.ct.ro == parentCt.ro &&
+               c.ct.go == parentCt.go && c.ct.bo == parentCt.bo;
+    };
+    std::shared_ptr<void>& slot = n->renderCache();
+    if (!g_noCaches && slot && same(*static_cast<const Cached*>(slot.get()))) {
+        const Cached& c = *static_cast<const Cached*>(slot.get());
+        p.setWorldTransform(QTransform());
+        p.setOpacity(1);
+        p.drawImage(QPointF(left + dx, top + dy), c.shadow);
+        p.drawImage(QPointF(left, top), c.layer);
+        return;
+    }
+
     QImage layer(pw, ph, QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(dpr);
     layer.fill(Qt::transparent);
@@ -195,11 +224,35 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
     p.setOpacity(1);
     p.drawImage(QPointF(left + dx, top + dy), shadow);
     p.drawImage(QPointF(left, top), layer);
+    // Large layers are not kept: they would cost more memory than their recomputation costs time.
+    constexpr qint64 MaxCachedPixels = 512 * 1024;
+    if (!g_noCaches && static_cast<qint64>(pw) * ph <= MaxCachedPixels)
+        slot = std::make_shared<Cached>(Cached{fromStage, xf, parentAlpha, parentCt, dpr, p.renderHints(), s.color, s.alpha,
+                                               s.blur, std::move(layer), std::move(shadow)});
 }
 
 } // namespace
 
 /*---- Entry points ----*/
+
+NoRenderCaches::NoRenderCaches() { ++g_noCaches; }
+NoRenderCaches::~NoRenderCaches() { --g_noCaches; }
+
+void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background) {
+    if (!root || region.isEmpty()) return;
+    p.save();
+    p.setClipRegion(region);
+    for (const QRect& r : region) p.fillRect(r, QColor::fromRgb(0xFF000000u | (background & 0xFFFFFFu)));
+    if (painted(root)) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const QTransform base = p.worldTransform();
+        Painter painter{p, base, &region};
+        painter.paintNode(root, base, 1.0, ColorTransform{});
+    }
+    p.restore();
+}
 
 void paintTree(const Node* root, QPainter& p) {
     if (!root || !painted(root)) return;

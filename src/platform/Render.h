@@ -20,5 +20,14 @@ struct RenderedImage {
 // Renders a tree into a w × h picture at the given device pixel ratio, over `background`.
 RenderedImage renderTree(const Node* root, int w, int h, double dpr = 1.0, Color background = 0xFFFFFF);
 
+// While one exists, painting ignores and keeps no cached drop shadows (to compare against a paint
+// made from nothing).
+struct NoRenderCaches {
+    NoRenderCaches();
+    ~NoRenderCaches();
+    NoRenderCaches(const NoRenderCaches&) = delete;
+    NoRenderCaches& operator=(const NoRenderCaches&) = delete;
+};
+
 // Loads the embedded bold font once; returns its family name.
 QString embeddedFontFamily();

@@ -221,8 +221,10 @@ TextField* Stage::focus() const { return static_cast<TextField*>(focus_.get()); 
 
 void Stage::setFocus(TextField* f) {
     if (focus_.get() != f) {
+        // The caret leaves one field and shows in the other.
+        if (Node* old = focus_.get()) old->markChanged();
         focus_ = Ref<Node>(f);
-        Node::markDirty();
+        if (f) f->markChanged();
     }
 }
 

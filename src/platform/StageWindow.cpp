@@ -1,4 +1,5 @@
 #include "platform/StageWindow.h"
+#include "platform/Damage.h"
 #include "platform/Render.h"
 #include "platform/Stage.h"
 #include <QElapsedTimer>
@@ -91,7 +92,7 @@ class StageWindow : public QRasterWindow {
 
     // Called once shown, and after every input event: repaint if needed, keep frames coming if needed.
     void settle() {
-        if (stage_.dirty()) update();
+        requestRepaint();
         if (!stage_.animating()) {
             running_ = false;
             return;
@@ -112,17 +113,20 @@ class StageWindow : public QRasterWindow {
         }
         if (e->type() != QEvent::UpdateRequest) return QRasterWindow::event(e);
         runDueFrames();
-        if (stage_.dirty()) update();
+        requestRepaint();
         const bool done = QRasterWindow::event(e); // paints what update() marked
         settle();
         return done;
     }
 
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
+        // What Qt asks for (exposed areas, the damage already requested) and whatever changed since.
+        const QRegion late = damage();
         stage_.clearDirty();
         QPainter p(this);
-        p.fillRect(QRect(QPoint(0, 0), size()), Qt::white);
-        paintTree(stage_.root(), p);
+        paintRegion(stage_.root(), p, e->region() | late, 0xFFFFFF);
+        // Painted, but outside what this paint shows: shown with the next one.
+        if (const QRegion rest = late - e->region(); !rest.isEmpty()) update(rest);
         if (firstFrame_) {
             // Reported from the event loop, once this paint is over, and only once.
             QTimer::singleShot(0, this, [this, report = std::move(firstFrame_)] {
@@ -186,6 +190,16 @@ class StageWindow : public QRasterWindow {
     }
 
   private:
+    QRegion damage() {
+        return DamageTracker::collect(stage_.root(), width(), height(), devicePixelRatio());
+    }
+    // Asks for a paint of what changed, if anything did.
+    void requestRepaint() {
+        if (!stage_.dirty()) return;
+        if (const QRegion d = damage(); !d.isEmpty()) update(d);
+        stage_.clearDirty();
+    }
+
     // Mouse events that Qt or the system made up from a touch are left out: the touch itself counts.
     static bool fromMouse(const QMouseEvent* e) {
         return !e->device() || e->device()->type() != QInputDevice::DeviceType::TouchScreen;

@@ -142,7 +142,7 @@ void TextField::setSize(double px) {
 
 void TextField::setColor(Color c) {
     color_ = c;
-    markDirty();
+    markChanged();
 }
 
 void TextField::setAlign(TextAlign a) {
@@ -172,13 +172,13 @@ void TextField::setLeading(double l) {
 void TextField::setBackground(bool on, Color c) {
     background_ = on;
     backgroundColor_ = c;
-    markDirty();
+    markChanged();
 }
 
 void TextField::setBorder(bool on, Color c) {
     border_ = on;
     borderColor_ = c;
-    markDirty();
+    markChanged();
 }
 
 void TextField::setSelectable(bool s) {
@@ -199,7 +199,7 @@ void TextField::setEditable(bool e) {
         impl_->press.reset();
         if (hasFocus()) Stage::current().setFocus(nullptr);
     }
-    markDirty();
+    markChanged();
 }
 
 /*---- Box ----*/
@@ -237,6 +237,12 @@ int TextField::numLines() const {
 
 QRectF TextField::contentBounds() const {
     return QRectF(0, 0, boxW_, boxH_);
+}
+
+QRectF TextField::paintedBounds() const {
+    // Glyphs may reach past the box by their side bearings and descenders when the text is not cut.
+    const double m = std::max(2.0, size_ * 0.5);
+    return contentBounds().adjusted(-m, -m, m, m);
 }
 
 bool TextField::contentContains(QPointF p) const {
@@ -321,7 +327,7 @@ void TextField::relayout(bool keepAnchor) {
         line.setPosition(QPointF(x / s, line.y() + Gutter / s));
     }
     d.clip = d.textW + 2 * Gutter > boxW_ + 1e-6 || d.textH + 2 * Gutter > boxH_ + 1e-6;
-    markDirty();
+    markChanged();
 }
 
 /*---- Painting ----*/
@@ -363,7 +369,7 @@ bool TextField::hasFocus() const {
 
 void TextField::setCaret(int pos) {
     caret_ = std::clamp(pos, 0, static_cast<int>(text_.size()));
-    markDirty();
+    markChanged();
 }
 
 int TextField::Impl::positionAt(QPointF local) const {
@@ -465,7 +471,7 @@ void TextField::keyInput(const KeyEvent& ev) {
         relayout(true);
         Impl::notifyChange(*this); // last: a listener may destroy the field
     } else if (caret_ != caretBefore) {
-        markDirty();
+        markChanged();
     }
 }
 

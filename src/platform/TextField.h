@@ -72,6 +72,7 @@ class TextField : public Node {
     Connection onChange(std::function<void()> fn);
 
     QRectF contentBounds() const override;
+    QRectF paintedBounds() const override;
     bool contentContains(QPointF p) const override;
     void paintContent(QPainter& p, const ColorTransform& ct, double alpha) const override;
 

@@ -1,0 +1,228 @@
+#include "platform/Damage.h"
+#include "platform/Node.h"
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+// Footprints are kept as supersets of what each subtree painted in the last frame: a node's footprint
+// is measured again whenever it, an ancestor, a descendant or its mask changed. A frame's damage is,
+// for every changed subtree, its old footprint (taken before anything is measured again) and its new
+// one. A change under a drop shadow changes the shadow too: it counts as a change of the topmost
+// shadowed ancestor. A change in a mask counts as a change of the nodes it masks.
+
+namespace {
+
+// Beyond this many changes between two collections, everything is repainted (and the list stops
+// growing while no window collects).
+constexpr size_t MaxQueued = 4096;
+constexpr size_t MaxLeft = 256;
+
+std::vector<Ref<Node>> g_changed;
+std::vector<QRectF> g_left;
+bool g_full = true;
+// Held weakly: another root may later live at the same address.
+Ref<Node> g_lastRoot;
+
+QRectF unite(const QRectF& a, const QRectF& b) {
+    if (a.isNull()) return b;
+    if (b.isNull()) return a;
+    return a.united(b);
+}
+
+} // namespace
+
+namespace {
+
+bool painted(const Node* n) { return n->visible() && n->onCurrentLook() && !n->isMask(); }
+
+} // namespace
+
+// The functions below need Node's private fields; DamageTracker is Node's friend.
+
+void DamageTracker::queue(Node* n) {
+    if (n->queued_) return;
+    if (g_changed.size() >= MaxQueued) {
+        everything();
+        return;
+    }
+    n->queued_ = true;
+    g_changed.emplace_back(n);
+}
+
+void DamageTracker::leaving(Node* n) {
+    if (n->footprint_.isNull()) return;
+    if (g_left.size() >= MaxLeft) {
+        everything();
+        return;
+    }
+    g_left.push_back(n->footprint_);
+}
+
+void DamageTracker::everything() {
+    g_full = true;
+    for (auto& r : g_changed)
+        if (Node* n = r.get()) n->queued_ = false;
+    g_changed.clear();
+    g_left.clear();
+}
+
+QRectF DamageTracker::footprint(const Node* n) { return n->footprint_; }
+
+namespace {
+
+// Stage bounds of a mask's drawing, whatever its descendants' visibility (a superset of the clip).
+QRectF maskRect(const Node* m, const Matrix& toStage) {
+    QRectF r = toStage.mapRect(m->paintedBounds());
+    if (m->paintedBounds().isNull()) r = QRectF();
+    for (const auto& c : m->children()) r = unite(r, maskRect(c.get(), c->localMatrix().then(toStage)));
+    return r;
+}
+
+QRectF ownRect(const Node* n, const Matrix& toStage) {
+    const QRectF b = n->paintedBounds();
+    return b.isNull() ? QRectF() : toStage.mapRect(b);
+}
+
+// Cuts a subtree's rectangle to its mask and widens it by its drop shadow, as the renderer paints them.
+QRectF finish(const Node* n, const Matrix& toStage, QRectF r) {
+    if (const Node* m = n->mask(); m && !r.isNull()) {
+        const QRectF mr = maskRect(m, m->stageMatrix());
+        r = mr.isNull() ? QRectF() : r.intersected(mr);
+        if (r.isEmpty()) r = QRectF();
+    }
+    if (n->dropShadow()) {
+        const DropShadow& s = *n->dropShadow();
+        const QRectF own = n->bounds(n);
+        if (!own.isNull()) {
+            const double pad = std::max(0.0, s.blur) + 3;
+            const QRectF area = toStage.mapRect(own).adjusted(-pad, -pad, pad, pad);
+            const double dx = s.distance * std::cos(s.angle * M_PI / 180),
+                         dy = s.distance * std::sin(s.angle * M_PI / 180);
+            r = unite(r, area.united(area.translated(dx, dy)));
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+void DamageTracker::setFootprint(Node* n, const QRectF& r) { n->footprint_ = r; }
+const std::vector<Node*>& DamageTracker::maskUsers(const Node* m) { return m->maskUsers_; }
+
+namespace {
+
+// Measures a subtree again; `toStage` is n's own frame to the stage. Hidden subtrees paint nothing.
+QRectF measure(Node* n, const Matrix& toStage) {
+    QRectF r;
+    if (painted(n)) {
+        r = ownRect(n, toStage);
+        for (const auto& c : n->children()) r = unite(r, measure(c.get(), c->localMatrix().then(toStage)));
+        r = finish(n, toStage, r);
+    }
+    DamageTracker::setFootprint(n, r);
+    return r;
+}
+
+// After a subtree was measured, its ancestors' footprints are made of their children's again.
+void measureAncestors(Node* n) {
+    std::vector<Node*> chain;
+    for (Node* a = n->parent(); a; a = a->parent()) chain.push_back(a);
+    std::vector<Matrix> toStage(chain.size());
+    for (size_t i = chain.size(); i-- > 0;)
+        toStage[i] = i + 1 < chain.size() ? chain[i]->localMatrix().then(toStage[i + 1]) : chain[i]->localMatrix();
+    for (size_t i = 0; i < chain.size(); ++i) {
+        Node* a = chain[i];
+        QRectF r;
+        if (painted(a)) {
+            r = ownRect(a, toStage[i]);
+            for (const auto& c : a->children())
+                if (painted(c.get())) r = unite(r, DamageTracker::footprint(c.get()));
+            r = finish(a, toStage[i], r);
+        }
+        DamageTracker::setFootprint(a, r);
+    }
+}
+
+} // namespace
+
+// What a change of `n` asks to measure again: n itself, or its topmost shadowed ancestor, or the nodes
+// its mask clips; nothing when an ancestor hides it (that ancestor's own change, if any, covers it).
+void DamageTracker::resolve(Node* n, const Node* root, std::vector<Node*>& targets, int depth) {
+    if (depth > 8) return;
+    Node* top = nullptr;
+    Node* shadowed = nullptr;
+    bool hiddenAbove = false;
+    std::vector<Node*> masks;
+    for (Node* a = n; a; a = a->parent()) {
+        if (a->isMask()) masks.push_back(a);
+        if (a != n && !painted(a)) hiddenAbove = true;
+        if (a->dropShadow()) shadowed = a;
+        top = a;
+    }
+    if (top != root) return;
+    for (Node* m : masks)
+        for (Node* u : maskUsers(m)) resolve(u, root, targets, depth + 1);
+    if (hiddenAbove) return;
+    targets.push_back(shadowed ? shadowed : n);
+}
+
+QRegion DamageTracker::collect(Node* root, int width, int height, double dpr) {
+    const QRect stage(0, 0, width, height);
+    std::vector<QRectF> rects;
+    const bool full = g_full || root != g_lastRoot.get();
+    std::vector<Node*> targets;
+    if (!full) {
+        for (auto& r : g_changed)
+            if (Node* n = r.get()) {
+                n->queued_ = false;
+                resolve(n, root, targets, 0);
+            }
+    } else {
+        for (auto& r : g_changed)
+            if (Node* n = r.get()) n->queued_ = false;
+    }
+    g_changed.clear();
+    rects.swap(g_left);
+    g_full = false;
+    g_lastRoot = Ref<Node>(root);
+    if (full) {
+        measure(root, root->localMatrix());
+        return QRegion(stage);
+    }
+
+    // A target inside another target's subtree is measured with it.
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    const std::unordered_set<const Node*> set(targets.begin(), targets.end());
+    std::erase_if(targets, [&](const Node* t) {
+        for (const Node* a = t->parent(); a; a = a->parent())
+            if (set.count(a)) return true;
+        return false;
+    });
+    for (Node* t : targets) rects.push_back(footprint(t));
+    for (Node* t : targets) {
+        rects.push_back(measure(t, t->stageMatrix()));
+        measureAncestors(t);
+    }
+
+    // Whole device pixels, with room for antialiased edges: the unit is the smallest number of stage
+    // pixels that covers a whole number of device pixels.
+    double unit = 0;
+    for (int u = 1; u <= 8 && unit == 0; ++u)
+        if (std::abs(u * dpr - std::round(u * dpr)) < 1e-6) unit = u;
+    if (unit == 0) return rects.empty() ? QRegion() : QRegion(stage);
+    constexpr double Margin = 2;
+    QRegion region;
+    for (const QRectF& r : rects) {
+        if (r.isNull()) continue;
+        const int x0 = static_cast<int>(std::floor((r.left() - Margin) / unit) * unit);
+        const int y0 = static_cast<int>(std::floor((r.top() - Margin) / unit) * unit);
+        const int x1 = static_cast<int>(std::ceil((r.right() + Margin) / unit) * unit);
+        const int y1 = static_cast<int>(std::ceil((r.bottom() + Margin) / unit) * unit);
+        const QRect q = QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)).intersected(stage);
+        if (!q.isEmpty()) region += q;
+    }
+    // Many small pieces cost more in clipping than they save in pixels.
+    if (region.rectCount() > 24) region = QRegion(region.boundingRect());
+    return region;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QRectF>
+#include <QRegion>
+#include <memory>
+#include <vector>
+
+class Node;
+class QPainter;
+
+// What changed on the stage between two frames, as stage rectangles. Nodes report their changes
+// (Node::markChanged); each node remembers the stage rectangle its subtree painted in ("footprint"),
+// so a frame repaints where changed subtrees were and where they are now, and nothing else.
+struct DamageTracker {
+    // A node changed: measured again at the next collection.
+    static void queue(Node* n);
+    // A subtree leaves the tree: where it painted must be repainted.
+    static void leaving(Node* n);
+    // Everything must be repainted.
+    static void everything();
+
+    // The region to repaint on a `width` × `height` stage drawn at `dpr`, in stage pixels, with edges on
+    // whole device pixels and room for antialiasing; every footprint is brought up to date. The first
+    // collection for a root, and the one after `everything`, returns the whole stage.
+    static QRegion collect(Node* root, int width, int height, double dpr);
+    // The footprint last measured for a node (for culling while painting).
+    static QRectF footprint(const Node* n);
+
+    // Bookkeeping used by the collection.
+    static void setFootprint(Node* n, const QRectF& r);
+    static const std::vector<Node*>& maskUsers(const Node* m);
+    static void resolve(Node* n, const Node* root, std::vector<Node*>& targets, int depth);
+};
+
+// Repaints the part of the tree inside `region` (stage pixels, as `collect` returns it) over
+// `background`, skipping every subtree whose footprint misses it. The painter maps stage pixels to the
+// device (only the device pixel ratio in between).
+void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background);

@@ -1,0 +1,231 @@
+// Repainting only what changed must give, pixel for pixel, the picture painted from nothing.
+#include "platform/Damage.h"
+#include "platform/Node.h"
+#include "platform/Render.h"
+#include "platform/TextField.h"
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int W = 160, H = 120;
+
+// A random play of the tree: builds a few nodes, then changes them as screens do.
+class Play {
+  public:
+    explicit Play(unsigned seed) : rng_(seed), root_(std::make_unique<Node>("stage")) {
+        for (int i = 0; i < 6; ++i) addRandom();
+    }
+    Node* root() { return root_.get(); }
+
+    // One random change of the tree.
+    void change() {
+        std::vector<Node*> all;
+        collect(root_.get(), all);
+        Node* n = all[pick(all.size())];
+        switch (pick(15)) {
+        case 0:
+            n->setPos(real(-20, W), real(-20, H));
+            break;
+        case 1:
+            n->setX(n->x() + real(-8, 8));
+            break;
+        case 2:
+            n->setScale(real(0.3, 2));
+            n->setRotation(pick(3) == 0 ? 0 : real(-180, 180));
+            break;
+        case 3:
+            n->setAlpha(pick(4) == 0 ? 0 : real(0.2, 1));
+            break;
+        case 4:
+            n->setVisible(!n->visible());
+            break;
+        case 5:
+            if (n->lookCount() > 1) n->setLook(1 + static_cast<int>(pick(static_cast<size_t>(n->lookCount()))));
+            else if (n->numChildren() > 1) {
+                // Gives the node looks: its children on one look or the other.
+                for (int i = 0; i < n->numChildren(); ++i)
+                    if (pick(3) != 0) n->setChildLooks(n->childAt(i), {1 + i % 2});
+            }
+            break;
+        case 6:
+            if (pick(2)) n->setTint(colour(), real(0, 1));
+            else n->removeTint();
+            break;
+        case 7:
+            if (n != root_.get()) draw(n);
+            break;
+        case 8:
+        case 9:
+            addRandom();
+            break;
+        case 10:
+            if (n != root_.get()) n->removeFromParent();
+            break;
+        case 11:
+            if (n->parent()) n->parent()->setChildIndex(n, static_cast<int>(pick(static_cast<size_t>(n->parent()->numChildren()))));
+            break;
+        case 12: {
+            // A mask taken anywhere else in the tree, or none.
+            Node* m = all[pick(all.size())];
+            if (pick(3) == 0 || m == n || m == root_.get() || m->contains(n) || n->contains(m)) n->setMask(nullptr);
+            else n->setMask(m);
+            break;
+        }
+        case 13:
+            if (pick(3) == 0) n->setDropShadow(std::nullopt);
+            else n->setDropShadow(DropShadow{colour(), real(0.2, 1), real(0, 8), real(0, 6), real(0, 360)});
+            break;
+        case 14: {
+            // Moves the node under another parent.
+            Node* to = all[pick(all.size())];
+            if (n != root_.get() && !n->contains(to)) to->insertChild(n->parent()->takeChild(n), 0);
+            break;
+        }
+        }
+    }
+
+    size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+
+  private:
+    double real(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+    Color colour() { return static_cast<Color>(std::uniform_int_distribution<unsigned>(0, 0xFFFFFF)(rng_)); }
+
+    static void collect(Node* n, std::vector<Node*>& out) {
+        out.push_back(n);
+        for (const auto& c : n->children()) collect(c.get(), out);
+    }
+
+    void draw(Node* n) {
+        if (auto* t = dynamic_cast<TextField*>(n)) {
+            t->setText(pick(2) ? QStringLiteral("Angle") : QStringLiteral("côté jg"));
+            t->setSize(real(8, 30));
+            t->setColor(colour());
+            return;
+        }
+        Graphics& g = n->graphics();
+        g.clear();
+        if (pick(2)) g.lineStyle(real(0.5, 5), colour(), real(0.3, 1));
+        if (pick(4) != 0) g.beginFill(colour(), pick(3) == 0 ? real(0, 1) : 1.0);
+        switch (pick(4)) {
+        case 0:
+            g.drawRect(real(-10, 40), real(-10, 40), real(1, 60), real(1, 50));
+            break;
+        case 1:
+            g.drawCircle(real(-10, 40), real(-10, 40), real(1, 30));
+            break;
+        case 2:
+            g.drawRoundRect(real(-10, 40), real(-10, 40), real(4, 70), real(4, 50), real(0, 12));
+            break;
+        default:
+            g.moveTo(real(-10, 50), real(-10, 50));
+            g.lineTo(real(-10, 50), real(-10, 50));
+            g.curveTo(real(-10, 50), real(-10, 50), real(-10, 50), real(-10, 50));
+            break;
+        }
+        g.endFill();
+    }
+
+    void addRandom() {
+        std::vector<Node*> all;
+        collect(root_.get(), all);
+        Node* parent = all[pick(all.size())];
+        if (dynamic_cast<TextField*>(parent)) parent = root_.get();
+        Node* n;
+        if (pick(6) == 0) {
+            auto* t = parent->add<TextField>();
+            t->setAutoSize(AutoSize::Left);
+            n = t;
+        } else {
+            n = parent->add<Node>();
+        }
+        n->setPos(real(-10, W - 20), real(-10, H - 20));
+        draw(n);
+    }
+
+    std::mt19937 rng_;
+    std::unique_ptr<Node> root_;
+};
+
+// A backing picture kept from frame to frame, as the window's, repainted where the tree changed.
+struct Backing {
+    Backing(int w, int h, double dpr)
+        : image(static_cast<int>(w * dpr), static_cast<int>(h * dpr), QImage::Format_ARGB32_Premultiplied),
+          width(w), height(h), dpr(dpr) {
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::black); // anything not repainted shows
+    }
+    void frame(Node* root) {
+        const QRegion region = DamageTracker::collect(root, width, height, dpr);
+        QPainter p(&image);
+        paintRegion(root, p, region, 0xFFFFFF);
+    }
+    QImage image;
+    int width, height;
+    double dpr;
+};
+
+// Index of the first pixel where the backing differs from a paint from nothing, or -1.
+long firstDifference(const Backing& b, Node* root) {
+    const NoRenderCaches fresh;
+    const RenderedImage full = renderTree(root, b.width, b.height, b.dpr, 0xFFFFFF);
+    if (full.width != b.image.width() || full.height != b.image.height()) return 0;
+    for (int y = 0; y < full.height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(b.image.constScanLine(y));
+        for (int x = 0; x < full.width; ++x)
+            if (row[x] != full.argb[static_cast<size_t>(y) * full.width + x]) return static_cast<long>(y) * full.width + x;
+    }
+    return -1;
+}
+
+} // namespace
+
+// Many random plays, at device pixel ratios 1, 2 and 1.5: after every frame, the picture repainted
+// where the tree changed equals the one painted from nothing.
+TEST(Damage, IncrementalRepaintEqualsAFullPaint) {
+    constexpr int Plays = 1000, Frames = 5;
+    for (int seed = 0; seed < Plays; ++seed) {
+        const double dpr = seed % 10 == 0 ? 2.0 : (seed % 10 == 5 ? 1.5 : 1.0);
+        Play play(static_cast<unsigned>(seed));
+        Backing backing(W, H, dpr);
+        backing.frame(play.root());
+        for (int f = 0; f < Frames; ++f) {
+            const size_t changes = 1 + play.pick(4);
+            for (size_t c = 0; c < changes; ++c) play.change();
+            backing.frame(play.root());
+            const long at = firstDifference(backing, play.root());
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel (" << at % backing.image.width()
+                              << ", " << at / backing.image.width() << ")";
+        }
+    }
+}
+
+// A frame where nothing changed repaints nothing; one small change repaints around it alone.
+TEST(Damage, RepaintsOnlyAroundWhatChanged) {
+    Node root("stage");
+    Node* big = root.add<Node>("fond");
+    big->graphics().beginFill(0x3BAEDA);
+    big->graphics().drawRect(0, 0, 400, 300);
+    Node* dot = root.add<Node>("point");
+    dot->graphics().beginFill(0xE9573E);
+    dot->graphics().drawCircle(0, 0, 5);
+    dot->setPos(100, 100);
+    EXPECT_EQ(DamageTracker::collect(&root, 400, 300, 1.0), QRegion(0, 0, 400, 300)); // first frame: all
+    EXPECT_TRUE(DamageTracker::collect(&root, 400, 300, 1.0).isEmpty());
+    dot->setPos(200, 150);
+    const QRect moved = DamageTracker::collect(&root, 400, 300, 1.0).boundingRect();
+    EXPECT_TRUE(moved.contains(QRect(95, 95, 10, 10)));
+    EXPECT_TRUE(moved.contains(QRect(195, 145, 10, 10)));
+    EXPECT_LE(moved.width() * moved.height(), 120 * 70);
+    // A hidden subtree's changes repaint nothing.
+    dot->setVisible(false);
+    DamageTracker::collect(&root, 400, 300, 1.0);
+    dot->setPos(10, 10);
+    EXPECT_TRUE(DamageTracker::collect(&root, 400, 300, 1.0).isEmpty());
+    // A change that no node can tell repaints everything.
+    Node::markDirty();
+    EXPECT_EQ(DamageTracker::collect(&root, 400, 300, 1.0), QRegion(0, 0, 400, 300));
+}
