@@ -33,7 +33,7 @@ void contenuCarte(Node* carte, int index, const QString& texteChoix, double w, d
     g.beginFill(plein ? couleur::Blanc : couleur::Ardoise2);
     g.drawCircle(cx, cy, r);
     g.endFill();
-    texteCentre(carte, "lettre", QString(QChar('A' + index)), 22, plein ? Choisi : couleur::Blanc, cx, cy);
+    texteCentre(carte, "numero", QString::number(index + 1), 22, plein ? Choisi : couleur::Blanc, cx, cy);
     const double x = cx + r + 14;
     const double largeurTexte = w - x - (plein ? 44 : 16);
     TextField* t = texte(carte, "texte", texteChoix, taille, plein ? couleur::Blanc : couleur::Ardoise, x, 0,

@@ -10,7 +10,8 @@ class Node;
 namespace art {
 
 // A multiple-choice clip: one card per choice (`bt1`…`btN`, top to bottom, each `largeur` wide and
-// `hauteur` high, 14 units apart), each with its letter (A, B, C…) in a disc and its text. Looks
+// `hauteur` high, 14 units apart), each with its number (1, 2, 3…: letters would read as the
+// figures' points) in a disc and its text. Looks
 // 1 to N + 1: look 1 shows no choice, look c + 1 shows card c filled (violet, white text, a tick).
 // The clip's origin is the top-left corner of the first card. Texts may hold "\n".
 std::unique_ptr<Node> choixMultiple(const QString& name, const QStringList& choix, double largeur = 560,

@@ -3,6 +3,7 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
+#include "support/FixtureEcran.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -18,29 +19,8 @@ double hauteurPour(double degres) {
 }
 
 // Screen 5 entered from a running application, with a handle on the screen object.
-class Activite1Test : public ::testing::Test {
+class Activite1Test : public FixtureEcran<Activite1, ecran::Activite1> {
   protected:
-    Harness h{1024, 768};
-    Activite1* ecran = nullptr;
-
-    void SetUp() override {
-        h.start();
-        auto table = h.app().fabriqueEcran;
-        h.app().fabriqueEcran = [this, table](int n, Appli& app) -> std::unique_ptr<Ecran> {
-            if (n != 5) return table(n, app);
-            auto e = std::make_unique<Activite1>(app);
-            ecran = e.get();
-            return e;
-        };
-        entre();
-    }
-
-    void entre() {
-        ecran = nullptr;
-        h.app().afficheEcran(5);
-        h.frames(1);
-        ASSERT_NE(ecran, nullptr);
-    }
 
     Node* triangle() { return h.need("activite/triangle"); }
     Node* pt(const char* nom) { return h.need(QStringLiteral("activite/triangle/") + nom); }

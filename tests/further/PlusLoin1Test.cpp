@@ -6,35 +6,15 @@
 #include "probe/Harness.h"
 #include <QPainterPath>
 #include <cmath>
+#include "support/FixtureEcran.h"
 #include <gtest/gtest.h>
 #include <numbers>
 
 namespace {
 
 // Screen 20 entered from a running application, with a handle on the screen object.
-class PlusLoin1Test : public ::testing::Test {
+class PlusLoin1Test : public FixtureEcran<PlusLoin1, ecran::PlusLoin1> {
   protected:
-    Harness h{1024, 768};
-    PlusLoin1* ecran = nullptr;
-
-    void SetUp() override {
-        h.start();
-        auto table = h.app().fabriqueEcran;
-        h.app().fabriqueEcran = [this, table](int n, Appli& app) -> std::unique_ptr<Ecran> {
-            if (n != ecran::PlusLoin1) return table(n, app);
-            auto e = std::make_unique<PlusLoin1>(app);
-            ecran = e.get();
-            return e;
-        };
-        entre();
-    }
-
-    void entre() {
-        ecran = nullptr;
-        h.app().afficheEcran(ecran::PlusLoin1);
-        h.frames(1);
-        ASSERT_NE(ecran, nullptr);
-    }
 
     Node* page() { return h.need("activite"); }
     int look() { return h.look("activite"); }

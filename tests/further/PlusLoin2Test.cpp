@@ -5,6 +5,7 @@
 #include "platform/TextField.h"
 #include "probe/Harness.h"
 #include "screens/TableEcrans.h"
+#include "support/FixtureEcran.h"
 #include <gtest/gtest.h>
 
 using courbes::Fonction;
@@ -14,31 +15,8 @@ namespace {
 const QStringList justes{"0,225", "0,5878", "69", "23", "79"};
 
 // Screen 21 entered from the menu of a running application, with a handle on the screen object.
-class PlusLoin2Test : public ::testing::Test {
+class PlusLoin2Test : public FixtureEcran<PlusLoin2, ecran::PlusLoin2> {
   protected:
-    Harness h{1024, 768};
-    PlusLoin2* ecran = nullptr;
-    int auMenu = 0;
-
-    void SetUp() override {
-        h.start();
-        h.app().fabriqueEcran = [this](int n, Appli& app) -> std::unique_ptr<Ecran> {
-            if (n != ecran::PlusLoin2) return creeEcran(n, app);
-            auto e = std::make_unique<PlusLoin2>(app);
-            ecran = e.get();
-            return e;
-        };
-        h.frames(1);
-        auMenu = h.listeners();
-        entre();
-    }
-
-    void entre() {
-        ecran = nullptr;
-        h.app().afficheEcran(ecran::PlusLoin2);
-        h.frames(1);
-        ASSERT_NE(ecran, nullptr);
-    }
 
     // A point of the graph's frame on the screen.
     QPointF ecranDe(double x, double y) { return h.need("activite/graphe")->localToGlobal(QPointF(x, y)); }
