@@ -13,7 +13,7 @@ namespace {
 
 // The card starts Y0 below the window's origin: once slid up it sits under the page's counters and
 // covers the report's buttons.
-constexpr double X0 = 162, Y0 = 62, Largeur = 700, Hauteur = 570, Bande = 70;
+constexpr double X0 = 162, Y0 = 62, Largeur = 700, Hauteur = 570, Bande = fenetreType::Bande;
 constexpr double LargeurChamp = 290, HauteurChamp = 44, Retrait = 10, YChamp = 26;
 // Page 2 shows the names larger, in the column left of the code.
 constexpr double LargeurLecture = 310;
@@ -45,17 +45,8 @@ void limite(Node* w, const QString& name, int look) {
 std::unique_ptr<Node> codeQR(const QString& name) {
     auto w = std::make_unique<Node>(name);
     Node* fondNode = w->add<Node>(QStringLiteral("fenetre"));
-    carte(fondNode, QRectF(X0, Y0, Largeur, Hauteur), Blanc, 16);
-    Graphics& g = fondNode->graphics();
-    g.noLine();
-    g.beginFill(Violet);
-    g.drawRoundRect(X0, Y0, Largeur, Bande, 16);
-    // Each shape is its own fill: overlapping shapes of one fill would cancel out.
-    g.beginFill(Violet);
-    g.drawRect(X0, Y0 + Bande / 2, Largeur, Bande / 2);
-    g.endFill();
-    texteCentre(w.get(), QStringLiteral("intitule"), QStringLiteral("Mon code QR"), 32, Blanc, X0 + Largeur / 2,
-                Y0 + Bande / 2);
+    // The windows' own look: the band with its icon and title.
+    fenetreModele(fondNode, X0, Y0, Largeur, Hauteur, Violet, Icone::CodeQR, QStringLiteral("Mon code QR"));
 
     // Page 1: the names.
     texte(w.get(), QStringLiteral("consigne"),
@@ -69,7 +60,7 @@ std::unique_ptr<Node> codeQR(const QString& name) {
     TextField* alerte = texte(w.get(), QStringLiteral("alerte"), QString(), 20, Rouge, X0 + 50, Y0 + 318,
                               Largeur - 100, TextAlign::Center);
     alerte->setBoxSize(Largeur - 100, 56);
-    w->addChild(bouton(QStringLiteral("btAnnuler"), QStringLiteral("Annuler"), 210, 56, Ardoise3))
+    w->addChild(boutonFenetre(QStringLiteral("btAnnuler"), QStringLiteral("Annuler"), Ardoise2))
         ->setPos(X0 + Largeur / 2 - 125, Y0 + Hauteur - 62);
     Node* valider = w->addChild(boutonValider());
     valider->setLook(2);
@@ -86,9 +77,9 @@ std::unique_ptr<Node> codeQR(const QString& name) {
           QString::fromUtf8("Montre ce code à ton professeur : il le lira avec son appareil.")
               .replace(QStringLiteral(" :"), fr("~:")),
           18, Ardoise2, X0 + 50, Y0 + 330, 300);
-    w->addChild(bouton(QStringLiteral("btModifier"), QStringLiteral("Modifier"), 210, 56, Ardoise3))
+    w->addChild(boutonFenetre(QStringLiteral("btModifier"), QStringLiteral("Modifier"), Ardoise2))
         ->setPos(X0 + Largeur / 2 - 125, Y0 + Hauteur - 62);
-    w->addChild(bouton(QStringLiteral("btFermer"), QStringLiteral("Fermer"), 210, 56, Bleu))
+    w->addChild(boutonFenetre(QStringLiteral("btFermer"), QStringLiteral("Fermer"), BleuFonce))
         ->setPos(X0 + Largeur / 2 + 125, Y0 + Hauteur - 62);
 
     w->setLookCount(2);

@@ -301,10 +301,12 @@ std::unique_ptr<Node> boutonFermer(const QString& name) {
     auto b = std::make_unique<Node>(name);
     Graphics& g = b->graphics();
     g.noLine();
+    g.beginFill(couleur::Blanc);
+    g.drawCircle(0, 0, 25);
     g.beginFill(couleur::Ardoise2);
-    g.drawCircle(0, 0, 28);
+    g.drawCircle(0, 0, 22);
     g.endFill();
-    croix(g, 0, 0, 24, 5, couleur::Blanc);
+    croix(g, 0, 0, 20, 5, couleur::Blanc);
     b->setMouseChildren(false);
     return b;
 }

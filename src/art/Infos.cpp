@@ -10,17 +10,14 @@ namespace art {
 
 std::unique_ptr<Node> infos() {
     auto p = std::make_unique<Node>(QStringLiteral("infos"));
-    const double w = 1024, h = 768, bande = 150;
+    const double w = 1024, h = 768;
+    // The windows' own look: the band with its icon and title.
+    fenetreModele(p.get(), -w / 2, -h / 2, w, h, Ardoise, Icone::Info, QString::fromUtf8("À propos"), "titrePanneau");
+    const double bande = fenetreType::Bande + 104;
     Graphics& g = p->graphics();
     g.noLine();
-    g.beginFill(Blanc);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, 16);
-    g.beginFill(Ardoise);
-    g.drawRoundRect(-w / 2, -h / 2, w, bande, 16);
-    g.beginFill(Ardoise);
-    g.drawRect(-w / 2, -h / 2 + bande - 16, w, 16);
-    // The emblem of the title bar, larger.
-    const double ex = -w / 2 + 60, ey = -h / 2 + 35;
+    // The emblem of the title bar, larger, beside the program's name.
+    const double ex = -w / 2 + 60, ey = -h / 2 + fenetreType::Bande + 18;
     g.beginFill(Bleu);
     g.drawRoundRect(ex, ey, 80, 80, 18);
     g.beginFill(Blanc);
@@ -29,9 +26,9 @@ std::unique_ptr<Node> infos() {
     g.drawRect(ex + 50, ey + 50, 14, 14);
     g.endFill();
 
-    texte(p.get(), QStringLiteral("nom"), QStringLiteral("Ortalis"), 54, Blanc, ex + 104, ey - 4);
+    texte(p.get(), QStringLiteral("nom"), QStringLiteral("Ortalis"), 54, Ardoise, ex + 104, ey - 4);
     texte(p.get(), QStringLiteral("sousTitre"), QStringLiteral("La trigonométrie dans le triangle rectangle"), 24,
-          BleuPale, ex + 106, ey + 54);
+          Ardoise2, ex + 106, ey + 54);
 
     const double x0 = -w / 2 + 70, largeur = w - 140;
     TextField* a = texte(p.get(), QStringLiteral("presentation"),
@@ -106,7 +103,7 @@ std::unique_ptr<Node> infos() {
                 h / 2 - 44);
 
     Node* fermer = p->addChild(boutonFermer());
-    fermer->setPos(w / 2 - 50, -h / 2 + 50);
+    fermer->setPos(w / 2 - 44, -h / 2 + fenetreType::Bande / 2);
     return p;
 }
 

@@ -58,14 +58,15 @@ std::unique_ptr<Node> carteAppli(int n) {
     effet->setAlpha(0);
     effet->setMask(masque);
 
-    texteCentre(c.get(), QStringLiteral("signe"), QString::fromUtf8(a.signe), 38, encreSur(a.couleur), 0, -h / 2 + 44);
+    texteCentre(c.get(), QStringLiteral("signe"), QString::fromUtf8(a.signe), 38, encreSur(a.couleur), 0, -h / 2 + 38);
     // The name, on one or two lines, centred between the sign and the level.
     TextField* nom = texte(c.get(), QStringLiteral("nom"), QString::fromUtf8(a.nom), 22, encreSur(a.couleur), -w / 2 + 12, 0, w - 24,
                            TextAlign::Center);
-    nom->setY(18 - nom->boxHeight() / 2);
     TextField* niveau = texte(c.get(), QStringLiteral("niveau"), QString::fromUtf8(a.niveau), 19, encreSur(a.couleur), 0, 0, 0,
                               TextAlign::Center);
-    niveau->setPos(-niveau->boxWidth() / 2, h / 2 - 16 - niveau->boxHeight());
+    niveau->setPos(-niveau->boxWidth() / 2, h / 2 - 10 - niveau->boxHeight());
+    // Centred between the sign and the level, so that a name on two lines keeps clear of both.
+    nom->setY((-h / 2 + 62 + niveau->y()) / 2 - nom->boxHeight() / 2);
     niveau->setAlpha(0.85);
     c->setMouseChildren(false);
     return c;
@@ -78,25 +79,21 @@ QString nomAppliCarte(int n) { return n >= 1 && n <= 12 ? QString::fromUtf8(Appl
 std::unique_ptr<Node> showMore() {
     auto p = std::make_unique<Node>(QStringLiteral("showMore"));
     const double w = 1024, h = 768;
-    Graphics& g = p->graphics();
-    g.noLine();
-    g.beginFill(Blanc);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, 16);
-    g.endFill();
-    texte(p.get(), QStringLiteral("intitule"), QStringLiteral("D’autres applications pour apprendre"), 38, Ardoise,
-          -w / 2 + 42, -h / 2 + 30);
+    // The windows' own look: the band with its icon and title.
+    fenetreModele(p.get(), -w / 2, -h / 2, w, h, Ardoise, Icone::Info,
+                  QStringLiteral("D’autres applications pour apprendre"));
     texte(p.get(), QStringLiteral("sousTitre"),
-          QStringLiteral("Touche une carte pour découvrir l’application sur notre site."), 20, Ardoise2, -w / 2 + 44,
-          -h / 2 + 82);
+          QStringLiteral("Touche une carte pour découvrir l’application sur notre site."), 22, Ardoise2, -w / 2 + 44,
+          -h / 2 + fenetreType::Bande + 16);
     const double gx = 24, gy = 22;
     const double x0 = -(4 * LargeurCarte + 3 * gx) / 2 + LargeurCarte / 2;
-    const double y0 = -h / 2 + 136 + HauteurCarte / 2;
+    const double y0 = -h / 2 + 128 + HauteurCarte / 2;
     for (int n = 1; n <= 12; ++n) {
         Node* c = p->addChild(carteAppli(n));
         c->setPos(x0 + ((n - 1) % 4) * (LargeurCarte + gx), y0 + ((n - 1) / 4) * (HauteurCarte + gy));
     }
     Node* fermer = p->addChild(boutonFermer());
-    fermer->setPos(w / 2 - 50, -h / 2 + 50);
+    fermer->setPos(w / 2 - 44, -h / 2 + fenetreType::Bande / 2);
     return p;
 }
 
