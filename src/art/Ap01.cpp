@@ -1,5 +1,6 @@
 #include "art/Ap01.h"
 #include "art/Controls.h"
+#include "art/Formule.h"
 #include "art/Typo.h"
 #include "art/LigneVraiFaux.h"
 #include "platform/Node.h"
@@ -228,8 +229,8 @@ void resume(Node* page) {
     formule->graphics().drawRoundRect(-440, fy, 500, 120, 14);
     formule->graphics().endFill();
     const double my = fy + 60;
-    TextField* cos = texte(formule, "cos", QString::fromUtf8("cos BÂC = "), 26, couleur::Ardoise, -420, 0);
-    cos->setY(my - cos->boxHeight() / 2);
+    Formule ecriture(formule, "cos", -420, my, 26);
+    ecriture.fonction("cos").angle("BAC").texte(" = ");
     auto fraction = [&](const QString& nom, const QString& haut, Color cHaut, const QString& bas, Color cBas,
                         double x) {
         Node* fr = formule->add<Node>(nom);
@@ -243,7 +244,7 @@ void resume(Node* page) {
         fr->graphics().lineTo(x + w / 2, my);
         return w;
     };
-    const double x1 = cos->x() + cos->boxWidth();
+    const double x1 = -420 + ecriture.largeur();
     const double w1 = 214;
     fraction("mots", QString::fromUtf8("côté adjacent à BÂC"), couleur::Bleu, QString::fromUtf8("hypoténuse"),
              couleur::Violet, x1 + w1 / 2);
@@ -396,10 +397,24 @@ std::unique_ptr<Node> ap01(const QString& name) {
         page.get(), "rappel", "rappel", ColonneX, c4->y() + c4->boxHeight() + 16, ColonneL,
         {QStringLiteral("0,966"), QStringLiteral("0,866"), QStringLiteral("0,819"), QStringLiteral("0,707")},
         4);
-    encadre(page.get(), "notation", "Notation",
-            fr("Le cosinus de l’angle BÂC se note cos BÂC. Dans le triangle ABC rectangle en B, "
-               "cos BÂC = AB/AC."),
-            rappel->bounds(page.get()).bottom() + 16, 4);
+    {
+        // The notation in words, then written as a textbook writes it: cos BAC (hat over the three
+        // letters) = AB over AC.
+        Node* notation = encadre(page.get(), "notation", "Notation",
+                                 fr("Le cosinus de l’angle BÂC se note cos BÂC. Dans le triangle ABC rectangle "
+                                    "en B~:"),
+                                 rappel->bounds(page.get()).bottom() + 16, 4);
+        const QRectF b = notation->bounds(notation);
+        const double hFormule = 46;
+        notation->graphics().beginFill(couleur::Creme);
+        notation->graphics().drawRect(b.x(), b.bottom() - 12, b.width(), hFormule - 12);
+        notation->graphics().beginFill(couleur::Creme);
+        notation->graphics().drawRoundRect(b.x(), b.bottom() - 12 + hFormule - 24, b.width(), 24, 12);
+        notation->graphics().endFill();
+        Formule f(notation, "ecriture", ColonneX + 16, b.bottom() + hFormule / 2 - 14, 20);
+        f.fonction("cos").angle("BAC").texte(" = ").fraction("AB", "AC");
+        f.centreSur(ColonneX + ColonneL / 2);
+    }
 
     // The true-or-false rows: r1 to r3 serve pages 1, 2 and 4, r4 pages 1 and 2. Their statements
     // belong to the pages.

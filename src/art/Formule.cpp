@@ -86,6 +86,30 @@ Formule& Formule::texte(const QString& t, Color couleur) {
     return *this;
 }
 
+Formule& Formule::angle(const QString& lettres, Color couleur) {
+    const Color c = couleur ? couleur : couleur_;
+    TextField* f = art::texte(noeud_, QStringLiteral("angle%1").arg(noeud_->numChildren() + 1), lettres, taille_, c,
+                              x_, 0);
+    f->setY(axe_ - f->boxHeight() / 2);
+    // The hat: a shallow arch over the letters, from the first to the last.
+    Node* chapeau = noeud_->add<Node>(QStringLiteral("chapeau"));
+    const double g = TextField::Gutter + 1, haut = f->y() + taille_ * 0.12;
+    Graphics& d = chapeau->graphics();
+    d.lineStyle(std::max(2.0, taille_ / 10), c);
+    d.moveTo(x_ + g, haut + taille_ * 0.14);
+    d.lineTo(x_ + f->boxWidth() / 2, haut - taille_ * 0.1);
+    d.lineTo(x_ + f->boxWidth() - g, haut + taille_ * 0.14);
+    chapeau->setMouseEnabled(false);
+    x_ += f->boxWidth();
+    return *this;
+}
+
+Formule& Formule::fonction(const QString& nom, Color couleur) {
+    texte(nom, couleur);
+    x_ += taille_ / 5 - 2 * TextField::Gutter;
+    return *this;
+}
+
 double Formule::placeFraction(Node* haut, Node* bas, double largeurHaut, double largeurBas, double debord) {
     const double w = std::max(largeurHaut, largeurBas) + 2 * debord;
     const double cx = x_ + w / 2;

@@ -21,6 +21,10 @@ class Formule {
 
     // A run of text, centred on the axis.
     Formule& texte(const QString& t, Color couleur = 0);
+    // An angle's name with its hat over its three letters, as the exercises write it: "BAC".
+    Formule& angle(const QString& lettres, Color couleur = 0);
+    // A function's name followed by a thin space: "cos" before its angle.
+    Formule& fonction(const QString& nom, Color couleur = 0);
     // A written fraction of two texts.
     Formule& fraction(const QString& haut, const QString& bas, Color couleur = 0);
     // A fraction whose numerator and denominator are slots named `haut` and `bas`.
