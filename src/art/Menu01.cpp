@@ -99,10 +99,10 @@ void legendeDifficulte(Node* menu, double xDroite, double y) {
     l->setMouseEnabled(false);
     l->setPos(xDroite, y);
     points(l->graphics(), 3, -22, 17, 4, 11);
-    TextField* a = texte(l, QStringLiteral("a"), QStringLiteral("à"), 17, Ardoise, -46, 0, 0, TextAlign::Center);
+    TextField* a = texte(l, QStringLiteral("a"), QStringLiteral("à"), 18, Ardoise, -46, 0, 0, TextAlign::Center);
     a->setY(17 - a->boxHeight() / 2);
     points(l->graphics(), 1, -70, 17, 4, 11);
-    TextField* t = texte(l, QStringLiteral("texte"), QStringLiteral("difficulté :"), 17, Ardoise, -90, 0, 0,
+    TextField* t = texte(l, QStringLiteral("texte"), QStringLiteral("difficulté :"), 18, Ardoise, -90, 0, 0,
                          TextAlign::Right);
     t->setY(17 - t->boxHeight() / 2);
 }
@@ -136,7 +136,7 @@ std::unique_ptr<Node> entreeACercle(const QString& name, const QString& surtitre
         auto* l = e->add<Node>(QStringLiteral("look%1").arg(k));
         const Color c = couleursCercle[static_cast<size_t>(k - 1) % couleursCercle.size()];
         texteCentre(l, QStringLiteral("numero"), QString::number(k), 32, encreSur(c), xc, 0);
-        TextField* s = texte(l, QStringLiteral("surtitre"), surtitre + QStringLiteral(" ") + QString::number(k), 17,
+        TextField* s = texte(l, QStringLiteral("surtitre"), surtitre + QStringLiteral(" ") + QString::number(k), 18,
                              couleurSurtitre, xc + 46, 0);
         TextField* t = texte(l, QStringLiteral("intitule"), titreDe(k), 25, couleurTitre, xc + 46, 0);
         s->setY(-s->boxHeight() - 1 + 4);
@@ -314,7 +314,7 @@ std::unique_ptr<Node> entreePlus(int n, Color c) {
             g.lineTo(xc - 28 + 56 * t, -20 * std::sin(2 * M_PI * t));
         }
     }
-    TextField* s = texte(e.get(), QStringLiteral("surtitre"), QStringLiteral("Plus loin %1").arg(n), 20, Blanc,
+    TextField* s = texte(e.get(), QStringLiteral("surtitre"), QStringLiteral("Plus loin %1").arg(n), 21, Blanc,
                          xc + 46, 0);
     TextField* t = texte(e.get(), QStringLiteral("intitule"), titrePlus(n), 25, Blanc, xc + 46, 0);
     s->setY(-s->boxHeight() + 3);

@@ -16,7 +16,7 @@ class Node;
 // CouleurPlus1 / CouleurPlus2. Every entry is drawn around its centre.
 namespace art {
 
-constexpr double MenuLargeur = 940, MenuHauteur = 688;
+constexpr double MenuLargeur = 940, MenuHauteur = 710;
 constexpr Color CouleurPlus1 = 0x7D5ABE, CouleurPlus2 = 0xA57EE8;
 
 std::unique_ptr<Node> menu01();
