@@ -69,6 +69,13 @@ void FinExercice::arrivee() {
     ecoute("btQuitter", [this] { app_.retourMenu(); });
     ecoute("btGenereQR", [this] { gestionQRCode(); });
     ecoute("btDownload", [] { sys::openLink(reglages::pageTelechargement()); });
+    if (!v.recommencer) {
+        // Without the retry, the two buttons under it move up halfway into its room, so the report
+        // keeps no hole.
+        Node* again = f->child(QStringLiteral("btAgain"));
+        for (const char* name : {"btGenereQR", "btDownload"})
+            if (Node* b = f->child(QString::fromLatin1(name)); b && again) b->setY((b->y() + again->y()) / 2);
+    }
     if (v.recommencer) {
         if (Node* again = f->child(QStringLiteral("btAgain"))) again->setVisible(true);
         ecoute("btAgain", [this] {
