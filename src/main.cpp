@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
 
     QGuiApplication application(argc, argv);
     applyDesktopIdentity();
-    embeddedFontFamily();
     setParserLog(&sys::debugLog);
     rng::seedFromTime();
 
@@ -38,13 +37,17 @@ int main(int argc, char** argv) {
     Stage stage(size.width(), size.height());
     Appli app(stage);
     app.fabriqueEcran = creeEcran;
-    app.demarrage();
-    if (!lancement.controle) return runStageWindow(stage, fullScreen);
+    // The font and the menu are made while the display maps the window.
+    const auto prepare = [&app] {
+        embeddedFontFamily();
+        app.demarrage();
+    };
+    if (!lancement.controle) return runStageWindow(stage, fullScreen, {}, prepare);
     // The start-up check: fails unless the first frame shows the menu on a window of the stage's size.
     bool auMenu = false;
     const int code = runStageWindow(stage, fullScreen, [&](QSize fenetre, bool plein) {
         std::fputs(options::rapportControle(app.ecranCourant(), fenetre, size, plein).toUtf8().constData(), stdout);
         auMenu = app.ecranCourant() == 2 && fenetre == size;
-    });
+    }, prepare);
     return code != 0 ? code : auMenu ? 0 : 1;
 }

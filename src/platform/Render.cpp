@@ -38,6 +38,7 @@ struct Painter {
                    const ColorTransform& parentCt, bool withShadow = true);
 
   private:
+    void fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha);
     void paintOwn(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     void clipToMask(const Node* mask);
     void paintWithShadow(const Node* n, const QTransform& parentXf, double parentAlpha,
@@ -75,12 +76,38 @@ void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const 
     p.setOpacity(alpha);
     for (const Graphics::Shape& s : n->graphics().shapes()) {
         if (!s.path) continue;
-        if (s.filled) p.fillPath(*s.path, qtColor(ct.apply(s.fill), s.fillAlpha));
+        if (s.filled) fill(*s.path, qtColor(ct.apply(s.fill), s.fillAlpha), xf, alpha);
         // A line is filled as its outline: Qt strokes differently depending on the clip, and a part of
         // the screen repainted alone must come out as the whole screen painted at once.
-        if (s.lineWidth > 0) p.fillPath(s.lineOutline(), qtColor(ct.apply(s.line), s.lineAlpha));
+        if (s.lineWidth > 0) fill(s.lineOutline(), qtColor(ct.apply(s.line), s.lineAlpha), xf, alpha);
     }
     n->paintContent(p, ct, alpha);
+}
+
+void Painter::fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha) {
+    // Qt blends a fill of many scan lines (see-through, or cut by a clip that is not one rectangle) on
+    // its thread pool, waking threads and waiting for them each time: tall fills go in bands short
+    // enough to stay on this thread. The pixels are the same: fills do not depend on the clip.
+    (void)alpha;
+    const double dpr = p.device()->devicePixelRatioF();
+    p.setWorldTransform(QTransform());
+    QRectF area = xf.mapRect(path.controlPointRect());
+    if (p.hasClipping()) area = area.intersected(p.clipBoundingRect());
+    const double band = dpr > 1 ? 8 : 16; // logical pixels: 16 or fewer device rows, whole ones
+    if (area.height() * dpr <= 24 || !(area.height() < 1e5)) {
+        p.setWorldTransform(xf);
+        if (!area.isEmpty()) p.fillPath(path, c);
+        return;
+    }
+    const double x0 = std::floor(area.left()) - 1, width = std::ceil(area.right()) + 1 - x0;
+    for (double y = std::floor(area.top() / band) * band; y < area.bottom(); y += band) {
+        p.save();
+        p.setClipRect(QRectF(x0, y, width, band), Qt::IntersectClip);
+        p.setWorldTransform(xf);
+        p.fillPath(path, c);
+        p.restore();
+    }
+    p.setWorldTransform(xf);
 }
 
 /*---- Masks ----*/

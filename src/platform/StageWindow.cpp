@@ -232,6 +232,10 @@ QSize initialWindowSize() {
 }
 
 int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame) {
+    return runStageWindow(stage, fullScreen, std::move(firstFrame), {});
+}
+
+int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame, const std::function<void()>& prepare) {
     StageWindow window(stage, std::move(firstFrame));
     window.setTitle(QStringLiteral("Ortalis"));
     if (fullScreen) {
@@ -242,6 +246,7 @@ int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame) {
             window.setFramePosition(screen->availableGeometry().topLeft());
         window.show();
     }
+    if (prepare) prepare();
     window.settle();
     return QGuiApplication::exec();
 }

@@ -10,5 +10,8 @@ class Stage;
 // painted, `firstFrame` is told the window's size and whether it is full screen, and the loop ends.
 using FirstFrameReport = std::function<void(QSize windowSize, bool fullScreen)>;
 int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame = {});
+// Same, with `prepare` run once the window is asked for and before its first paint: the work that
+// fills the stage (fonts, the first screen) overlaps with the display mapping the window.
+int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame, const std::function<void()>& prepare);
 // The window size to open with: the available area of the primary screen.
 QSize initialWindowSize();
