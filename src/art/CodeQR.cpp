@@ -14,6 +14,7 @@ namespace {
 // The card starts Y0 below the window's origin: once slid up it sits under the page's counters and
 // covers the report's buttons.
 constexpr double X0 = 162, Y0 = 62, Largeur = 700, Hauteur = 570, Bande = fenetreType::Bande;
+constexpr double HauteurPage1 = 420;
 constexpr double LargeurChamp = 290, HauteurChamp = 44, Retrait = 10, YChamp = 26;
 // Page 2 shows the names larger, in the column left of the code.
 constexpr double LargeurLecture = 310;
@@ -44,9 +45,12 @@ void limite(Node* w, const QString& name, int look) {
 
 std::unique_ptr<Node> codeQR(const QString& name) {
     auto w = std::make_unique<Node>(name);
+    // The windows' own look: the band with its icon and title. Page 1 holds less than page 2: its
+    // card is shorter, so that no gap is left between the fields and the buttons.
     Node* fondNode = w->add<Node>(QStringLiteral("fenetre"));
-    // The windows' own look: the band with its icon and title.
     fenetreModele(fondNode, X0, Y0, Largeur, Hauteur, Violet, Icone::CodeQR, QStringLiteral("Mon code QR"));
+    Node* fond1 = w->add<Node>(QStringLiteral("fenetre1"));
+    fenetreModele(fond1, X0, Y0, Largeur, HauteurPage1, Violet, Icone::CodeQR, QStringLiteral("Mon code QR"));
 
     // Page 1: the names.
     texte(w.get(), QStringLiteral("consigne"),
@@ -57,14 +61,14 @@ std::unique_ptr<Node> codeQR(const QString& name) {
     blocChamp(w.get(), QStringLiteral("blocNom"), QStringLiteral("Nom"), QStringLiteral("ch_Nom"));
     blocChamp(w.get(), QStringLiteral("blocPrenom"), QString::fromUtf8("Prénom"),
               QStringLiteral("ch_Prenom"));
-    TextField* alerte = texte(w.get(), QStringLiteral("alerte"), QString(), 20, Rouge, X0 + 50, Y0 + 318,
+    TextField* alerte = texte(w.get(), QStringLiteral("alerte"), QString(), 20, Rouge, X0 + 50, Y0 + 258,
                               Largeur - 100, TextAlign::Center);
     alerte->setBoxSize(Largeur - 100, 56);
     w->addChild(boutonFenetre(QStringLiteral("btAnnuler"), QStringLiteral("Annuler"), Ardoise2))
-        ->setPos(X0 + Largeur / 2 - 125, Y0 + Hauteur - 62);
+        ->setPos(X0 + Largeur / 2 - 125, Y0 + HauteurPage1 - 56);
     Node* valider = w->addChild(boutonValider());
     valider->setLook(2);
-    valider->setPos(X0 + Largeur / 2 + 125, Y0 + Hauteur - 62);
+    valider->setPos(X0 + Largeur / 2 + 125, Y0 + HauteurPage1 - 56);
 
     // Page 2: the code.
     Node* cible = w->add<Node>(QStringLiteral("cibleQR"));
@@ -83,9 +87,9 @@ std::unique_ptr<Node> codeQR(const QString& name) {
         ->setPos(X0 + Largeur / 2 + 125, Y0 + Hauteur - 62);
 
     w->setLookCount(2);
-    for (const char* n : {"consigne", "alerte", "btAnnuler", "btValider"})
+    for (const char* n : {"fenetre1", "consigne", "alerte", "btAnnuler", "btValider"})
         limite(w.get(), QString::fromLatin1(n), 1);
-    for (const char* n : {"cibleQR", "legendeQR", "btModifier", "btFermer"})
+    for (const char* n : {"fenetre", "cibleQR", "legendeQR", "btModifier", "btFermer"})
         limite(w.get(), QString::fromLatin1(n), 2);
     pageCodeQR(w.get(), 1);
     return w;
