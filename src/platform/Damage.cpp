@@ -222,7 +222,5 @@ QRegion DamageTracker::collect(Node* root, int width, int height, double dpr) {
         const QRect q = QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)).intersected(stage);
         if (!q.isEmpty()) region += q;
     }
-    // Many small pieces cost more in clipping than they save in pixels.
-    if (region.rectCount() > 24) region = QRegion(region.boundingRect());
     return region;
 }

@@ -85,16 +85,17 @@ void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const 
 }
 
 void Painter::fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha) {
-    // Qt blends a fill of many scan lines (see-through, or cut by a clip that is not one rectangle) on
-    // its thread pool, waking threads and waiting for them each time: tall fills go in bands short
-    // enough to stay on this thread. The pixels are the same: fills do not depend on the clip.
-    (void)alpha;
+    // Qt blends a see-through fill of many scan lines on its thread pool, waking threads and waiting
+    // for them each time: tall ones go in bands short enough to stay on this thread. The pixels are the
+    // same: fills do not depend on the clip. (Opaque fills stay on this thread while the clip is one
+    // rectangle, which the repaint region is.)
     const double dpr = p.device()->devicePixelRatioF();
     p.setWorldTransform(QTransform());
     QRectF area = xf.mapRect(path.controlPointRect());
     if (p.hasClipping()) area = area.intersected(p.clipBoundingRect());
     const double band = dpr > 1 ? 8 : 16; // logical pixels: 16 or fewer device rows, whole ones
-    if (area.height() * dpr <= 24 || !(area.height() < 1e5)) {
+    const bool opaque = c.alpha() == 255 && alpha >= 1;
+    if (opaque || area.height() * dpr <= 24 || !(area.height() < 1e5)) {
         p.setWorldTransform(xf);
         if (!area.isEmpty()) p.fillPath(path, c);
         return;
@@ -265,20 +266,50 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
 NoRenderCaches::NoRenderCaches() { ++g_noCaches; }
 NoRenderCaches::~NoRenderCaches() { --g_noCaches; }
 
+namespace {
+
+// The region in a few rectangles, each painted under a clip of its own: a clip of several pieces
+// costs more than the pixels it saves, and Qt then blends even opaque fills on its thread pool. Pieces
+// are merged while the merged rectangle wastes little.
+std::vector<QRect> clusters(const QRegion& region) {
+    std::vector<QRect> out(region.begin(), region.end());
+    if (out.size() > 64) return {region.boundingRect()};
+    const auto area = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < out.size() && !merged; ++i)
+            for (size_t j = i + 1; j < out.size() && !merged; ++j) {
+                const QRect u = out[i] | out[j];
+                if (area(u) <= (area(out[i]) + area(out[j])) * 13 / 10 + 64 * 64) {
+                    out[i] = u;
+                    out.erase(out.begin() + static_cast<ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+    }
+    return out;
+}
+
+} // namespace
+
 void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background) {
     if (!root || region.isEmpty()) return;
-    p.save();
-    p.setClipRegion(region);
-    for (const QRect& r : region) p.fillRect(r, QColor::fromRgb(0xFF000000u | (background & 0xFFFFFFu)));
-    if (painted(root)) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        const QTransform base = p.worldTransform();
-        Painter painter{p, base, &region};
-        painter.paintNode(root, base, 1.0, ColorTransform{});
+    const QColor bg = QColor::fromRgb(0xFF000000u | (background & 0xFFFFFFu));
+    for (const QRect& r : clusters(region)) {
+        p.save();
+        p.setClipRect(r);
+        p.fillRect(r, bg);
+        if (painted(root)) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            const QTransform base = p.worldTransform();
+            const QRegion cull(r);
+            Painter painter{p, base, &cull};
+            painter.paintNode(root, base, 1.0, ColorTransform{});
+        }
+        p.restore();
     }
-    p.restore();
 }
 
 void paintTree(const Node* root, QPainter& p) {
