@@ -1,5 +1,6 @@
 #include "activities/FigureCosinus.h"
 #include "activities/GeometrieCosinus.h"
+#include "platform/Acces.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include <cmath>
@@ -36,6 +37,24 @@ FigureCosinus::FigureCosinus(Node* triangle) : FigureVivante(triangle, indexDess
         if (l && p)
             lettres_.push_back({Ref<Node>(l), Ref<Node>(p), QPointF(l->x() - p->x(), l->y() - p->y())});
     }
+    // Read out by its measures, as the figure writes them.
+    acces::description(triangle).valeur = [this] {
+        using namespace geometrieCosinus;
+        const Mesures m = mesures();
+        QString angle = texteAngle(enDegres(m.angleAlpha));
+        angle.chop(1);
+        return QStringLiteral("angle BÂC : %1 degrés ; AB = %2 ; AC = %3 ; AD = %4 ; AE = %5")
+            .arg(angle, texteLongueur(m.AB), texteLongueur(m.AC), texteLongueur(m.AD), texteLongueur(m.AE));
+    };
+    // By keyboard C goes up or down by one degree of the angle at A (to the next whole degree).
+    pasClavier(point("ptC"), [this](int, int dy) -> std::optional<QPointF> {
+        Node* a = point("ptA");
+        Node* b = point("ptB");
+        if (!a || !b || dy == 0) return std::nullopt;
+        const double degres = geometrieCosinus::angleArrondi(mesures().angleAlpha) - dy;
+        const double base = b->x() - a->x();
+        return QPointF(b->x(), b->y() - base * std::tan(degres * M_PI / 180));
+    });
 }
 
 void FigureCosinus::placeLettres() {

@@ -1,4 +1,5 @@
 #include "activities/LignesVraiFaux.h"
+#include "platform/Acces.h"
 
 LignesVraiFaux::LignesVraiFaux(Node* page, std::vector<int>& reponses, std::function<void()> apresChoix)
     : page_(page), reponses_(reponses), apresChoix_(std::move(apresChoix)) {}
@@ -17,6 +18,15 @@ void LignesVraiFaux::active(int nbLignes) {
             connexions_.push_back(v->on(PointerType::Click, [this, i](const PointerEvent&) { selectV(i); }));
         if (Node* f = r->child("bt02"))
             connexions_.push_back(f->on(PointerType::Click, [this, i](const PointerEvent&) { selectF(i); }));
+        // Read out as a pair of radio buttons, the row as « Affirmation i ».
+        acces::description(r).nom = QStringLiteral("Affirmation %1").arg(i);
+        const Ref<Node> ref(r);
+        for (const auto& [nom, look] : {std::pair{"bt01", 2}, std::pair{"bt02", 3}})
+            if (Node* b = r->child(QString::fromLatin1(nom))) {
+                acces::Description& d = acces::description(b);
+                d.role = acces::Role::BoutonRadio;
+                d.coche = [ref, look] { return ref && ref->look() == look; };
+            }
     }
 }
 

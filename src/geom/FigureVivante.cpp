@@ -1,4 +1,5 @@
 #include "geom/FigureVivante.h"
+#include "platform/Acces.h"
 #include "platform/Stage.h"
 
 FigureVivante::FigureVivante(Node* figure, int indexDessin) : figure_(figure) {
@@ -10,9 +11,18 @@ FigureVivante::FigureVivante(Node* figure, int indexDessin) : figure_(figure) {
     const int n = figure->numChildren();
     figure->insertChild(std::move(layer), indexDessin < 0 || indexDessin > n ? n : indexDessin);
     dessin_ = Ref<Node>(raw);
+    // Read out as a figure: its points and the measures it writes; a screen may give its own reading.
+    acces::Description& d = acces::description(figure);
+    decrits_.emplace_back(figure);
+    d.role = acces::Role::Figure;
+    if (d.nom.isEmpty()) d.nom = QStringLiteral("Figure");
 }
 
-FigureVivante::~FigureVivante() { desactiveTout(); }
+FigureVivante::~FigureVivante() {
+    desactiveTout();
+    for (const auto& r : decrits_)
+        if (Node* n = r.get()) acces::oublie(n);
+}
 
 void FigureVivante::surPression(Node* poignee, std::function<void()> pression) {
     if (!poignee) return;
@@ -21,6 +31,29 @@ void FigureVivante::surPression(Node* poignee, std::function<void()> pression) {
     pressions_[poignee] = poignee->on(PointerType::Press, [fn = std::move(pression)](const PointerEvent&) {
         if (fn) fn();
     });
+    acces::Description& d = acces::description(poignee);
+    d.role = acces::Role::Curseur;
+    if (!d.pas) pasClavier(poignee, {});
+}
+
+void FigureVivante::pasClavier(Node* poignee, Pas pas) {
+    if (!poignee) return;
+    decrits_.emplace_back(poignee);
+    const Ref<Node> p(poignee);
+    if (!pas)
+        pas = [p](int dx, int dy) -> std::optional<QPointF> {
+            Node* n = p.get();
+            if (!n) return std::nullopt;
+            return QPointF(n->x() + dx * PasClavier, n->y() + dy * PasClavier);
+        };
+    // The step is given where the handle's position is; the keyboard layer works in stage pixels.
+    acces::description(poignee).pas = [p, pas = std::move(pas)](int dx, int dy) -> std::optional<QPointF> {
+        Node* n = p.get();
+        if (!n || !n->parent()) return std::nullopt;
+        const auto vers = pas(dx, dy);
+        if (!vers) return std::nullopt;
+        return n->parent()->localToGlobal(*vers);
+    };
 }
 
 void FigureVivante::rendGlissable(Node* poignee, Placement placement, std::function<void()> relache) {

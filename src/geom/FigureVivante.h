@@ -39,6 +39,12 @@ class FigureVivante {
     // A press on `poignee` drags it by `placement`; its release runs `relache`.
     void rendGlissable(Node* poignee, Placement placement, std::function<void()> relache = {});
     void retirePression(Node* poignee);
+    // The keyboard step of a handle: where its origin goes, in its parent's frame (the figure's), for an arrow key
+    // (dx, dy each −1, 0 or 1, y downwards; none: it does not move that way). A handle with no step of
+    // its own moves `PasClavier` units along the arrow; the move is a drag like the pointer's.
+    using Pas = std::function<std::optional<QPointF>(int dx, int dy)>;
+    void pasClavier(Node* poignee, Pas pas);
+    static constexpr double PasClavier = 10;
     bool pressionActive(const Node* poignee) const;
 
     /*---- A drag ----*/
@@ -59,6 +65,7 @@ class FigureVivante {
 
     Ref<Node> figure_, dessin_, glisse_;
     std::map<const Node*, Connection> pressions_;
+    std::vector<Ref<Node>> decrits_; // the nodes whose reading this figure gave: forgotten with it
     Connection deplacement_, relachement_;
     Placement placement_;
 };

@@ -17,7 +17,7 @@ struct PointerEvent {
 };
 
 // Keys the stage forwards to the focused text field (and to key listeners).
-enum class Key { None, Backspace, Delete, Left, Right, Home, End, Enter, Tab, Escape, Up, Down };
+enum class Key { None, Backspace, Delete, Left, Right, Home, End, Enter, Tab, BackTab, Escape, Up, Down };
 
 struct KeyEvent {
     Key key = Key::None;

@@ -1,4 +1,6 @@
 #include "platform/Stage.h"
+#include "platform/Acces.h"
+#include "platform/Navigation.h"
 #include "platform/TextField.h"
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,7 @@ struct Stage::Timed {
 Stage::Stage(double width, double height)
     : width_(width), height_(height), root_(std::make_unique<Node>("stage")) {
     g_stage = this;
+    navigation_ = std::make_unique<Navigation>(*this);
     Node::markDirty();
 }
 
@@ -87,6 +90,7 @@ Node* Stage::hitTarget(QPointF p) const {
 /*---- Pointer ----*/
 
 void Stage::dispatch(Node* target, PointerType type, QPointF p) {
+    acces::change();
     std::vector<Ref<Node>> chain;
     for (Node* n = target; n; n = n->parent()) chain.emplace_back(n);
     const Ref<Node> t(target);
@@ -230,11 +234,14 @@ void Stage::setFocus(TextField* f) {
 
 void Stage::keyInput(const KeyEvent& ev) {
     enter();
-    if (TextField* f = focus()) f->keyInput(ev);
+    acces::change();
+    const bool pris = navigation_->touche(ev);
+    if (TextField* f = focus(); f && !pris) f->keyInput(ev);
     const auto snapshot = timed_;
     for (auto& t : snapshot)
         if (t->alive && t->kind == Timed::Key) t->keyFn(ev);
     leave();
+    navigation_->apresImage();
 }
 
 Connection Stage::onKey(std::function<void(const KeyEvent&)> fn) {
@@ -269,6 +276,7 @@ Connection Stage::after(double seconds, std::function<void()> fn) {
 
 void Stage::advanceFrame() {
     enter();
+    acces::change();
     clock_.tick();
     const long long f = clock_.frame();
     std::erase_if(timed_, [](auto& t) { return !t->alive; });
@@ -290,6 +298,7 @@ void Stage::advanceFrame() {
         }
     tweens_.remove_if([](const std::unique_ptr<Tween>& tw) { return tw->done_; });
     if (drag_.node) moveDrag(pointer_);
+    navigation_->apresImage();
     leave();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 class TextField;
+class Navigation;
 
 // Time in whole frames of 1/60 s.
 class Clock {
@@ -54,6 +55,8 @@ public:
     TextField* focus() const;
     void setFocus(TextField* f);
     Connection onKey(std::function<void(const KeyEvent&)> fn);
+    // The keyboard layer (focus ring, typing on the keypads), asked first for every key.
+    Navigation& navigation() { return *navigation_; }
 
     /*---- Time ----*/
     const Clock& clock() const { return clock_; }
@@ -116,6 +119,7 @@ private:
     std::list<std::shared_ptr<Timed>> timed_;
     std::vector<std::function<void()>> safePoint_;
     int depth_ = 0;
+    std::unique_ptr<Navigation> navigation_; // after root_: goes first, taking its ring off the tree
 };
 
 // Convenience for the current stage.

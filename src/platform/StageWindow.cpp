@@ -1,4 +1,5 @@
 #include "platform/StageWindow.h"
+#include "platform/AccesQt.h"
 #include "platform/Damage.h"
 #include "platform/Render.h"
 #include "platform/Stage.h"
@@ -36,6 +37,8 @@ Key toKey(int qtKey) {
         return Key::Enter;
     case Qt::Key_Tab:
         return Key::Tab;
+    case Qt::Key_Backtab:
+        return Key::BackTab;
     case Qt::Key_Escape:
         return Key::Escape;
     case Qt::Key_Up:
@@ -247,6 +250,8 @@ int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame, c
         window.show();
     }
     if (prepare) prepare();
+    // Assistive technology reads the stage's tree through the window.
+    AccesScene acces(stage, &window);
     window.settle();
     return QGuiApplication::exec();
 }

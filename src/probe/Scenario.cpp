@@ -71,7 +71,7 @@ Key keyNamed(const QString& s) {
     static const std::map<QString, Key> keys{
         {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Left", Key::Left},   {"Right", Key::Right},
         {"Home", Key::Home},           {"End", Key::End},       {"Enter", Key::Enter}, {"Return", Key::Enter},
-        {"Tab", Key::Tab},             {"Escape", Key::Escape}, {"Up", Key::Up},       {"Down", Key::Down},
+        {"Tab", Key::Tab}, {"BackTab", Key::BackTab},             {"Escape", Key::Escape}, {"Up", Key::Up},       {"Down", Key::Down},
     };
     auto it = keys.find(s);
     if (it == keys.end()) throw Failure{2, "unknown key: " + s};

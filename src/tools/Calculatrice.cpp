@@ -1,4 +1,5 @@
 #include "tools/Calculatrice.h"
+#include "platform/Acces.h"
 #include "art/Calculatrice.h"
 #include "parsers/MathParser.h"
 #include "parsers/Numbers.h"
@@ -38,6 +39,12 @@ Calculatrice::Calculatrice(Node* hote) {
     n->setPos(305, 12);
     auto* aff = n->childAs<TextField>("affichage");
     affichage_ = Ref<TextField>(aff);
+    if (aff) {
+        acces::Description& d = acces::description(aff);
+        d.role = acces::Role::TexteEditable;
+        d.nom = QStringLiteral("Écran de la calculatrice");
+        d.valeur = [a = affichage_] { return a ? a->text() : QString(); };
+    }
     if (aff) tailleAffichage_ = aff->size();
     setTexte(Zero);
     initCalculatrice(hote);

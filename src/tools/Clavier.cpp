@@ -1,4 +1,5 @@
 #include "tools/Clavier.h"
+#include "platform/Acces.h"
 #include "tools/Allumage.h"
 
 namespace {
@@ -57,4 +58,17 @@ void Clavier::efface(Node* touche) {
         c->setText(t.size() <= 1 ? Vide : t.left(t.size() - 1));
     }
     allumeToucheCalculatrice(touche, RetourAllume, std::nullopt, RetourRepos, std::nullopt);
+}
+
+void Clavier::setCible(TextField* cible) {
+    cible_ = Ref<TextField>(cible);
+    if (!cible) return;
+    acces::Description& d = acces::description(cible);
+    d.role = acces::Role::TexteEditable;
+    if (d.nom.isEmpty()) d.nom = QStringLiteral("Réponse");
+    const Ref<TextField> c(cible);
+    d.valeur = [c] {
+        if (!c) return QString();
+        return c->text() == Vide ? QStringLiteral("vide") : c->text();
+    };
 }

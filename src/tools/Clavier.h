@@ -34,7 +34,8 @@ public:
 
 protected:
     Clavier(Node* hote, std::unique_ptr<Node> dessin, int limite);
-    void setCible(TextField* cible) { cible_ = Ref<TextField>(cible); }
+    // Also read out as the answer field, its value said ("?" as empty).
+    void setCible(TextField* cible);
     // Labels the keys "0" to "9" and ",", and hooks a press handler on each key.
     void relieTouches();
     // A typing key: "?" is replaced, else the label is appended while the field holds fewer than

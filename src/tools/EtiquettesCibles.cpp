@@ -1,4 +1,5 @@
 #include "tools/EtiquettesCibles.h"
+#include "platform/Acces.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "tools/Aides.h"
@@ -70,6 +71,15 @@ void EtiquettesCibles::activeSelecteurs() {
         if (!e || d_.fixe(n)) continue;
         selecteurs_.push_back(e->on(PointerType::Press, [this, e](const PointerEvent&) { dragObject(e); }));
         selecteurs_.push_back(e->on(PointerType::Release, [this, e](const PointerEvent&) { stopDragObject(e); }));
+        // By keyboard: picked up, brought from target to target, dropped (the same press and release).
+        acces::Description& a = acces::description(e);
+        a.role = acces::Role::EtiquetteMobile;
+        a.places = [cibles = objetCible_] {
+            std::vector<QPointF> v;
+            for (const auto& c : cibles)
+                if (Node* n = c.get(); n && n->shown()) v.push_back(n->bounds(nullptr).center());
+            return v;
+        };
     }
     // A release off the dragged label (its rectangle held it back from the pointer) drops it too:
     // a label never stays on a pointer that is no longer pressed. Heard after the label's own.
