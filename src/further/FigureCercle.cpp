@@ -1,5 +1,6 @@
 #include "further/FigureCercle.h"
 #include "app/Requis.h"
+#include "platform/Acces.h"
 #include "platform/TextField.h"
 #include <cmath>
 #include <numbers>
@@ -60,6 +61,17 @@ FigureCercle::FigureCercle(Node* page) : FigureVivante(page, indexTraces(page)),
     sinTxt_ = requiertEnfant<TextField>(page, "sinTxt");
     tanTxt_ = requiertEnfant<TextField>(page, "tanTxt");
     if (Node* m = requiertEnfant(page, "masque"); m && dessin()) dessin()->setMask(m);
+    // By keyboard A goes round by one degree: right or up opens the angle, left or down closes it.
+    pasClavier(point_, [this](int dx, int dy) -> std::optional<QPointF> {
+        const int vers = newAngle - (dx != 0 ? dx : -dy);
+        if (!cercleTrigo::angleSaisi(vers)) return std::nullopt;
+        return cercleTrigo::position(origine(), vers).A;
+    });
+    if (point_) {
+        acces::Description& d = acces::description(point_);
+        d.nom = QStringLiteral("point A");
+        d.valeur = [this] { return QStringLiteral("angle x : %1 degrés").arg(x()); };
+    }
 }
 
 QPointF FigureCercle::origine() const { return cercle_ ? QPointF(cercle_->x(), cercle_->y()) : QPointF(); }

@@ -93,6 +93,14 @@ void PlusLoin2::chargePL2() {
         m->setPos(x, courbes::yCourbe(f, x));
         if (Node* nom = m->child(QStringLiteral("nom"))) nom->setY(art::yNomMarqueur(m->y()));
         figure_->surPression(m, [this] { onDownMarqueur(); });
+        // By keyboard a marker moves along its curve by one degree (one column of the grid).
+        figure_->pasClavier(m, [m = Ref<Node>(m), f](int dx, int dy) -> std::optional<QPointF> {
+            const int sens = dx != 0 ? dx : -dy;
+            if (!m || sens == 0) return std::nullopt;
+            const double x = m->x() + sens * courbes::Cellule;
+            if (x <= courbes::BandeMin || x > courbes::BandeMax) return std::nullopt;
+            return QPointF(x, courbes::yCourbe(f, x));
+        });
     }
 
     for (int i = 1; i <= courbes::NbChamps; ++i) {

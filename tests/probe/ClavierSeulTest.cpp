@@ -214,6 +214,41 @@ TEST(ClavierSeul, ActivityOneThroughItsQuestions) {
     EXPECT_EQ(h.screen(), ecran::Menu);
 }
 
+TEST(ClavierSeul, ArrowsTurnTheUnitCirclesPointAndSlideTheCurvesMarkersByOneDegree) {
+    Harness h(1024, 768, 1);
+    h.start();
+    h.advance(0.5);
+    focusSur(h, "menu/btPlus1");
+    h.key(Key::Enter);
+    h.advance(0.5);
+    ASSERT_EQ(h.screen(), ecran::PlusLoin1);
+    EXPECT_EQ(texte(h, "activite/angleTxt"), "45°");
+    focusSur(h, "activite/point");
+    h.key(Key::Up);
+    EXPECT_EQ(texte(h, "activite/angleTxt"), "46°");
+    h.key(Key::Left);
+    h.key(Key::Down);
+    EXPECT_EQ(texte(h, "activite/angleTxt"), "44°");
+    // At the end of its course it stays.
+    for (int i = 0; i < 50; ++i) h.key(Key::Right);
+    EXPECT_EQ(texte(h, "activite/angleTxt"), "90°");
+    h.key(Key::Escape);
+    h.advance(0.5);
+    ASSERT_EQ(h.screen(), ecran::Menu);
+
+    focusSur(h, "menu/btPlus2");
+    h.key(Key::Enter);
+    h.advance(0.5);
+    ASSERT_EQ(h.screen(), ecran::PlusLoin2);
+    focusSur(h, "activite/graphe/cosCourbe/PtM1");
+    h.key(Key::Right);
+    const QString lu = texte(h, "activite/graphe/Axes/t1");
+    EXPECT_TRUE(lu.startsWith("M1(21 ;")) << lu.toStdString();
+    h.key(Key::Left);
+    h.key(Key::Left);
+    EXPECT_TRUE(texte(h, "activite/graphe/Axes/t1").startsWith("M1(19 ;"));
+}
+
 TEST(ClavierSeul, DragToTargetQuestionAnsweredByKeyboard) {
     // Activity 5's first question: four labels onto the two fractions' slots.
     Harness h(1024, 768, 1);
