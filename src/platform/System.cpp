@@ -1,10 +1,13 @@
 #include "platform/System.h"
 #include <QDesktopServices>
+#include <QLoggingCategory>
 #include <QSysInfo>
 #include <QUrl>
-#include <cstdio>
 
 namespace {
+// The program's diagnostics: silent unless asked for, e.g. QT_LOGGING_RULES="ortalis.diagnostic=true".
+Q_LOGGING_CATEGORY(lcDiagnostic, "ortalis.diagnostic", QtInfoMsg)
+
 struct Records {
     bool on = false;
     QStringList log, links;
@@ -24,8 +27,7 @@ void debugLog(const QString& line) {
         r.log << line;
         return;
     }
-    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-    std::fflush(stderr);
+    qCDebug(lcDiagnostic).noquote() << line;
 }
 
 void openLink(const QString& url) {

@@ -6,7 +6,8 @@
 // What the program hands to the machine: diagnostic lines, links to open, and the name of the
 // operating system. In tests the log and the links are recorded instead.
 namespace sys {
-// One line per diagnostic: written on stderr by the program, recorded in tests.
+// One line per diagnostic: in the program, a debug message of the logging category
+// "ortalis.diagnostic", off unless QT_LOGGING_RULES turns it on; recorded in tests.
 void debugLog(const QString& line);
 // Hands a web address or a mailto: link to the operating system.
 void openLink(const QString& url);

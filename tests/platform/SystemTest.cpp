@@ -1,5 +1,6 @@
 #include "platform/System.h"
 #include "platform/Random.h"
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -37,6 +38,26 @@ TEST_F(Recording, OperatingSystemName) {
     EXPECT_EQ(sys::osName(), QStringLiteral("Windows 11"));
     sys::setOsNameOverride({});
     EXPECT_NE(sys::osName(), QStringLiteral("Windows 11"));
+}
+
+// Outside the tests' recording, a line is a debug message of the category "ortalis.diagnostic": not
+// shown unless the logging rules turn it on, and then as one message with its text untouched.
+TEST(Diagnostics, GoToTheirLoggingCategoryOffByDefault) {
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES")) GTEST_SKIP() << "QT_LOGGING_RULES is set here";
+    static QStringList seen;
+    seen.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& c, const QString& m) {
+        seen << QStringLiteral("%1 %2 %3").arg(type).arg(QString::fromLatin1(c.category), m);
+    });
+    sys::setRecording(false);
+    sys::debugLog(QStringLiteral("pointF"));
+    EXPECT_TRUE(seen.isEmpty()) << seen.join('\n').toStdString();
+    QLoggingCategory::setFilterRules(QStringLiteral("ortalis.diagnostic.debug=true"));
+    sys::debugLog(QStringLiteral("Le point pointA n'existe pas"));
+    QLoggingCategory::setFilterRules(QString());
+    sys::debugLog(QStringLiteral("pointV"));
+    qInstallMessageHandler(before);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("%1 ortalis.diagnostic Le point pointA n'existe pas").arg(QtDebugMsg)});
 }
 
 /*---- Random ----*/
