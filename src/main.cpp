@@ -6,6 +6,7 @@
 #include "platform/DesktopIdentity.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
+#include "platform/SessionGraphique.h"
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
 #include "platform/System.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     if (ligne.issue != options::Analyse::Issue::Lancer) return options::repond(ligne);
     const options::Lancement& lancement = ligne.lancement;
 
+    if (!sys::sessionGraphique(argc, argv)) {
+        std::fprintf(stderr, "%s\n", sys::MessageSansSession.toUtf8().constData());
+        return sys::StatutSansSession;
+    }
     QGuiApplication application(argc, argv);
     applyDesktopIdentity();
     setParserLog(&sys::debugLog);
