@@ -21,5 +21,9 @@ enum class Key { None, Backspace, Delete, Left, Right, Home, End, Enter, Tab, Ba
 
 struct KeyEvent {
     Key key = Key::None;
-    QString text; // the characters typed, already composed (accented letters included)
+    // The characters typed. A combining mark in it belongs to the letter before it, as decomposing
+    // keyboards and input tools send it.
+    QString text;
+    // A dead key: `text` is its combining accent, which goes on the next letter typed.
+    bool dead = false;
 };

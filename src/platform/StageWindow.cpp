@@ -181,9 +181,10 @@ class StageWindow : public QRasterWindow {
     void keyPressEvent(QKeyEvent* e) override {
         KeyEvent k;
         k.key = toKey(e->key());
-        if (const char16_t mark = combiningMark(e->key()))
+        if (const char16_t mark = combiningMark(e->key())) {
             k.text = QString(QChar(mark));
-        else if (k.key == Key::None)
+            k.dead = true;
+        } else if (k.key == Key::None)
             k.text = e->text();
         // Keys that type nothing, or only a control character (Ctrl with a letter), are not passed on.
         if (k.key == Key::None && (k.text.isEmpty() || k.text.at(0).category() == QChar::Other_Control))

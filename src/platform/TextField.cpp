@@ -98,6 +98,7 @@ struct TextField::Impl {
 
     // Editing steps; they change the field's text and caret but do not lay it out again.
     static void type(TextField& f, const QString& typed);
+    static void dead(TextField& f, const QString& mark);
     static void insert(TextField& f, QString s);
     static void notifyChange(TextField& f);
 };
@@ -463,6 +464,8 @@ void TextField::keyInput(const KeyEvent& ev) {
         default:
             break;
         }
+    } else if (ev.dead) {
+        Impl::dead(*this, ev.text);
     } else {
         Impl::type(*this, printable(ev.text));
     }
@@ -475,21 +478,26 @@ void TextField::keyInput(const KeyEvent& ev) {
     }
 }
 
+void TextField::Impl::dead(TextField& f, const QString& mark) {
+    if (!isDeadKey(mark)) {
+        type(f, printable(mark));
+        return;
+    }
+    // A dead key waits for the next character. A second dead key lets the first show as its accent;
+    // the same one twice ends there.
+    QString& dead = f.pendingDead_;
+    if (dead.isEmpty()) {
+        dead = mark;
+        return;
+    }
+    const QString first = spacingAccent(dead);
+    dead = dead == mark ? QString() : mark;
+    insert(f, first);
+}
+
 void TextField::Impl::type(TextField& f, const QString& typed) {
     if (typed.isEmpty()) return;
     QString& dead = f.pendingDead_;
-    if (isDeadKey(typed)) {
-        // A dead key waits for the next character. A second dead key lets the first show as its accent;
-        // the same one twice ends there.
-        if (dead.isEmpty()) {
-            dead = typed;
-            return;
-        }
-        const QString first = spacingAccent(dead);
-        dead = dead == typed ? QString() : typed;
-        insert(f, first);
-        return;
-    }
     QString text = typed;
     if (!dead.isEmpty()) {
         const QString composed = (text.left(1) + dead).normalized(QString::NormalizationForm_C);
@@ -505,16 +513,31 @@ void TextField::Impl::type(TextField& f, const QString& typed) {
 }
 
 void TextField::Impl::insert(TextField& f, QString s) {
+    // The inserted text is composed (NFC) with the letter before the caret and the marks already on
+    // it, so that "e" then U+0301 is one "é", whatever sent them.
+    int from = f.caret_;
+    auto isMark = [](QChar c) {
+        const QChar::Category k = c.category();
+        return k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining || k == QChar::Mark_Enclosing;
+    };
+    while (from > 0 && isMark(f.text_.at(from - 1)))
+        --from;
+    if (from > 0 && !isBreak(f.text_.at(from - 1))) {
+        --from;
+        if (from > 0 && f.text_.at(from).isLowSurrogate() && f.text_.at(from - 1).isHighSurrogate()) --from;
+    }
+    const qsizetype before = f.caret_ - from;
+    QString joined = (f.text_.mid(from, before) + s).normalized(QString::NormalizationForm_C);
     if (f.maxChars_ > 0) {
-        const qsizetype room = f.maxChars_ - f.text_.size();
-        if (room <= 0) return;
-        if (s.size() > room) {
-            s.truncate(room);
-            if (s.back().isHighSurrogate()) s.chop(1);
+        const qsizetype room = f.maxChars_ - f.text_.size() + before;
+        if (joined.size() > room) {
+            if (room <= before) return;
+            joined.truncate(room);
+            if (joined.back().isHighSurrogate()) joined.chop(1);
         }
     }
-    f.text_.insert(f.caret_, s);
-    f.caret_ += static_cast<int>(s.size());
+    f.text_.replace(from, before, joined);
+    f.caret_ = from + static_cast<int>(joined.size());
 }
 
 void TextField::Impl::notifyChange(TextField& f) {

@@ -141,6 +141,10 @@ KeyEvent typed(const QString& s) {
 KeyEvent key(Key k) {
     return KeyEvent{k, {}};
 }
+// A dead key of the keyboard: its accent waits for the next letter.
+KeyEvent deadKey(QChar accent) {
+    return KeyEvent{Key::None, QString(accent), true};
+}
 
 struct EditRow {
     const char* what;
@@ -161,13 +165,25 @@ TEST(TextField, Editing) {
     const EditRow rows[] = {
         {"typing", "", -1, {typed("a"), typed("bc")}, "abc", 3},
         {"accented letters", "Pr", -1, {typed("é"), typed("nom")}, "Prénom", 6},
-        {"dead circumflex", "", -1, {typed(circumflex), typed("e")}, "ê", 1},
-        {"dead diaeresis", "ma", -1, {typed(diaeresis), typed("i"), typed("s")}, "maïs", 4},
-        {"dead grave on a capital", "", -1, {typed(grave), typed("A")}, "À", 1},
-        {"dead key then space", "", -1, {typed(acute), typed(" ")}, QString(QChar(0x00B4)), 1},
-        {"dead key on a letter it cannot take", "", -1, {typed(circumflex), typed("x")}, "^x", 2},
-        {"dead key twice", "", -1, {typed(circumflex), typed(circumflex)}, "^", 1},
-        {"backspace drops a pending dead key", "ab", -1, {typed(circumflex), key(Key::Backspace), typed("e")}, "abe", 3},
+        {"dead circumflex", "", -1, {deadKey(circumflex), typed("e")}, "ê", 1},
+        {"dead diaeresis", "ma", -1, {deadKey(diaeresis), typed("i"), typed("s")}, "maïs", 4},
+        {"dead grave on a capital", "", -1, {deadKey(grave), typed("A")}, "À", 1},
+        {"dead key then space", "", -1, {deadKey(acute), typed(" ")}, QString(QChar(0x00B4)), 1},
+        {"dead key on a letter it cannot take", "", -1, {deadKey(circumflex), typed("x")}, "^x", 2},
+        {"dead key twice", "", -1, {deadKey(circumflex), deadKey(circumflex)}, "^", 1},
+        {"backspace drops a pending dead key", "ab", -1, {deadKey(circumflex), key(Key::Backspace), typed("e")}, "abe", 3},
+        // A combining mark typed after its letter, as decomposing keyboards send it, goes on that letter.
+        {"acute after its letter", "", -1, {typed("Z"), typed("o"), typed("e"), typed(acute)}, "Zoé", 3},
+        {"acute after its letter, then more", "", -1, {typed("A"), typed("m"), typed("e"), typed(acute), typed("l"), typed("i"), typed("e")}, "Amélie", 6},
+        {"diaeresis after its letter", "", -1, {typed("N"), typed("o"), typed("e"), typed(diaeresis), typed("l")}, "Noël", 4},
+        {"a letter and its mark in one event", "Cl", -1, {typed(QStringLiteral("e\u0301o"))}, "Cléo", 4},
+        {"a mark after a letter the caret went back to", "ab", 1, {typed(circumflex)}, "âb", 1},
+        {"two marks on one letter", "", -1, {typed("o"), typed(QString(QChar(0x031B))), typed(QString(QChar(0x0301)))}, QStringLiteral("\u1EDB"), 1},
+        {"a mark with no letter before it stays as typed", "", -1, {typed(acute), typed("e")}, QStringLiteral("\u0301e"), 2},
+        {"a mark after a line feed stays apart", "a\n", -1, {typed(acute)}, QStringLiteral("a\n\u0301"), 3, 0, true},
+        {"a mark composes in a full field", "abcde", -1, {typed(acute)}, "abcdé", 5, 5},
+        {"dead key then a letter", "Ma", -1, {deadKey(diaeresis), typed("i"), typed("s")}, "Maïs", 4},
+        {"dead key then a letter after a mark typed after its own", "", -1, {typed("e"), typed(acute), deadKey(grave), typed("a")}, "éà", 2},
         {"backspace", "Prenom", 3, {key(Key::Backspace)}, "Prnom", 2},
         {"backspace at the start", "abc", 0, {key(Key::Backspace)}, "abc", 0},
         {"delete", "abc", 0, {key(Key::Delete)}, "bc", 0},
@@ -229,7 +245,7 @@ TEST(TextField, ChangeListenersHearThePupilsEditsOnly) {
     t.keyInput(typed("c"));
     EXPECT_EQ(changes, 1);
     t.keyInput(key(Key::Left));                // a move is not an edit
-    t.keyInput(typed(QString(QChar(0x0302)))); // nor is a pending accent
+    t.keyInput(deadKey(QChar(0x0302)));        // nor is a pending accent
     EXPECT_EQ(changes, 1);
     t.keyInput(typed("o"));
     EXPECT_EQ(changes, 2);
