@@ -1,12 +1,13 @@
 # Thin wrapper over CMake: `make run` builds and opens Ortalis, `make test` builds and runs every test
 # headless (a plain build, then a build with AddressSanitizer and UndefinedBehaviorSanitizer).
-# Both first install the Debian packages that are missing.
+# Both first install the Debian packages that are missing: as root, or through `sudo -n`, which never
+# prompts and fails when a password would be needed.
 
-PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libqrencode-dev fonts-crosextra-carlito \
-            libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libxkbcommon-dev libxcb1-dev \
+            libqrencode-dev fonts-crosextra-carlito libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES := libzbar-dev xvfb xdotool x11-utils imagemagick python3 dpkg-dev desktop-file-utils appstream lintian
 JOBS ?= $(shell nproc)
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo -n)
 
 .PHONY: run test build deps test-deps clean
 
@@ -15,7 +16,9 @@ define install_missing
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing </dev/null; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing </dev/null || \
+	  { echo "Could not install: $$missing. Install them as root (apt-get install $$missing), or allow" \
+	         "this account sudo without a password, then run make again." >&2; exit 1; }; \
 	fi
 endef
 
