@@ -32,6 +32,10 @@ struct Bitmap::Impl {
     // The last tinted copy, so a steady tint is computed once.
     mutable std::optional<ColorTransform> tintedCt;
     mutable QImage tinted;
+    // The last copy enlarged to whole device pixels, and what it was made from.
+    mutable QImage scaled;
+    mutable int scaledSide = 0;
+    mutable qint64 scaledFrom = 0;
 };
 
 Bitmap::Bitmap(QString name) : Node(std::move(name)), impl_(std::make_unique<Impl>()) {}
@@ -91,8 +95,34 @@ void Bitmap::paintContent(QPainter& p, const ColorTransform& ct, double alpha) c
     // Pixels stay square blocks at any scale: no smoothing, no antialiased edges.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.drawImage(QRectF(0, 0, w_, h_), *img);
+    const QTransform world = p.worldTransform();
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    // Whole device pixels apply to an unrotated picture; the box in device pixels.
+    const QRectF box = world.mapRect(QRectF(0, 0, w_, h_));
+    const double k = std::floor(std::min(box.width() * dpr / w_, box.height() * dpr / h_) + 1e-9);
+    if (wholePixels_ && world.type() <= QTransform::TxScale && k >= 1) {
+        const int side = static_cast<int>(k);
+        if (impl_->scaledSide != side || impl_->scaledFrom != img->cacheKey()) {
+            impl_->scaled = img->scaled(w_ * side, h_ * side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            impl_->scaledSide = side;
+            impl_->scaledFrom = img->cacheKey();
+        }
+        const QPointF centre = box.center() * dpr;
+        const QPoint corner(static_cast<int>(std::lround(centre.x() - w_ * side / 2.0)),
+                            static_cast<int>(std::lround(centre.y() - h_ * side / 2.0)));
+        // Drawn in device pixels, one image pixel on one device pixel.
+        p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+        impl_->scaled.setDevicePixelRatio(1);
+        p.drawImage(QRectF(corner, QSizeF(impl_->scaled.width(), impl_->scaled.height())), impl_->scaled);
+    } else {
+        p.drawImage(QRectF(0, 0, w_, h_), *img);
+    }
     p.restore();
+}
+
+void Bitmap::setWholePixels(bool on) {
+    wholePixels_ = on;
+    markDirty();
 }
 
 /*---- SvgNode ----*/

@@ -13,6 +13,11 @@ public:
     void setPixels(int w, int h, std::vector<std::uint32_t> argb);
     // A square of modules (true = dark), each `moduleSize` units, with `margin` light modules around.
     void setModules(int n, const std::vector<bool>& dark, int moduleSize = 1, int margin = 0);
+    // Each pixel drawn as a square of a whole number of device pixels, the largest that lets the
+    // picture fit its box, centred in it (a QR code's modules all of one width). The box must be at
+    // least one device pixel a pixel; below that the picture is scaled as usual.
+    void setWholePixels(bool on);
+    bool wholePixels() const { return wholePixels_; }
     int pixelWidth() const { return w_; }
     int pixelHeight() const { return h_; }
     std::uint32_t pixel(int x, int y) const { return px_[y * w_ + x]; }
@@ -23,6 +28,7 @@ public:
 
 private:
     int w_ = 0, h_ = 0;
+    bool wholePixels_ = false;
     std::vector<std::uint32_t> px_;
     struct Impl;
     std::unique_ptr<Impl> impl_;

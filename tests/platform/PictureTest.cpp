@@ -50,6 +50,51 @@ TEST(Bitmap, ModulesWithSizeAndMargin) {
     EXPECT_EQ(b.pixel(11, 11), 0xFFFFFFFFu);
 }
 
+// Drawn with whole device pixels, every module of a code is as wide as every other, whatever the
+// fractional scale, position and device pixel ratio: the largest whole size that fits, centred.
+TEST(Bitmap, WholeDevicePixelsPerModule) {
+    constexpr int N = 9;
+    std::vector<bool> damier(N * N);
+    for (int i = 0; i < N * N; ++i)
+        damier[static_cast<size_t>(i)] = (i % N + i / N) % 2 == 0;
+    const struct {
+        double scale, x, y, dpr;
+        int module;
+    } cas[] = {{3.7, 2.3, 1.6, 1, 3}, {3.7, 2.3, 1.6, 1.5, 5}, {3.7, 2.3, 1.6, 2, 7},
+               {2.02, 0.4, 0.7, 1, 2}, {1.99, 0.5, 0.5, 1, 1}, {5, 3, 3, 1.25, 6}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " dpr " << c.dpr);
+        Node root;
+        auto* b = root.add<Bitmap>();
+        b->setModules(N, damier);
+        b->setWholePixels(true);
+        b->setScale(c.scale);
+        b->setPos(c.x, c.y);
+        const RenderedImage img = renderTree(&root, 48, 48, c.dpr);
+        // Runs of dark and light along a row through the middle of the code.
+        const int y = static_cast<int>((c.y + c.scale * N / 2) * c.dpr);
+        std::vector<int> runs;
+        int debut = -1, fin = -1;
+        bool sombre = false;
+        for (int x = 0; x < img.width; ++x) {
+            const Color px = pixels::rgb(img.pixel(x, y));
+            ASSERT_TRUE(px == 0x000000 || px == 0xFFFFFF) << "a blended pixel at x " << x;
+            const bool s = px == 0x000000;
+            if (debut < 0 && !s) continue;
+            if (debut < 0) debut = x, sombre = true, runs.push_back(0);
+            else if (s != sombre) sombre = s, runs.push_back(0);
+            ++runs.back();
+            if (s) fin = x + 1;
+        }
+        ASSERT_FALSE(runs.empty());
+        if (!sombre) runs.pop_back(); // the white after the last dark module
+        EXPECT_EQ(runs, std::vector<int>(N, c.module));
+        // Centred on the box, to a device pixel.
+        const double centre = (c.x + c.scale * N / 2) * c.dpr;
+        EXPECT_NEAR((debut + fin) / 2.0, centre, 1.0);
+    }
+}
+
 TEST(Bitmap, TintAndAlphaApply) {
     Node root;
     auto* b = root.add<Bitmap>();
