@@ -9,7 +9,7 @@ TEST_PACKAGES := libzbar-dev xvfb xdotool x11-utils imagemagick python3 dpkg-dev
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo -n)
 
-.PHONY: run test build deps test-deps clean
+.PHONY: run test build deps test-deps clean soak
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -42,6 +42,15 @@ test: test-deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORTALIS_SANITIZE=ON -DORTALIS_BENCH=OFF
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure --timeout 600 -j $(JOBS)
+
+# The random walk under the sanitizers for MINUTES minutes, SOAK_JOBS walks at once, every screen
+# reached; prints the actions sent, the screens reached, crashes and listeners left.
+MINUTES ?= 20
+SOAK_JOBS ?= $(JOBS)
+soak: test-deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORTALIS_SANITIZE=ON -DORTALIS_BENCH=OFF
+	cmake --build build-asan -j $(JOBS) --target test_probe
+	python3 tests/probe/soak.py --minutes $(MINUTES) --jobs $(SOAK_JOBS) --build build-asan
 
 clean:
 	rm -rf build build-asan
