@@ -5,6 +5,7 @@
 #include "platform/QrEncoder.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
+#include <cmath>
 
 namespace {
 constexpr int LongueurMin = 3;
@@ -147,12 +148,21 @@ bool FenetreQR::afficheQR() {
             a->setText(qr.error.isEmpty() ? QString::fromUtf8("Le code QR n'a pas pu être créé.") : qr.error);
         return false;
     }
-    if (Node* old = w->child(QStringLiteral("qrcode"))) w->removeChild(old);
     Node* cible = w->child(QStringLiteral("cibleQR"));
+    const double cote = cible ? cible->width() : 270;
+    // The code's place measured in screen pixels; each module is drawn a whole number of them, and a
+    // code that would get fewer than two a module is refused rather than shown unreadable.
+    const Matrix m = w->stageMatrix();
+    const double pixels = cote * std::hypot(m.a, m.b);
+    if (std::floor(pixels + 1e-9) / (qr.size + 2 * Marge) < PixelsParModule) {
+        if (TextField* a = champ(QStringLiteral("alerte"))) a->setText(MessageTropLong);
+        return false;
+    }
+    if (Node* old = w->child(QStringLiteral("qrcode"))) w->removeChild(old);
     Node* conteneur = w->add<Node>(QStringLiteral("qrcode"));
     auto* image = conteneur->add<Bitmap>(QStringLiteral("image"));
     image->setModules(qr.size, qr.modules, 1, Marge);
-    const double cote = cible ? cible->width() : 270;
+    image->setWholePixels(true);
     conteneur->setWidth(cote);
     conteneur->setHeight(cote);
     if (cible) conteneur->setPos(cible->x(), cible->y());

@@ -8,12 +8,15 @@
 #include "exercises/FenetreQR.h"
 #include "exercises/SolutionT3.h"
 #include "platform/Picture.h"
+#include "platform/QrEncoder.h"
+#include <QSize>
 
 namespace {
 
 // Exercise 1 played through its selectors to the report.
 class FinExo1Test : public EcranFixture<ExerciceT1, 10> {
   protected:
+    explicit FinExo1Test(int largeur = 1024, int hauteur = 768) : EcranFixture(7, largeur, hauteur) {}
     QString juste(int k) const {
         const GenerateurTriangle& g = *ecran->generateur();
         return k == 1 ? g.coteAdjacent.nom : k == 2 ? g.coteOppose.nom : g.coteHypothenuse.nom;
@@ -323,6 +326,107 @@ TEST_F(FinExo1Test, nomsGardesPourToutLeLancement) {
     EXPECT_EQ(ecran->finExo()->texte(), attendu);
     EXPECT_EQ(litQR(h.shot()), QStringList{attendu});
 }
+
+// Letters and accents typed apart, as decomposing keyboards send them: the code carries the names
+// composed, as the pupil sees them.
+TEST_F(FinExo1Test, accentsTapesApresLeurLettre) {
+    joue({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    h.advance(1.6);
+    ouvreQR();
+    h.type(QString::fromUtf8("Noe\u0308l"));
+    saisit("ch_Prenom", QString::fromUtf8("Ame\u0301lie"));
+    EXPECT_EQ(champ("ch_Nom")->text(), QString::fromUtf8("Noël"));
+    EXPECT_EQ(champ("ch_Prenom")->text(), QString::fromUtf8("Amélie"));
+    h.click(qr("btValider"));
+    ASSERT_EQ(h.need(fin("codeQR"))->look(), 2);
+    EXPECT_EQ(litQR(h.shot()),
+              QStringList{QString::fromUtf8("9;NOËL;Amélie;Identifier côtés;10;Toutes;Aucun;100%")});
+}
+
+namespace {
+
+// The report of exercise 1 at one screen size, for codes of every version.
+class CodesQRTest : public FinExo1Test, public ::testing::WithParamInterface<std::pair<QSize, int>> {
+  protected:
+    CodesQRTest() : FinExo1Test(GetParam().first.width(), GetParam().first.height()) {}
+};
+
+// The picture's part around a node, with a light border: what a reader aimed at the code sees.
+RenderedImage autour(const RenderedImage& image, QRectF zone) {
+    const QRect r = zone.toAlignedRect().adjusted(-12, -12, 12, 12).intersected(QRect(0, 0, image.width, image.height));
+    RenderedImage out;
+    out.width = r.width();
+    out.height = r.height();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            out.argb.push_back(image.pixel(x, y));
+    return out;
+}
+
+} // namespace
+
+// For every version from the smallest a report's text needs to 40, the longest surname that fits it: the code reads back exactly, or,
+// when its modules would be under two screen pixels, it is refused with its message and the fields
+// and the names kept stay as they were. The smaller the screen, the fewer versions it shows.
+TEST_P(CodesQRTest, chaqueVersionLueOuRefusee) {
+    const int derniereLisible = GetParam().second;
+    joue({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    h.advance(1.6);
+    ouvreQR();
+    h.type("Martin");
+    saisit("ch_Prenom", QString::fromUtf8("Léa"));
+    h.click(qr("btValider"));
+    ASSERT_EQ(h.need(fin("codeQR"))->look(), 2);
+    const QString modele = ecran->finExo()->texte();
+    ASSERT_TRUE(modele.contains(";MARTIN;"));
+    auto texteAvec = [&](int n) { return QString(modele).replace(";MARTIN;", ";" + QString(n, 'A') + ";"); };
+    auto version = [&](int n) {
+        const QrCode c = encodeQr(texteAvec(n));
+        return c.ok ? (c.size - 17) / 4 : 41;
+    };
+    h.click(qr("btModifier"));
+    QString nomGarde = QStringLiteral("MARTIN");
+    int n = 3;
+    // The report's text with the shortest names already needs a few versions' room.
+    const int premiere = version(n);
+    EXPECT_LE(premiere, 4);
+    for (int v = premiere; v <= 40; ++v) {
+        SCOPED_TRACE(testing::Message() << "version " << v);
+        // The longest name of this version.
+        int haut = 3000;
+        while (n + 1 < haut) {
+            const int milieu = (n + haut) / 2;
+            (version(milieu) <= v ? n : haut) = milieu;
+        }
+        ASSERT_EQ(version(n), v);
+        const QString nom(n, 'A');
+        champ("ch_Nom")->setText(nom);
+        h.click(qr("btValider"));
+        if (v <= derniereLisible) {
+            ASSERT_EQ(h.need(fin("codeQR"))->look(), 2);
+            EXPECT_EQ(h.text(qr("alerte")), QString());
+            EXPECT_EQ(ecran->finExo()->texte(), texteAvec(n));
+            EXPECT_EQ(litQR(autour(h.shot(), h.need(qr("qrcode"))->bounds(nullptr))), QStringList{texteAvec(n)});
+            nomGarde = nom;
+            h.click(qr("btModifier"));
+        } else {
+            ASSERT_EQ(h.need(fin("codeQR"))->look(), 1);
+            EXPECT_EQ(h.text(qr("alerte")), FenetreQR::MessageTropLong);
+            EXPECT_EQ(champ("ch_Nom")->text(), nom);
+            EXPECT_EQ(champ("ch_Prenom")->text(), QString::fromUtf8("Léa"));
+            EXPECT_EQ(h.app().nom, nomGarde);
+        }
+    }
+}
+
+// The last version readable at each size: 2 pixels a module, the 2-module margin included, in the
+// 270-unit place of the code scaled to the screen (168, 270 and 379 pixels).
+INSTANTIATE_TEST_SUITE_P(TroisEcrans, CodesQRTest,
+                         ::testing::Values(std::pair{QSize(640, 480), 15}, std::pair{QSize(1024, 768), 28},
+                                           std::pair{QSize(1920, 1080), 40}),
+                         [](const auto& info) {
+                             return QStringLiteral("e%1x%2").arg(info.param.first.width()).arg(info.param.first.height()).toStdString();
+                         });
 
 namespace {
 
