@@ -1,6 +1,7 @@
 #include "activities/Bascule.h"
 #include "app/Portee.h"
 #include "app/Requis.h"
+#include "platform/Acces.h"
 
 Bascules::Bascules(Node* page, int nombre, Portee& portee, std::function<void()> apresBascule,
                    const QString& prefixe, Geste geste)
@@ -17,6 +18,10 @@ Bascules::Bascules(Node* page, int nombre, Portee& portee, std::function<void()>
         };
         if (geste == Geste::Pression) portee.pression(b, bascule);
         else portee.clic(b, bascule);
+        // Read out as a check box, ticked on its second look.
+        acces::Description& d = acces::description(b);
+        d.role = acces::Role::CaseACocher;
+        d.coche = [r = Ref<Node>(b)] { return r && r->look() == 2; };
     }
 }
 

@@ -1,13 +1,21 @@
 #include "activities/ChoixMultiple.h"
 #include "app/Portee.h"
 #include "app/Requis.h"
+#include "platform/Acces.h"
 
 ChoixMultiple::ChoixMultiple(Node* clip, int nbChoix, Portee& portee, std::function<void(int)> apresChoix)
     : clip_(clip), nbChoix_(nbChoix), apresChoix_(std::move(apresChoix)) {
     if (!clip) return;
     clip->setLook(1);
-    for (int c = 1; c <= nbChoix; ++c)
-        portee.clic(requiertEnfant(clip, QStringLiteral("bt%1").arg(c)), [this, c] { chooseRep(c); });
+    for (int c = 1; c <= nbChoix; ++c) {
+        Node* bt = requiertEnfant(clip, QStringLiteral("bt%1").arg(c));
+        portee.clic(bt, [this, c] { chooseRep(c); });
+        // Read out as radio buttons, the picked one checked.
+        if (!bt) continue;
+        acces::Description& d = acces::description(bt);
+        d.role = acces::Role::BoutonRadio;
+        d.coche = [r = Ref<Node>(clip), c] { return r && r->look() == c + 1; };
+    }
 }
 
 void ChoixMultiple::chooseRep(int c) {

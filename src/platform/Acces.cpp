@@ -326,6 +326,19 @@ std::vector<Element> enfantsDe(const Stage& stage, Node* n) {
     for (size_t i = 0; i < v.size(); ++i) place.insert(v[i].noeud.get(), i);
     std::vector<Element> tries;
     for (Node* x : noeuds) tries.push_back(std::move(v[place.value(x)]));
+    // A text that a hit zone over it already reads out (a pill's label) is not read twice.
+    std::vector<bool> lu(tries.size(), false);
+    for (size_t i = 0; i < tries.size(); ++i) {
+        const Element& t = tries[i];
+        if (t.role != Role::Texte || !t.noeud) continue;
+        const QPointF c = boite(t.noeud.get()).center();
+        for (const Element& e : tries)
+            if (&e != &t && estControle(e.role) && e.nom == t.nom && e.noeud && boite(e.noeud.get()).contains(c)) lu[i] = true;
+    }
+    std::vector<Element> gardes;
+    for (size_t i = 0; i < tries.size(); ++i)
+        if (!lu[i]) gardes.push_back(std::move(tries[i]));
+    tries = std::move(gardes);
     // Siblings that would read the same are told apart by their rank.
     QHash<QString, int> vus;
     for (auto& e : tries) vus[e.nom] += 1;

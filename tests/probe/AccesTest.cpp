@@ -5,6 +5,7 @@
 #include "app/NumerosEcrans.h"
 #include "platform/Acces.h"
 #include "platform/AccesQt.h"
+#include "platform/Navigation.h"
 #include "platform/Node.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -179,6 +180,57 @@ TEST(Acces, EveryScreenReadsOutItsControlsByRoleAndFrenchName) {
             }
         }
     }
+}
+
+QAccessibleInterface* cherche(QAccessibleInterface* i, const QString& nom) {
+    for (int k = 0; k < i->childCount(); ++k) {
+        QAccessibleInterface* c = i->child(k);
+        if (c->text(QAccessible::Name) == nom) return c;
+        if (QAccessibleInterface* t = cherche(c, nom)) return t;
+    }
+    return nullptr;
+}
+
+TEST(Acces, FocusIsReadOutAndChoicesSayWhetherTheyArePicked) {
+    Harness h(1280, 1024, 3);
+    h.start();
+    h.advance(0.5);
+    AccesScene acces(h.stage());
+    h.key(Key::Tab);
+    ASSERT_NE(h.stage().navigation().focus(), nullptr);
+    QAccessibleInterface* focus = cherche(acces.racine(), acces::nom(h.stage().navigation().focus()));
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->state().focused);
+
+    // Activity 1: a row's two answers are radio buttons; the one pressed is checked.
+    h.app().afficheEcran(ecran::Activite1);
+    h.advance(0.5);
+    QAccessibleInterface* ligne = cherche(acces.racine(), QStringLiteral("Affirmation 1"));
+    ASSERT_NE(ligne, nullptr);
+    QAccessibleInterface* vrai = cherche(ligne, QStringLiteral("Vrai"));
+    QAccessibleInterface* faux = cherche(ligne, QStringLiteral("Faux"));
+    ASSERT_TRUE(vrai && faux);
+    EXPECT_EQ(vrai->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(vrai->state().checkable);
+    EXPECT_FALSE(vrai->state().checked);
+    faux->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(faux->state().checked);
+    EXPECT_FALSE(vrai->state().checked);
+    EXPECT_EQ(h.look("activite/r1"), 3);
+    // The figure reads out its measures.
+    QAccessibleInterface* figure = cherche(acces.racine(), QStringLiteral("Figure"));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->role(), QAccessible::Graphic);
+    EXPECT_EQ(figure->text(QAccessible::Value),
+              QStringLiteral("angle BÂC : 28,8 degrés ; AB = 4 ; AC = 4,565 ; AD = 2 ; AE = 2,283"));
+    QAccessibleInterface* c = cherche(figure, QStringLiteral("point C"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->role(), QAccessible::Slider);
+    c->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(h.text("activite/triangle/langle"), "28,8°") << "right: C moves up and down only";
+    h.stage().navigation().setFocus(h.need("activite/triangle/ptC"));
+    h.key(Key::Up);
+    EXPECT_EQ(h.text("activite/triangle/langle"), "30°");
 }
 
 } // namespace
