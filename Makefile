@@ -3,13 +3,13 @@
 # Both first install the Debian packages that are missing: as root, or through `sudo -n`, which never
 # prompts and fails when a password would be needed.
 
-PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libxkbcommon-dev libxcb1-dev \
+PACKAGES := cmake make g++ pkg-config clang-format qt6-base-dev qt6-svg-dev libxkbcommon-dev libxcb1-dev \
             libqrencode-dev fonts-crosextra-carlito libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES := libzbar-dev xvfb xdotool x11-utils imagemagick python3 dpkg-dev desktop-file-utils appstream lintian
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo -n)
 
-.PHONY: run test build deps test-deps clean soak
+.PHONY: run test build deps test-deps clean soak format format-check
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -35,7 +35,14 @@ build: deps
 run: build
 	./build/ortalis
 
-test: test-deps
+# Every C++ file as .clang-format lays it out: `make format` rewrites them, `make test` checks them.
+SOURCES = $(shell find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) | sort)
+format: deps
+	clang-format -i $(SOURCES)
+format-check: deps
+	@clang-format --dry-run -Werror $(SOURCES) || { echo "Some files are not formatted: run make format." >&2; exit 1; }
+
+test: test-deps format-check
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 	cd build && ctest --output-on-failure --timeout 600 -j $(JOBS)

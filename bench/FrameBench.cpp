@@ -62,7 +62,9 @@ double residentMegabytes() {
 
 // The window's backing picture, repainted where the stage changed.
 struct Backing {
-    explicit Backing(Harness& h) : h(h), image(static_cast<int>(h.stage().width()), static_cast<int>(h.stage().height()), QImage::Format_RGB32) {}
+    explicit Backing(Harness& h)
+        : h(h), image(static_cast<int>(h.stage().width()), static_cast<int>(h.stage().height()),
+                      QImage::Format_RGB32) {}
     void frame() {
         QRegion region = DamageTracker::collect(h.stage().root(), image.width(), image.height(), 1.0);
         const bool wasDirty = h.stage().dirty();
@@ -74,7 +76,8 @@ struct Backing {
         if (region.isEmpty()) return;
         if (qEnvironmentVariableIsSet("ORTALIS_BENCH_REGIONS")) {
             const QRect b = region.boundingRect();
-            std::fprintf(stderr, "region %d rects, bounds %d,%d %dx%d\n", region.rectCount(), b.x(), b.y(), b.width(), b.height());
+            std::fprintf(stderr, "region %d rects, bounds %d,%d %dx%d\n", region.rectCount(), b.x(), b.y(),
+                         b.width(), b.height());
         }
         QPainter p(&image);
         paintRegion(h.stage().root(), p, region, 0xFFFFFF);
@@ -143,7 +146,9 @@ void runAnimation(benchmark::State& state, const Animation& a) {
     state.counters["frames_painted"] = static_cast<double>(painted) / iterations;
 }
 
-QPointF centreOf(Harness& h, const char* path) { return h.centre(QString::fromLatin1(path)); }
+QPointF centreOf(Harness& h, const char* path) {
+    return h.centre(QString::fromLatin1(path));
+}
 
 void BM_DragActivity1(benchmark::State& state) {
     static QPointF from;
@@ -199,7 +204,13 @@ void BM_CardGlow(benchmark::State& state) {
                          nullptr, 40});
 }
 
-#define SIZES ->Args({1024, 768})->Args({1920, 1080})->Args({3840, 2160})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond)
+#define SIZES                                                                                                \
+    ->Args({1024, 768})                                                                                      \
+        ->Args({1920, 1080})                                                                                 \
+        ->Args({3840, 2160})                                                                                 \
+        ->UseManualTime()                                                                                    \
+        ->Iterations(3)                                                                                      \
+        ->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_DragActivity1) SIZES;
 BENCHMARK(BM_MenuPopIn) SIZES;
 BENCHMARK(BM_OtherAppsPanel) SIZES;

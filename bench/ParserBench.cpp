@@ -8,14 +8,16 @@ const QString line = QStringLiteral("racine(3²+4²)×cos(60)");
 
 void compileLine(benchmark::State& state) {
     MathParser parser;
-    for (auto _ : state) benchmark::DoNotOptimize(parser.doCompile(line));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parser.doCompile(line));
 }
 BENCHMARK(compileLine);
 
 void evaluateLine(benchmark::State& state) {
     MathParser parser;
     const CompiledObject compiled = parser.doCompile(line);
-    for (auto _ : state) benchmark::DoNotOptimize(parser.doEval(compiled.PolishArray));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parser.doEval(compiled.PolishArray));
 }
 BENCHMARK(evaluateLine);
 
@@ -33,7 +35,8 @@ BENCHMARK(computeLine);
 void compileLongLine(benchmark::State& state) {
     const QString longLine = QStringLiteral("acos(racine(3²+4²)÷(2,5×4)-1+2×3÷4^2^1)");
     MathParser parser;
-    for (auto _ : state) benchmark::DoNotOptimize(parser.doCompile(longLine));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parser.doCompile(longLine));
 }
 BENCHMARK(compileLongLine);
 

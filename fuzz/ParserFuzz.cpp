@@ -21,10 +21,17 @@ void require(bool condition) {
 
 // The pieces a pupil can type, plus a few that no key types.
 const char* const pieces[] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", ",", "(", ")", "+", "-", "*", "/", "^",
-    "×", "÷", "²", "racine(", "cos(", "sin(", "tan(", "acos(", "asin(", "atan(", "ln(", "sqrt(", "abs(",
-    "ceil(", "floor(", "round(", "max(", "min(", "plus(", "pow(", "pi", "e", "x", "Angle", " ", "\n", "&",
-    "é", "E", "Infinity", "000000000000000000000000000000", "---", "))", "((",
+    "0",     "1",     "2",       "3",        "4",
+    "5",     "6",     "7",       "8",        "9",
+    ".",     ",",     "(",       ")",        "+",
+    "-",     "*",     "/",       "^",        "×",
+    "÷",     "²",     "racine(", "cos(",     "sin(",
+    "tan(",  "acos(", "asin(",   "atan(",    "ln(",
+    "sqrt(", "abs(",  "ceil(",   "floor(",   "round(",
+    "max(",  "min(",  "plus(",   "pow(",     "pi",
+    "e",     "x",     "Angle",   " ",        "\n",
+    "&",     "é",     "E",       "Infinity", "000000000000000000000000000000",
+    "---",   "))",    "((",
 };
 constexpr size_t pieceCount = sizeof pieces / sizeof pieces[0];
 
@@ -44,11 +51,14 @@ void checkCompiled(MathParser& parser, const CompiledObject& c) {
     }
     require(c.errorMes.isEmpty());
     for (const PolishPair& pair : c.PolishArray) {
-        if (pair.tag == u"f1") require(MathParser::f1Array.contains(pair.name));
-        else if (pair.tag == u"f2") require(MathParser::f2Array.contains(pair.name));
+        if (pair.tag == u"f1")
+            require(MathParser::f1Array.contains(pair.name));
+        else if (pair.tag == u"f2")
+            require(MathParser::f2Array.contains(pair.name));
         else if (pair.tag == u"v")
             require(parser.aVarNames.contains(pair.name) || pair.name == u"pi" || pair.name == u"e");
-        else require(pair.tag == u"n" && !std::isnan(pair.number));
+        else
+            require(pair.tag == u"n" && !std::isnan(pair.number));
     }
     if (!c.PolishArray.empty()) {
         MathParser trial;
@@ -76,7 +86,8 @@ void checkSteps(const QString& raw) {
     parser.checkToks(t);
     QString s = parser.conCaret(t);
     s = parser.conUnary(s);
-    for (const QChar op : {QChar('/'), QChar('*'), QChar('-'), QChar('+'), QChar('^')}) s = parser.conOper(s, op);
+    for (const QChar op : {QChar('/'), QChar('*'), QChar('-'), QChar('+'), QChar('^')})
+        s = parser.conOper(s, op);
     const std::vector<PolishPair> program = parser.makeStack(s);
     (void)parser.doEval(program);
 }
@@ -98,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] & 1) {
         text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     } else {
-        for (size_t i = 1; i < size; ++i) text += QString::fromUtf8(pieces[data[i] % pieceCount]);
+        for (size_t i = 1; i < size; ++i)
+            text += QString::fromUtf8(pieces[data[i] % pieceCount]);
     }
 
     // One parser for every input, as the calculator reuses none but a parser may compile many texts.

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
     const QStringList args = [&] {
         QStringList a;
-        for (int i = 0; i < argc; ++i) a << QString::fromLocal8Bit(argv[i]);
+        for (int i = 0; i < argc; ++i)
+            a << QString::fromLocal8Bit(argv[i]);
         return a;
     }();
     if (args.size() < 5) {

@@ -18,7 +18,8 @@
 int main(int argc, char** argv) {
     // Help, version and a wrong command line are answered before anything needs a display.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     const options::Analyse ligne = options::analyse(arguments);
     if (ligne.issue != options::Analyse::Issue::Lancer) return options::repond(ligne);
     const options::Lancement& lancement = ligne.lancement;
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     // The size is measured once, here; the stage never follows later changes.
     const bool fullScreen = options::pleinEcran(lancement, Appli::pleinEcranInteractif());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = fullScreen && screen          ? screen->size()
+    const QSize size = fullScreen && screen         ? screen->size()
                        : lancement.taille.isValid() ? lancement.taille
                                                     : initialWindowSize();
 
@@ -50,9 +51,14 @@ int main(int argc, char** argv) {
     if (!lancement.controle) return runStageWindow(stage, fullScreen, {}, prepare);
     // The start-up check: fails unless the first frame shows the menu on a window of the stage's size.
     bool auMenu = false;
-    const int code = runStageWindow(stage, fullScreen, [&](QSize fenetre, bool plein) {
-        std::fputs(options::rapportControle(app.ecranCourant(), fenetre, size, plein).toUtf8().constData(), stdout);
-        auMenu = app.ecranCourant() == 2 && fenetre == size;
-    }, prepare);
+    const int code = runStageWindow(
+        stage, fullScreen,
+        [&](QSize fenetre, bool plein) {
+            std::fputs(
+                options::rapportControle(app.ecranCourant(), fenetre, size, plein).toUtf8().constData(),
+                stdout);
+            auMenu = app.ecranCourant() == 2 && fenetre == size;
+        },
+        prepare);
     return code != 0 ? code : auMenu ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 #include "platform/System.h"
 #include "probe/Harness.h"
 #include "probe/Scenario.h"
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -56,11 +56,13 @@ int main(int argc, char** argv) {
     // The arguments as given: Qt takes its own options (-platform, -reverse…) out of argv, and an
     // expression such as "-reverse" must reach the compiler untouched.
     QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     // Run without a desktop session: a private runtime folder keeps Qt from warning about its absence.
     QTemporaryDir runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtime.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
     int qtArgc = 1;
@@ -116,7 +118,8 @@ int main(int argc, char** argv) {
         QStringList manquantes;
         sys::setMissingPartHook([&manquantes](const QString& path) { manquantes << path; });
         const int rc = sc.runFile(target);
-        for (const QString& m : manquantes) err << "Partie manquante : " << m << "\n";
+        for (const QString& m : manquantes)
+            err << "Partie manquante : " << m << "\n";
         return rc != 0 ? rc : (manquantes.isEmpty() ? 0 : 1);
     }
 

@@ -19,7 +19,8 @@ const std::vector<int> Activite1::reponsesQ4{F, F, F};
 Activite1::Activite1(Appli& app) : EcranActivite(app, LigneErreur::CompteLesErreurs) {
     arrayRepVF.assign(5, 0);
     question_courante = 1;
-    definitSuites({{1, [this] { goVersAP1Q2(); }}, {2, [this] { goVersAP1Q3(); }}, {4, [this] { goVersAP1Bilan(); }}});
+    definitSuites(
+        {{1, [this] { goVersAP1Q2(); }}, {2, [this] { goVersAP1Q3(); }}, {4, [this] { goVersAP1Bilan(); }}});
     chargeAP01();
 }
 
@@ -48,16 +49,27 @@ void Activite1::chargeAP01() {
 
 /*---- True-or-false rows ----*/
 
-void Activite1::selectV(int i) { lignes_->selectV(i); }
+void Activite1::selectV(int i) {
+    lignes_->selectV(i);
+}
 
-void Activite1::selectF(int i) { lignes_->selectF(i); }
+void Activite1::selectF(int i) {
+    lignes_->selectF(i);
+}
 
 void Activite1::apresChoix() {
     switch (question_courante) {
-    case 1: checkAP1Q1(); break;
-    case 2: checkAP1Q2(); break;
-    case 4: checkAP1Q4(); break;
-    default: break;
+    case 1:
+        checkAP1Q1();
+        break;
+    case 2:
+        checkAP1Q2();
+        break;
+    case 4:
+        checkAP1Q4();
+        break;
+    default:
+        break;
     }
 }
 
@@ -75,11 +87,17 @@ void Activite1::checkAP1Q4() {
 
 /*---- Judgement ----*/
 
-void Activite1::valideAP1Q1() { bilan(lignes_->nombreErreurs(reponsesQ1), 1); }
+void Activite1::valideAP1Q1() {
+    bilan(lignes_->nombreErreurs(reponsesQ1), 1);
+}
 
-void Activite1::valideAP1Q2() { bilan(lignes_->nombreErreurs(reponsesQ2), 2); }
+void Activite1::valideAP1Q2() {
+    bilan(lignes_->nombreErreurs(reponsesQ2), 2);
+}
 
-void Activite1::valideAP1Q4() { bilan(lignes_->nombreErreurs(reponsesQ4), 4); }
+void Activite1::valideAP1Q4() {
+    bilan(lignes_->nombreErreurs(reponsesQ4), 4);
+}
 
 /*---- Pages ----*/
 
@@ -122,7 +140,8 @@ void Activite1::montreAjout(bool visible) {
     if (!btAjout_) return;
     btAjout_->setVisible(visible);
     if (visible)
-        ajout_ = btAjout_->on(PointerType::Click, [this](const PointerEvent&) { ajouterValeurDansTableau(); });
+        ajout_ =
+            btAjout_->on(PointerType::Click, [this](const PointerEvent&) { ajouterValeurDansTableau(); });
     else
         ajout_.reset();
 }
@@ -154,7 +173,8 @@ void Activite1::ajouterValeurDansTableau() {
     const int cellule = geometrieCosinus::caseTableau(angleDegre);
     if (cellule == 0) return;
     const auto& tableau = geometrieCosinus::tableauCosinus();
-    if (auto* v = requis<TextField>(QStringLiteral("val%1").arg(cellule))) v->setText(tableau[cellule - 1].cosinus);
+    if (auto* v = requis<TextField>(QStringLiteral("val%1").arg(cellule)))
+        v->setText(tableau[cellule - 1].cosinus);
     for (size_t i = 0; i < tableau.size(); ++i) {
         auto* v = requis<TextField>(QStringLiteral("val%1").arg(i + 1));
         if (!v || v->text() != tableau[i].cosinus) return;

@@ -33,7 +33,9 @@ Activite2::Activite2(Appli& app) : EcranActivite(app, LigneErreur::EssaieEncore)
     chargeAP02();
 }
 
-Activite2::~Activite2() { libere(); }
+Activite2::~Activite2() {
+    libere();
+}
 
 void Activite2::libere() {
     // The scopes end first, so that no handler of the questions outlives them; the slots then stop a

@@ -58,7 +58,8 @@ void Activite3::goVersAP3Q1() {
     figure2_->activePressionC();
     // A ratio is chosen (or unchosen) as soon as its button is pressed.
     boutons_ = std::make_unique<Bascules>(
-        p2, NbRapports, pagePortee(), [this] { selectAP3Q1(); }, QStringLiteral("bt0"), Bascules::Geste::Pression);
+        p2, NbRapports, pagePortee(), [this] { selectAP3Q1(); }, QStringLiteral("bt0"),
+        Bascules::Geste::Pression);
 }
 
 void Activite3::selectAP3Q1() {

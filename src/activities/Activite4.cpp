@@ -19,7 +19,9 @@ Activite4::Activite4(Appli& app) : ActiviteGuidee(app, LigneErreur::EssaieEncore
     chargeAP04();
 }
 
-Activite4::~Activite4() { bascules_.reset(); }
+Activite4::~Activite4() {
+    bascules_.reset();
+}
 
 void Activite4::libere() {
     bascules_.reset();
@@ -53,7 +55,9 @@ void Activite4::goVersAP4Q2() {
     questionChoix(QStringLiteral("q2/question2"), 3, [this] { valideAP4Q2(); });
 }
 
-void Activite4::valideAP4Q2() { valideChoix(choixJusteQ2, 2); }
+void Activite4::valideAP4Q2() {
+    valideChoix(choixJusteQ2, 2);
+}
 
 void Activite4::goVersAP4Q3() {
     allerPage(4);

@@ -23,7 +23,9 @@ void Activite5::goVersAP5Q2() {
     questionChoix(QStringLiteral("q2/question2"), 3, [this] { valideAP5Q2(); });
 }
 
-void Activite5::valideAP5Q2() { valideChoix(choixJusteQ2, 2); }
+void Activite5::valideAP5Q2() {
+    valideChoix(choixJusteQ2, 2);
+}
 
 void Activite5::goVersAP5Q3() {
     allerPage(3);
@@ -35,7 +37,9 @@ void Activite5::goVersAP5Q4() {
     questionChoix(QStringLiteral("q4/question2"), 3, [this] { valideAP5Q4(); });
 }
 
-void Activite5::valideAP5Q4() { valideChoix(choixJusteQ4, 4); }
+void Activite5::valideAP5Q4() {
+    valideChoix(choixJusteQ4, 4);
+}
 
 void Activite5::goVersAP5Q5() {
     allerPage(5);
@@ -47,7 +51,9 @@ void Activite5::goVersAP5Q6() {
     questionChoix(QStringLiteral("q6/question2"), 3, [this] { valideAP5Q6(); });
 }
 
-void Activite5::valideAP5Q6() { valideChoix(choixJusteQ6, 6); }
+void Activite5::valideAP5Q6() {
+    valideChoix(choixJusteQ6, 6);
+}
 
 void Activite5::goVersAP5Q7() {
     finQuestion();

@@ -1,6 +1,8 @@
 #include "activities/ActiviteGuidee.h"
 
-ActiviteGuidee::~ActiviteGuidee() { finQuestion(); }
+ActiviteGuidee::~ActiviteGuidee() {
+    finQuestion();
+}
 
 void ActiviteGuidee::libere() {
     finQuestion();
@@ -13,17 +15,20 @@ void ActiviteGuidee::finQuestion() {
     choix_.reset();
 }
 
-void ActiviteGuidee::questionEtiquettes(const QString& conteneur, DescriptionCibles description, int codeSuite) {
+void ActiviteGuidee::questionEtiquettes(const QString& conteneur, DescriptionCibles description,
+                                        int codeSuite) {
     finQuestion();
-    etiquettes_ = std::make_unique<EtiquettesCibles>(requis(conteneur), valider().noeud(), std::move(description),
-                                                     [this, codeSuite](int erreurs) { bilan(erreurs, codeSuite); });
+    etiquettes_ =
+        std::make_unique<EtiquettesCibles>(requis(conteneur), valider().noeud(), std::move(description),
+                                           [this, codeSuite](int erreurs) { bilan(erreurs, codeSuite); });
 }
 
 void ActiviteGuidee::questionChoix(const QString& chemin, int nbChoix, std::function<void()> jugement) {
     finQuestion();
     valider().desactive();
-    choix_ = std::make_unique<ChoixMultiple>(requis(chemin), nbChoix, pagePortee(),
-                                             [this, jugement = std::move(jugement)](int) { valider().active(jugement); });
+    choix_ = std::make_unique<ChoixMultiple>(
+        requis(chemin), nbChoix, pagePortee(),
+        [this, jugement = std::move(jugement)](int) { valider().active(jugement); });
 }
 
 void ActiviteGuidee::valideChoix(int juste, int codeSuite) {

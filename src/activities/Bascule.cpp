@@ -16,8 +16,10 @@ Bascules::Bascules(Node* page, int nombre, Portee& portee, std::function<void()>
         auto bascule = [this, i] {
             if (!geles_[i - 1]) basculeSwipe(bascules_[i - 1].get());
         };
-        if (geste == Geste::Pression) portee.pression(b, bascule);
-        else portee.clic(b, bascule);
+        if (geste == Geste::Pression)
+            portee.pression(b, bascule);
+        else
+            portee.clic(b, bascule);
         // Read out as a check box, ticked on its second look.
         acces::Description& d = acces::description(b);
         d.role = acces::Role::CaseACocher;

@@ -3,7 +3,9 @@
 
 EcranActivite::EcranActivite(Appli& app, LigneErreur styleErreur) : app_(app), styleErreur_(styleErreur) {}
 
-EcranActivite::~EcranActivite() { libere(); }
+EcranActivite::~EcranActivite() {
+    libere();
+}
 
 void EcranActivite::libere() {
     pagePortee_.ferme();
@@ -13,8 +15,10 @@ void EcranActivite::libere() {
 
 Node* EcranActivite::charge(std::unique_ptr<Node> fondEcran, std::unique_ptr<Node> pageDessinee,
                             const QString& champ) {
-    if (fondEcran) fond_ = Ref<Node>(app_.chargeFond(std::move(fondEcran)));
-    else fond_ = Ref<Node>(app_.fond());
+    if (fondEcran)
+        fond_ = Ref<Node>(app_.chargeFond(std::move(fondEcran)));
+    else
+        fond_ = Ref<Node>(app_.fond());
     activite_ = Ref<Node>(app_.chargeContenu(std::move(pageDessinee), champ));
     Node* p = activite_.get();
     if (!p) return nullptr;

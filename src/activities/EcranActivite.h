@@ -1,10 +1,10 @@
 #pragma once
 #include "app/BilanQuestion.h"
-#include "tools/BoutonValider.h"
 #include "app/Ecran.h"
 #include "app/Portee.h"
 #include "app/Requis.h"
 #include "platform/Node.h"
+#include "tools/BoutonValider.h"
 #include <QString>
 #include <memory>
 
@@ -55,7 +55,9 @@ class EcranActivite : public Ecran {
     virtual void quitter();
 
     // A required part of the page by its path (reported by name when missing).
-    template <class T = Node> T* requis(const QString& chemin) const { return requiert<T>(activite(), chemin); }
+    template <class T = Node> T* requis(const QString& chemin) const {
+        return requiert<T>(activite(), chemin);
+    }
 
     Appli& app_;
 

@@ -16,11 +16,15 @@ Appli::~Appli() {
     retireNoeudsEcran(GardeFond::Non);
 }
 
-Node* Appli::scene() { return stage_.root(); }
+Node* Appli::scene() {
+    return stage_.root();
+}
 
 /*---- Start-up ----*/
 
-bool Appli::pleinEcranInteractif() { return sys::osName().contains(QStringLiteral("Windows")); }
+bool Appli::pleinEcranInteractif() {
+    return sys::osName().contains(QStringLiteral("Windows"));
+}
 
 void Appli::demarrage() {
     ecranCourant_ = 1;
@@ -42,11 +46,17 @@ void Appli::demarrage() {
 
 /*---- Screens ----*/
 
-bool Appli::ecranExiste(int n) { return ecran::decrit(n).has_value(); }
+bool Appli::ecranExiste(int n) {
+    return ecran::decrit(n).has_value();
+}
 
-void Appli::afficheEcran(int n) { changeEcran(n, GardeFond::Non); }
+void Appli::afficheEcran(int n) {
+    changeEcran(n, GardeFond::Non);
+}
 
-void Appli::afficheEcranGardantFond(int n) { changeEcran(n, GardeFond::Oui); }
+void Appli::afficheEcranGardantFond(int n) {
+    changeEcran(n, GardeFond::Oui);
+}
 
 void Appli::changeEcran(int n, GardeFond garde) {
     if (n == ecran::Demarrage || !ecranExiste(n)) return;
@@ -79,7 +89,8 @@ void Appli::retireNoeudsEcran(GardeFond garde) {
     Node* root = stage_.root();
     Node* fondGarde = garde == GardeFond::Oui ? fond_.get() : nullptr;
     auto estCalque = [this](Node* n) {
-        return std::any_of(calques_.begin(), calques_.end(), [n](const Ref<Node>& r) { return r.get() == n; });
+        return std::any_of(calques_.begin(), calques_.end(),
+                           [n](const Ref<Node>& r) { return r.get() == n; });
     };
     for (int i = root->numChildren() - 1; i >= 0; --i) {
         if (i >= root->numChildren()) continue;
@@ -143,7 +154,9 @@ void Appli::quitterExEnCours(std::function<void()> avantDeQuitter) {
     fenetres_->quitterExEnCours(std::move(avantDeQuitter));
 }
 
-void Appli::afficheBilanExo(int codeReponse) { fenetres_->afficheBilanExo(codeReponse); }
+void Appli::afficheBilanExo(int codeReponse) {
+    fenetres_->afficheBilanExo(codeReponse);
+}
 
 void Appli::afficheBilanQuestion(int numErreur, int codeSuite, SuitesBilan suites) {
     afficheBilanQuestionAvec(LigneErreur::CompteLesErreurs, numErreur, codeSuite, std::move(suites));
@@ -168,6 +181,10 @@ void Appli::afficheBilanQuestionAvec(LigneErreur style, int numErreur, int codeS
     fenetres_->afficheBilanQuestion(style, numErreur, codeSuite, std::move(suites));
 }
 
-Node* Appli::addFondTrans() { return panneaux_->addFondTrans(); }
+Node* Appli::addFondTrans() {
+    return panneaux_->addFondTrans();
+}
 
-bool Appli::fenetreOuverte() const { return fenetres_->ouverte(); }
+bool Appli::fenetreOuverte() const {
+    return fenetres_->ouverte();
+}

@@ -23,7 +23,7 @@ class Panneaux;
 // destroys the old screen object at the next safe point. So a screen's quit handler may simply call
 // `app.retourMenu()`.
 class Appli {
-public:
+  public:
     explicit Appli(Stage& stage);
     ~Appli();
     Appli(const Appli&) = delete;
@@ -113,7 +113,7 @@ public:
     // Adds a node above everything (covers, windows, panels).
     Node* ajouteCalque(std::unique_ptr<Node> n);
 
-private:
+  private:
     enum class GardeFond { Non, Oui };
     void changeEcran(int n, GardeFond garde);
     void retireNoeudsEcran(GardeFond garde);

@@ -1,6 +1,6 @@
 #include "app/EcranMenu.h"
-#include "app/NumerosEcrans.h"
 #include "app/Appli.h"
+#include "app/NumerosEcrans.h"
 #include "app/Panneaux.h"
 #include "art/Fonds.h"
 #include "art/Menu01.h"
@@ -12,7 +12,9 @@ namespace {
 // Look of `indicateur` on tp1 to tp6.
 constexpr int LookIndicateur[6] = {2, 3, 3, 2, 1, 1};
 
-Tween& anime(Node* n) { return Stage::current().tween(n).duration(EcranMenu::DureePression); }
+Tween& anime(Node* n) {
+    return Stage::current().tween(n).duration(EcranMenu::DureePression);
+}
 
 } // namespace
 
@@ -22,14 +24,18 @@ EcranMenu::EcranMenu(Appli& app) : app_(app) {
     addMenu();
 }
 
-EcranMenu::~EcranMenu() { connexions_.clear(); }
+EcranMenu::~EcranMenu() {
+    connexions_.clear();
+}
 
 int EcranMenu::numeroEntree(const QString& nom, int position) {
     if (position < 0 || position >= nom.size() || !nom.at(position).isDigit()) return 0;
     return nom.at(position).digitValue();
 }
 
-int EcranMenu::ecranDeLEntree(const QString& nom) { return ecran::ecranDeLEntree(nom); }
+int EcranMenu::ecranDeLEntree(const QString& nom) {
+    return ecran::ecranDeLEntree(nom);
+}
 
 /*---- Building ----*/
 
@@ -152,7 +158,8 @@ void EcranMenu::te_out(Node* e) {
 
 void EcranMenu::tp_over(Node* e) {
     if (Node* f = e->child(QStringLiteral("fond"))) anime(f).tint(TonPression);
-    if (Node* i = e->child(QStringLiteral("icone"))) anime(i).to(Prop::ScaleX, 2).to(Prop::ScaleY, 2).to(Prop::Y, 0);
+    if (Node* i = e->child(QStringLiteral("icone")))
+        anime(i).to(Prop::ScaleX, 2).to(Prop::ScaleY, 2).to(Prop::Y, 0);
     if (Node* t = e->child(QStringLiteral("texte"))) anime(t).to(Prop::Alpha, 0);
     if (Node* d = e->child(QStringLiteral("indicateur"))) anime(d).to(Prop::Alpha, 0);
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "tools/Possede.h"
 #include "app/Ecran.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
+#include "tools/Possede.h"
 #include <vector>
 
 class Appli;
@@ -12,10 +12,11 @@ class Appli;
 // resting look when the pointer leaves it, and opens its screen when clicked. Built afresh on every
 // entry into screen 2, so every entry starts in its resting look.
 class EcranMenu : public Ecran {
-public:
+  public:
     // Tones of the press feedback.
-    static constexpr Color TonPression = 0x454E5D;     // fond of the pressed exercise, problem, going-further entry
-    static constexpr Color TonPressionAP = 0xB0C5E5;   // fond of the pressed activity entry
+    static constexpr Color TonPression =
+        0x454E5D; // fond of the pressed exercise, problem, going-further entry
+    static constexpr Color TonPressionAP = 0xB0C5E5;     // fond of the pressed activity entry
     static constexpr Color TonCerclePression = 0x454E5D; // cercle of the pressed activity entry
     static constexpr double DureePression = 0.4;
     static constexpr double YIconeRepos = -20.25;
@@ -51,7 +52,7 @@ public:
     // 0 when there is no digit there.
     static int numeroEntree(const QString& nom, int position);
 
-private:
+  private:
     Appli& app_;
     Possede<Node> titre_, menu_;
     std::vector<Connection> connexions_;

@@ -5,8 +5,9 @@
 
 using namespace art::couleur;
 
-EcranProvisoire::EcranProvisoire(Appli& app, const QString& champ, const QString& surtitre, const QString& titre,
-                                 std::function<std::unique_ptr<Node>()> fond, Sortie sortie)
+EcranProvisoire::EcranProvisoire(Appli& app, const QString& champ, const QString& surtitre,
+                                 const QString& titre, std::function<std::unique_ptr<Node>()> fond,
+                                 Sortie sortie)
     : app_(app) {
     if (fond || !app.fond()) app.chargeFond(fond ? fond() : art::fond(QStringLiteral("fond"), Bleu));
 

@@ -11,7 +11,7 @@ class Node;
 // A screen still to be built: its background, a card naming the screen, and a working quit button
 // (through the quit confirmation on the exercise screens, straight back to the menu elsewhere).
 class EcranProvisoire : public Ecran {
-public:
+  public:
     enum class Sortie { Directe, Confirmee };
 
     // `fond` builds the screen's background; null keeps the background already shown (screen 9).
@@ -19,7 +19,7 @@ public:
                     std::function<std::unique_ptr<Node>()> fond, Sortie sortie);
     ~EcranProvisoire() override;
 
-private:
+  private:
     Appli& app_;
     Connection quitter_;
 };

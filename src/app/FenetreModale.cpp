@@ -1,6 +1,6 @@
 #include "app/FenetreModale.h"
-#include "app/Appli.h"
 #include "app/Apparition.h"
+#include "app/Appli.h"
 #include "platform/Stage.h"
 
 FenetreModale::FenetreModale(Appli& app, std::unique_ptr<Node> fenetre, double hauteur, double alphaDepart,

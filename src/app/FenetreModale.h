@@ -1,7 +1,7 @@
 #pragma once
-#include "tools/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
+#include "tools/Possede.h"
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,7 +15,7 @@ class Appli;
 // The pop-out fades the cover and shrinks the window to a quarter in 0.3 s; then both are removed
 // and the closing action runs.
 class FenetreModale {
-public:
+  public:
     static constexpr double Duree = 0.3;
     static constexpr Color CouleurCache = 0x7E8DA4;
     static constexpr double OpaciteCache = 0.65;
@@ -48,7 +48,7 @@ public:
     // destroy this object.
     void ferme(std::function<void()> fin);
 
-private:
+  private:
     Possede<Node> cache_, fenetre_;
     double largeur_ = 0, hauteur_ = 0;
     Etat etat_ = Etat::Entree;

@@ -12,7 +12,9 @@ FenetresModales::FenetresModales(Appli& app) : app_(app) {}
 
 FenetresModales::~FenetresModales() = default;
 
-Node* FenetresModales::cache() const { return courante_ ? courante_->cache() : nullptr; }
+Node* FenetresModales::cache() const {
+    return courante_ ? courante_->cache() : nullptr;
+}
 
 Node* FenetresModales::fenExit() const {
     Node* f = courante_ ? courante_->fenetre() : nullptr;
@@ -24,9 +26,13 @@ Node* FenetresModales::fenBilanExo() const {
     return f && f->name() == QLatin1String("fenBilanExo") ? f : nullptr;
 }
 
-void FenetresModales::abandonne() { courante_.reset(); }
+void FenetresModales::abandonne() {
+    courante_.reset();
+}
 
-int FenetresModales::pageBilanExo(int codeReponse) { return codeReponse >= 1 && codeReponse <= 3 ? codeReponse : 4; }
+int FenetresModales::pageBilanExo(int codeReponse) {
+    return codeReponse >= 1 && codeReponse <= 3 ? codeReponse : 4;
+}
 
 FenetreModale* FenetresModales::ouvre(std::unique_ptr<Node> fenetre, double hauteur, double alphaDepart,
                                       std::function<void()> quandOuverte) {
@@ -74,7 +80,8 @@ void FenetresModales::afficheBilanExo(int codeReponse) {
 
 /*---- Question feedback window ----*/
 
-void FenetresModales::afficheBilanQuestion(LigneErreur style, int numErreur, int codeSuite, SuitesBilan suites) {
+void FenetresModales::afficheBilanQuestion(LigneErreur style, int numErreur, int codeSuite,
+                                           SuitesBilan suites) {
     if (courante_) return;
     numErreur = std::max(0, numErreur); // a negative count counts as none
     auto fenetre = art::fenBilanQuestion();
@@ -82,7 +89,8 @@ void FenetresModales::afficheBilanQuestion(LigneErreur style, int numErreur, int
         fenetre->setLook(1);
     } else {
         fenetre->setLook(2);
-        if (auto* rep = fenetre->findAs<TextField>(QStringLiteral("rep"))) rep->setText(ligneErreur(style, numErreur));
+        if (auto* rep = fenetre->findAs<TextField>(QStringLiteral("rep")))
+            rep->setText(ligneErreur(style, numErreur));
     }
     std::function<void()> action;
     if (numErreur == 0) {

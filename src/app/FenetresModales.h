@@ -12,7 +12,7 @@ class Node;
 // shown at a time: a request while one is shown is ignored. A window's action runs only after it and
 // its cover are gone, so the action may open the next window or leave the screen.
 class FenetresModales {
-public:
+  public:
     explicit FenetresModales(Appli& app);
     ~FenetresModales();
 
@@ -31,7 +31,7 @@ public:
     // The page of `FenBilanExos` for a result code.
     static int pageBilanExo(int codeReponse);
 
-private:
+  private:
     FenetreModale* ouvre(std::unique_ptr<Node> fenetre, double hauteur, double alphaDepart,
                          std::function<void()> quandOuverte);
     // Pops the window out; `action` runs once it is gone.

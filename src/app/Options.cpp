@@ -11,9 +11,12 @@ namespace {
 
 // French typography: a no-break space before the colon and the semicolon, and inside « ».
 const QString nbsp = QStringLiteral("\u00A0");
-QString cite(const QString& s) { return QStringLiteral("«") + nbsp + s + nbsp + QStringLiteral("»"); }
+QString cite(const QString& s) {
+    return QStringLiteral("«") + nbsp + s + nbsp + QStringLiteral("»");
+}
 
-const QString lienAide = QStringLiteral("Pour la liste des options") + nbsp + QStringLiteral(": ortalis --help\n");
+const QString lienAide =
+    QStringLiteral("Pour la liste des options") + nbsp + QStringLiteral(": ortalis --help\n");
 
 // `texte` cut into lines of at most 80 characters at spaces, each line after the first set in by
 // `retrait` spaces.
@@ -39,12 +42,21 @@ QString coupe(const QString& texte, int debut, int retrait) {
 
 // Qt's own options, taken out of the command line by the application object (with the value of those
 // that have one). They are known here, so that they are not refused, and hidden from the help.
-const QStringList optionsQtAvecValeur = {
-    QStringLiteral("platform"),     QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),       QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("title"),              QStringLiteral("qwindowicon"),
-    QStringLiteral("icon"),         QStringLiteral("session"),            QStringLiteral("display"),
-    QStringLiteral("name"),         QStringLiteral("visual"),             QStringLiteral("qmljsdebugger")};
+const QStringList optionsQtAvecValeur = {QStringLiteral("platform"),
+                                         QStringLiteral("platformpluginpath"),
+                                         QStringLiteral("platformtheme"),
+                                         QStringLiteral("plugin"),
+                                         QStringLiteral("qwindowgeometry"),
+                                         QStringLiteral("geometry"),
+                                         QStringLiteral("qwindowtitle"),
+                                         QStringLiteral("title"),
+                                         QStringLiteral("qwindowicon"),
+                                         QStringLiteral("icon"),
+                                         QStringLiteral("session"),
+                                         QStringLiteral("display"),
+                                         QStringLiteral("name"),
+                                         QStringLiteral("visual"),
+                                         QStringLiteral("qmljsdebugger")};
 const QStringList optionsQtSansValeur = {QStringLiteral("reverse"), QStringLiteral("testability"),
                                          QStringLiteral("nograb"), QStringLiteral("dograb")};
 
@@ -53,15 +65,18 @@ struct Options {
                             QStringLiteral("Affiche cette aide, puis quitte.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Affiche la version d’Ortalis, puis quitte.")};
-    QCommandLineOption fenetre{QStringLiteral("fenetre"),
-                               QStringLiteral("Ouvre Ortalis dans une fenêtre qui occupe l’espace libre de l’écran.")};
-    QCommandLineOption pleinEcran{QStringLiteral("plein-ecran"), QStringLiteral("Ouvre Ortalis en plein écran.")};
-    QCommandLineOption taille{QStringLiteral("taille"),
-                              QStringLiteral("Ouvre une fenêtre de L pixels de large sur H de haut, par exemple "
-                                             "1280x1024\u00A0; chaque côté va de %1 à %2 pixels.")
-                                  .arg(TailleMin)
-                                  .arg(TailleMax),
-                              QStringLiteral("LxH")};
+    QCommandLineOption fenetre{
+        QStringLiteral("fenetre"),
+        QStringLiteral("Ouvre Ortalis dans une fenêtre qui occupe l’espace libre de l’écran.")};
+    QCommandLineOption pleinEcran{QStringLiteral("plein-ecran"),
+                                  QStringLiteral("Ouvre Ortalis en plein écran.")};
+    QCommandLineOption taille{
+        QStringLiteral("taille"),
+        QStringLiteral("Ouvre une fenêtre de L pixels de large sur H de haut, par exemple "
+                       "1280x1024\u00A0; chaque côté va de %1 à %2 pixels.")
+            .arg(TailleMin)
+            .arg(TailleMax),
+        QStringLiteral("LxH")};
     QCommandLineOption controle{QStringLiteral("controle"),
                                 QStringLiteral("Démarre jusqu’au menu, écrit ce qui est affiché, puis quitte "
                                                "(pour vérifier une installation).")};
@@ -69,15 +84,17 @@ struct Options {
 
 // The help, written from the options' own descriptions.
 QString texteAide(const Options& o) {
-    QString t = QStringLiteral("Utilisation") + nbsp + QStringLiteral(": ortalis [options]\n") +
-                coupe(QStringLiteral("La trigonométrie dans le triangle rectangle, en activités, exercices et "
-                                     "problèmes, pour la fin du collège."),
-                      0, 0) +
-                QStringLiteral("\n\nOptions") +
-                nbsp + QStringLiteral(":\n");
-    for (const QCommandLineOption* opt : {&o.aide, &o.version, &o.fenetre, &o.pleinEcran, &o.taille, &o.controle}) {
+    QString t =
+        QStringLiteral("Utilisation") + nbsp + QStringLiteral(": ortalis [options]\n") +
+        coupe(QStringLiteral("La trigonométrie dans le triangle rectangle, en activités, exercices et "
+                             "problèmes, pour la fin du collège."),
+              0, 0) +
+        QStringLiteral("\n\nOptions") + nbsp + QStringLiteral(":\n");
+    for (const QCommandLineOption* opt :
+         {&o.aide, &o.version, &o.fenetre, &o.pleinEcran, &o.taille, &o.controle}) {
         QStringList noms;
-        for (const QString& n : opt->names()) noms << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+        for (const QString& n : opt->names())
+            noms << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
         QString gauche = noms.join(QStringLiteral(", "));
         if (!opt->valueName().isEmpty()) gauche += QLatin1Char(' ') + opt->valueName();
         static constexpr int Retrait = 20;
@@ -85,18 +102,19 @@ QString texteAide(const Options& o) {
              coupe(opt->description(), Retrait, Retrait) + QLatin1Char('\n');
     }
     t += QLatin1Char('\n') +
-         coupe(QStringLiteral("Sans option, Ortalis s’ouvre en plein écran sous Windows et, ailleurs, dans une "
-                              "fenêtre qui occupe l’espace libre de l’écran."),
-               0, 0) +
+         coupe(
+             QStringLiteral("Sans option, Ortalis s’ouvre en plein écran sous Windows et, ailleurs, dans une "
+                            "fenêtre qui occupe l’espace libre de l’écran."),
+             0, 0) +
          QLatin1Char('\n') +
-         coupe(QStringLiteral("Les options de Qt (-platform, -reverse, -qwindowtitle…) restent acceptées."), 0, 0) +
+         coupe(QStringLiteral("Les options de Qt (-platform, -reverse, -qwindowtitle…) restent acceptées."),
+               0, 0) +
          QLatin1Char('\n');
     return t;
 }
 
 QString texteVersion() {
-    return QStringLiteral("Ortalis " ORTALIS_VERSION "\n") +
-           QStringLiteral("Licence") + nbsp +
+    return QStringLiteral("Ortalis " ORTALIS_VERSION "\n") + QStringLiteral("Licence") + nbsp +
            QStringLiteral(": GNU GPL, version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
                           "Ce programme est un logiciel libre, fourni sans aucune garantie.\n");
 }
@@ -116,7 +134,8 @@ QString optionEnCause(const QString& messageQt) {
 }
 
 QString sansTirets(QString nom) {
-    while (nom.startsWith(QLatin1Char('-'))) nom.remove(0, 1);
+    while (nom.startsWith(QLatin1Char('-')))
+        nom.remove(0, 1);
     return nom;
 }
 
@@ -161,21 +180,26 @@ Analyse analyse(const QStringList& arguments) {
         const QStringList inconnues = parser.unknownOptionNames();
         if (!inconnues.isEmpty()) {
             QStringList noms;
-            for (const QString& n : inconnues) noms << avecTirets(n);
-            return erreur((noms.size() == 1 ? QStringLiteral("Option inconnue") : QStringLiteral("Options inconnues")) +
-                          nbsp + QStringLiteral(": ") + noms.join(QStringLiteral(", ")) + QLatin1Char('.'));
+            for (const QString& n : inconnues)
+                noms << avecTirets(n);
+            return erreur(
+                (noms.size() == 1 ? QStringLiteral("Option inconnue") : QStringLiteral("Options inconnues")) +
+                nbsp + QStringLiteral(": ") + noms.join(QStringLiteral(", ")) + QLatin1Char('.'));
         }
         // Otherwise a value is missing after an option that needs one, or given to one that takes none.
         const QString tape = optionEnCause(parser.errorText()), nom = sansTirets(tape);
         if (nom == QStringLiteral("taille"))
-            return erreur(QStringLiteral("L’option --taille attend une taille, par exemple --taille 1280x1024."));
+            return erreur(
+                QStringLiteral("L’option --taille attend une taille, par exemple --taille 1280x1024."));
         const bool attendUneValeur = optionsQtAvecValeur.contains(nom);
         return erreur(QStringLiteral("L’option ") + avecTirets(tape) +
-                      (attendUneValeur ? QStringLiteral(" attend une valeur.") : QStringLiteral(" ne prend pas de valeur.")));
+                      (attendUneValeur ? QStringLiteral(" attend une valeur.")
+                                       : QStringLiteral(" ne prend pas de valeur.")));
     }
     if (!parser.positionalArguments().isEmpty())
         return erreur(QStringLiteral("Argument inattendu") + nbsp + QStringLiteral(": ") +
-                      cite(parser.positionalArguments().constFirst()) + QStringLiteral(" (Ortalis n’ouvre aucun fichier)."));
+                      cite(parser.positionalArguments().constFirst()) +
+                      QStringLiteral(" (Ortalis n’ouvre aucun fichier)."));
 
     Analyse a;
     if (parser.isSet(o.aide)) {
@@ -198,15 +222,16 @@ Analyse analyse(const QStringList& arguments) {
         const QString valeur = parser.value(o.taille);
         a.lancement.taille = lisTaille(valeur);
         if (!a.lancement.taille.isValid())
-            return erreur(QStringLiteral("Taille incorrecte") + nbsp + QStringLiteral(": ") + cite(valeur) + nbsp +
-                          QStringLiteral("; écrivez la largeur et la hauteur en pixels, par exemple 1280x1024, "
-                                         "chacune de %1 à %2.")
-                              .arg(TailleMin)
-                              .arg(TailleMax));
+            return erreur(
+                QStringLiteral("Taille incorrecte") + nbsp + QStringLiteral(": ") + cite(valeur) + nbsp +
+                QStringLiteral("; écrivez la largeur et la hauteur en pixels, par exemple 1280x1024, "
+                               "chacune de %1 à %2.")
+                    .arg(TailleMin)
+                    .arg(TailleMax));
     }
-    a.lancement.affichage = parser.isSet(o.pleinEcran)                              ? Affichage::PleinEcran
+    a.lancement.affichage = parser.isSet(o.pleinEcran)                          ? Affichage::PleinEcran
                             : parser.isSet(o.fenetre) || parser.isSet(o.taille) ? Affichage::Fenetre
-                                                                                  : Affichage::Regle;
+                                                                                : Affichage::Regle;
     a.lancement.controle = parser.isSet(o.controle);
     return a;
 }
@@ -234,10 +259,12 @@ int repond(const Analyse& analyse) {
 }
 
 QString rapportControle(int ecran, QSize fenetre, QSize scene, bool pleinEcran) {
-    const QString vu = ecran == 2 ? QStringLiteral("menu affiché") : QStringLiteral("écran %1 affiché, pas le menu").arg(ecran);
-    QString t = QStringLiteral("Ortalis " ORTALIS_VERSION) + nbsp + QStringLiteral(": ") + vu +
-                (pleinEcran ? QStringLiteral(", en plein écran de ") : QStringLiteral(", dans une fenêtre de ")) +
-                QStringLiteral("%1x%2 pixels").arg(fenetre.width()).arg(fenetre.height());
+    const QString vu = ecran == 2 ? QStringLiteral("menu affiché")
+                                  : QStringLiteral("écran %1 affiché, pas le menu").arg(ecran);
+    QString t =
+        QStringLiteral("Ortalis " ORTALIS_VERSION) + nbsp + QStringLiteral(": ") + vu +
+        (pleinEcran ? QStringLiteral(", en plein écran de ") : QStringLiteral(", dans une fenêtre de ")) +
+        QStringLiteral("%1x%2 pixels").arg(fenetre.width()).arg(fenetre.height());
     if (fenetre != scene)
         t += nbsp + QStringLiteral("; la scène en mesure %1x%2").arg(scene.width()).arg(scene.height());
     return coupe(t + QLatin1Char('.'), 0, 0) + QLatin1Char('\n');

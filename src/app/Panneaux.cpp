@@ -17,7 +17,9 @@ constexpr double DureeEffet = 0.5;
 // Pages of the maker's site, card1 to card12.
 constexpr std::array<int, 12> PagesCartes = {197, 198, 199, 200, 201, 202, 209, 219, 227, 228, 233, 240};
 
-void retire(Possede<Node>& r) { r.reset(); }
+void retire(Possede<Node>& r) {
+    r.reset();
+}
 
 } // namespace
 
@@ -29,7 +31,8 @@ int Panneaux::pageDeCarte(const QString& nomCarte) {
     if (!nomCarte.startsWith(QLatin1String("card"))) return 0;
     bool ok = false;
     const int n = nomCarte.mid(4).toInt(&ok);
-    if (!ok || n < 1 || n > static_cast<int>(PagesCartes.size()) || nomCarte.mid(4) != QString::number(n)) return 0;
+    if (!ok || n < 1 || n > static_cast<int>(PagesCartes.size()) || nomCarte.mid(4) != QString::number(n))
+        return 0;
     return PagesCartes[n - 1];
 }
 
@@ -74,8 +77,8 @@ double Panneaux::echellePanneau(Node* panneau) const {
 }
 
 void Panneaux::ouvre(Node* panneau, std::function<void()> quandOuvert) {
-    apparaitAuCentre(panneau, app_.largeurScene, app_.hauteurScene, echellePanneau(panneau), 0, DureeOuverture,
-                     Ease::QuintOut, std::move(quandOuvert));
+    apparaitAuCentre(panneau, app_.largeurScene, app_.hauteurScene, echellePanneau(panneau), 0,
+                     DureeOuverture, Ease::QuintOut, std::move(quandOuvert));
 }
 
 void Panneaux::ferme(Node* panneau, std::function<void()> quandFerme) {
@@ -103,10 +106,11 @@ void Panneaux::showAPropos() {
         connexionsInfos_.push_back(
             b->on(PointerType::Click, [](const PointerEvent&) { sys::openLink(reglages::lienMail()); }));
     if (Node* b = p->child(QStringLiteral("btTwitter")))
-        connexionsInfos_.push_back(
-            b->on(PointerType::Click, [](const PointerEvent&) { sys::openLink(reglages::pageReseauSocial); }));
+        connexionsInfos_.push_back(b->on(
+            PointerType::Click, [](const PointerEvent&) { sys::openLink(reglages::pageReseauSocial); }));
     if (Node* b = p->child(QStringLiteral("btFermer")))
-        connexionsInfos_.push_back(b->on(PointerType::Click, [this](const PointerEvent&) { fermeAPropos(); }));
+        connexionsInfos_.push_back(
+            b->on(PointerType::Click, [this](const PointerEvent&) { fermeAPropos(); }));
 }
 
 void Panneaux::showMoreApplis() {
@@ -131,7 +135,8 @@ void Panneaux::showMoreApplis() {
             }));
         }
         if (Node* b = p->child(QStringLiteral("btFermer")))
-            connexionsShowMore_.push_back(b->on(PointerType::Click, [this](const PointerEvent&) { fermeShowMore(); }));
+            connexionsShowMore_.push_back(
+                b->on(PointerType::Click, [this](const PointerEvent&) { fermeShowMore(); }));
     });
 }
 
@@ -149,7 +154,12 @@ Node::PointerListener Panneaux::materialize2(Node* card) {
         // The drawn sizes: the glow is clipped to the card, so its bounds would depend on where it is.
         const QRectF bc = card->graphics().bounds(), be = effet->graphics().bounds();
         const double s = be.width() > 0 ? 2 * bc.width() / be.width() : 1;
-        Stage::current().tween(effet).to(Prop::ScaleX, s).to(Prop::ScaleY, s).to(Prop::Alpha, 0.5).duration(DureeEffet);
+        Stage::current()
+            .tween(effet)
+            .to(Prop::ScaleX, s)
+            .to(Prop::ScaleY, s)
+            .to(Prop::Alpha, 0.5)
+            .duration(DureeEffet);
         // Arm the roll-out handler of this card (once).
         const int i = pageDeCarte(card->name()) ? card->name().mid(4).toInt() - 1 : -1;
         if (i >= 0 && i < static_cast<int>(sorties_.size()) && !sorties_[i])

@@ -1,8 +1,8 @@
 #pragma once
-#include "tools/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Events.h"
 #include "platform/Node.h"
+#include "tools/Possede.h"
 #include <functional>
 #include <vector>
 
@@ -14,7 +14,7 @@ class Appli;
 // open the title buttons do nothing. The panels belong to the shell, not to the menu screen, so a
 // panel still closing when the menu is left finishes and is removed with nothing registered again.
 class Panneaux {
-public:
+  public:
     static constexpr Color CouleurFondTrans = 0x303940;
     static constexpr double OpaciteFondTrans = 0.7;
 
@@ -45,7 +45,7 @@ public:
     // Page of the maker's site for a card name ("card7" → 209), 0 for any other name.
     static int pageDeCarte(const QString& nomCarte);
 
-private:
+  private:
     // The final scale of a panel: the largest that fits 95 % of the screen both ways.
     double echellePanneau(Node* panneau) const;
     void ouvre(Node* panneau, std::function<void()> quandOuvert = {});

@@ -4,7 +4,9 @@
 
 Portee::Portee() : vie_(std::make_shared<bool>(true)) {}
 
-Portee::~Portee() { ferme(); }
+Portee::~Portee() {
+    ferme();
+}
 
 void Portee::ferme() {
     // A new life first, so that a handler ended here and still running sees its scope gone.
@@ -16,7 +18,8 @@ void Portee::ferme() {
     connexions_.clear();
     noeuds_.clear();
     c.clear();
-    for (auto it = n.rbegin(); it != n.rend(); ++it) it->reset();
+    for (auto it = n.rbegin(); it != n.rend(); ++it)
+        it->reset();
 }
 
 void Portee::garde(Connection c) {
@@ -59,4 +62,6 @@ std::function<void()> Portee::tantQueVivante(std::function<void()> fn) const {
     };
 }
 
-Tween& Portee::anime(Node* n) { return Stage::current().tween(n); }
+Tween& Portee::anime(Node* n) {
+    return Stage::current().tween(n);
+}

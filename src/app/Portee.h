@@ -1,7 +1,7 @@
 #pragma once
-#include "tools/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Events.h"
+#include "tools/Possede.h"
 #include <functional>
 #include <memory>
 #include <vector>

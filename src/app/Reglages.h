@@ -13,10 +13,16 @@ inline const QString pageReseauSocial = QStringLiteral("https://social.example.o
 inline const QString siteEditeur = QStringLiteral("https://www.example.org/");
 
 // A new mail to the author, with its subject.
-inline QString lienMail() { return QStringLiteral("mailto:") + mailAuteur + QStringLiteral("?subject=") + sujetMail; }
+inline QString lienMail() {
+    return QStringLiteral("mailto:") + mailAuteur + QStringLiteral("?subject=") + sujetMail;
+}
 // Page n of the maker's web site.
-inline QString pageSite(int n) { return siteEditeur + QStringLiteral("?p=") + QString::number(n); }
+inline QString pageSite(int n) {
+    return siteEditeur + QStringLiteral("?p=") + QString::number(n);
+}
 // The fixed page of the maker's web site that the end-of-exercise report opens (`btDownload`).
-inline QString pageTelechargement() { return siteEditeur + QStringLiteral("ortalis/telechargement"); }
+inline QString pageTelechargement() {
+    return siteEditeur + QStringLiteral("ortalis/telechargement");
+}
 
 } // namespace reglages

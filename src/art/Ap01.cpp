@@ -1,8 +1,8 @@
 #include "art/Ap01.h"
 #include "art/Controls.h"
 #include "art/Formule.h"
-#include "art/Typo.h"
 #include "art/LigneVraiFaux.h"
+#include "art/Typo.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 #include <QStringList>
@@ -124,8 +124,8 @@ constexpr double LigneY[] = {98, 164, 230, 296};
 // The blue chip that names the question, then its instruction under it; returns the instruction.
 TextField* entete(Node* page, int numero, const QString& consigne) {
     Node* chip = page->add<Node>(QStringLiteral("entete%1").arg(numero));
-    TextField* t = texte(chip, "intitule", QStringLiteral("Question %1 sur 4").arg(numero), 22, couleur::Blanc,
-                         ColonneX + 16, -282);
+    TextField* t = texte(chip, "intitule", QStringLiteral("Question %1 sur 4").arg(numero), 22,
+                         couleur::Blanc, ColonneX + 16, -282);
     chip->graphics().beginFill(couleur::BleuFonce);
     chip->graphics().drawRoundRect(ColonneX, -286, t->boxWidth() + 32, 36, 18);
     chip->graphics().endFill();
@@ -201,8 +201,18 @@ std::unique_ptr<Node> boutonAjout() {
     const double cx = t->x() - 18, l = 9, e = 2.5;
     g.noLine();
     g.beginFill(couleur::Blanc);
-    g.drawPolygon({{cx - e, -l}, {cx + e, -l}, {cx + e, -e}, {cx + l, -e}, {cx + l, e}, {cx + e, e},
-                   {cx + e, l}, {cx - e, l}, {cx - e, e}, {cx - l, e}, {cx - l, -e}, {cx - e, -e}});
+    g.drawPolygon({{cx - e, -l},
+                   {cx + e, -l},
+                   {cx + e, -e},
+                   {cx + l, -e},
+                   {cx + l, e},
+                   {cx + e, e},
+                   {cx + e, l},
+                   {cx - e, l},
+                   {cx - e, e},
+                   {cx - l, e},
+                   {cx - l, -e},
+                   {cx - e, -e}});
     g.endFill();
     return b;
 }
@@ -327,8 +337,8 @@ std::unique_ptr<Node> ap01(const QString& name) {
         Node* puce = page->add<Node>("puceTitre");
         TextField* t = texte(page.get(), "intitule", fr("Activité 1~: le cosinus d’un angle aigu"), 32,
                              couleur::Blanc, -450, -360);
-        carte(puce, QRectF(t->x() - 14, t->y() - 2, t->boxWidth() + 28, t->boxHeight() + 4), couleur::Ardoise, 12,
-              false);
+        carte(puce, QRectF(t->x() - 14, t->y() - 2, t->boxWidth() + 28, t->boxHeight() + 4), couleur::Ardoise,
+              12, false);
         puce->setMouseEnabled(false);
     }
     Node* carteNode = page->add<Node>("carte");
@@ -354,11 +364,12 @@ std::unique_ptr<Node> ap01(const QString& name) {
                fr("Le triangle ABC est rectangle en B. Le point D est sur le segment [AB] et le point E "
                   "sur la demi-droite [Ay), avec (DE) perpendiculaire à (AB). Fais glisser les points C "
                   "et D, puis indique si chaque phrase est vraie ou fausse."));
-    encadre(page.get(), "vocabulaire", "Vocabulaire",
-            fr("L’hypoténuse d’un triangle rectangle est le côté opposé à l’angle droit~: c’est le côté le plus "
-               "long. Chacun des deux angles aigus est formé par l’hypoténuse et par un autre côté, appelé côté "
-               "adjacent à cet angle~; le troisième côté est le côté opposé à cet angle."),
-            c1->y() + c1->boxHeight() + 12, 1);
+    encadre(
+        page.get(), "vocabulaire", "Vocabulaire",
+        fr("L’hypoténuse d’un triangle rectangle est le côté opposé à l’angle droit~: c’est le côté le plus "
+           "long. Chacun des deux angles aigus est formé par l’hypoténuse et par un autre côté, appelé côté "
+           "adjacent à cet angle~; le troisième côté est le côté opposé à cet angle."),
+        c1->y() + c1->boxHeight() + 12, 1);
     TextField* c2 =
         entete(page.get(), 2,
                fr("Fais glisser le point D, puis le point C, en observant les longueurs, l’angle et les "
@@ -400,10 +411,11 @@ std::unique_ptr<Node> ap01(const QString& name) {
     {
         // The notation in words, then written as a textbook writes it: cos BAC (hat over the three
         // letters) = AB over AC.
-        Node* notation = encadre(page.get(), "notation", "Notation",
-                                 fr("Le cosinus de l’angle BÂC se note cos BÂC. Dans le triangle ABC rectangle "
-                                    "en B~:"),
-                                 rappel->bounds(page.get()).bottom() + 16, 4);
+        Node* notation =
+            encadre(page.get(), "notation", "Notation",
+                    fr("Le cosinus de l’angle BÂC se note cos BÂC. Dans le triangle ABC rectangle "
+                       "en B~:"),
+                    rappel->bounds(page.get()).bottom() + 16, 4);
         const QRectF b = notation->bounds(notation);
         const double hFormule = 46;
         notation->graphics().beginFill(couleur::Creme);

@@ -2,8 +2,8 @@
 #include "art/Choix.h"
 #include "art/Controls.h"
 #include "art/Formule.h"
-#include "art/Typo.h"
 #include "art/TrigoEx2.h"
+#include "art/Typo.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 #include <QStringList>
@@ -63,14 +63,15 @@ void puce(Node* parent, const QString& intitule, double x, double y) {
 }
 
 // The chip of question `numero` and its instruction under it, in the right column.
-TextField* entete(Node* parent, int numero, const QString& consigne, double x = ColonneX, double l = ColonneL) {
+TextField* entete(Node* parent, int numero, const QString& consigne, double x = ColonneX,
+                  double l = ColonneL) {
     puce(parent, QStringLiteral("Question %1 sur 4").arg(numero), x, -286);
     return texte(parent, "consigne", consigne, 20, Ardoise, x, -240, l);
 }
 
 // A cream box with a small title and its text, from (x, y), `l` wide; returns its bottom.
-double encadre(Node* parent, const QString& name, const QString& titre, const QString& corps, double x, double y,
-               double l, double bas = 0) {
+double encadre(Node* parent, const QString& name, const QString& titre, const QString& corps, double x,
+               double y, double l, double bas = 0) {
     Node* e = parent->add<Node>(name);
     TextField* t = texte(e, "intitule", titre, 19, Ardoise2, x + 16, y + 10);
     TextField* c = texte(e, "texte", corps, 19, Ardoise, x + 16, t->y() + t->boxHeight() + 2, l - 32);
@@ -140,7 +141,8 @@ void dessineFigure(Node* n, const std::function<QPointF(QPointF)>& m, double let
         const char* nom;
         QPointF ou;
         double dx, dy;
-    } lettres[] = {{"A", A, -30, -16}, {"B", B, 10, -6}, {"C", C, 12, -24}, {"D", D, -10, 6}, {"E", E, -36, -40}};
+    } lettres[] = {
+        {"A", A, -30, -16}, {"B", B, 10, -6}, {"C", C, 12, -24}, {"D", D, -10, 6}, {"E", E, -36, -40}};
     for (const auto& l : lettres)
         texte(n, QStringLiteral("lettre") + l.nom, QString::fromUtf8(l.nom), lettre, Violet, l.ou.x() + l.dx,
               l.ou.y() + l.dy);
@@ -157,13 +159,13 @@ void page1(Node* page) {
     // The third choice is the right one: two lines perpendicular to the same line are parallel. The
     // others are false on the figure: D is not the middle of [AB], (DE) is perpendicular to (AB) and
     // not to (AC), and DE is shorter than BC.
-    Node* clip = q->addChild(choixMultiple(
-        "question1",
-        {fr("Les points D et E sont les milieux des côtés [AB] et [AC]."),
-         fr("Les droites (DE) et (BC) sont toutes les deux perpendiculaires à la droite (AC)."),
-         fr("Les droites (DE) et (BC) sont toutes les deux perpendiculaires à la droite (AB)."),
-         fr("Les segments [DE] et [BC] ont la même longueur.")},
-        ColonneL, 62, 20));
+    Node* clip = q->addChild(
+        choixMultiple("question1",
+                      {fr("Les points D et E sont les milieux des côtés [AB] et [AC]."),
+                       fr("Les droites (DE) et (BC) sont toutes les deux perpendiculaires à la droite (AC)."),
+                       fr("Les droites (DE) et (BC) sont toutes les deux perpendiculaires à la droite (AB)."),
+                       fr("Les segments [DE] et [BC] ont la même longueur.")},
+                      ColonneL, 62, 20));
     clip->setPos(ColonneX, c->y() + c->boxHeight() + 18);
     encadre(q, "codage", QString::fromUtf8("Sur la figure"),
             fr("Les petits carrés rouges codent les angles droits~: le triangle ABC est rectangle en B "
@@ -187,7 +189,8 @@ void page2(Node* page) {
     // The frame of the three fractions: their bars and the signs between them.
     Node* cadre = q->add<Node>("fractions");
     cadre->graphics().beginFill(Violet, 0.07);
-    cadre->graphics().drawRoundRect(Q2FractionX[0] - 66, Q2Barre - 80, Q2FractionX[2] - Q2FractionX[0] + 132, 160, 14);
+    cadre->graphics().drawRoundRect(Q2FractionX[0] - 66, Q2Barre - 80, Q2FractionX[2] - Q2FractionX[0] + 132,
+                                    160, 14);
     cadre->graphics().endFill();
     cadre->graphics().lineStyle(3, Ardoise);
     for (double x : Q2FractionX) {
@@ -223,11 +226,17 @@ void page3(Node* page) {
     Node* boite = q->add<Node>("rappel");
     TextField* t = texte(boite, "intitule", QString::fromUtf8("Produits en croix"), 19, Ardoise2,
                          Panneau.left() + 16, y0 + 10);
-    TextField* c = texte(boite, "texte", fr("Si deux rapports sont égaux, leurs produits en croix sont égaux~:"),
-                         19, Ardoise, Panneau.left() + 16, t->y() + t->boxHeight() + 2, BoiteL - 32);
+    TextField* c =
+        texte(boite, "texte", fr("Si deux rapports sont égaux, leurs produits en croix sont égaux~:"), 19,
+              Ardoise, Panneau.left() + 16, t->y() + t->boxHeight() + 2, BoiteL - 32);
     const double axe = c->y() + c->boxHeight() + 44;
     Formule regle(boite, "regle", 0, axe, 24);
-    regle.fraction("a", "b").texte(Egal).fraction("c", "d").espace(14).texte(QString::fromUtf8("donne")).espace(14);
+    regle.fraction("a", "b")
+        .texte(Egal)
+        .fraction("c", "d")
+        .espace(14)
+        .texte(QString::fromUtf8("donne"))
+        .espace(14);
     regle.texte(QString::fromUtf8("a × d = b × c"));
     regle.centreSur(Panneau.left() + BoiteL / 2);
     boite->graphics().beginFill(Creme);
@@ -301,17 +310,26 @@ void rangeeBascule(Node* q, int i, double x0, double y, const std::function<void
 
 void page4(Node* page) {
     Node* q = groupe(page, "q4", 4);
-    TextField* c = entete(q, 4,
-                          fr("Ton égalité des produits en croix en donne d’autres. Pour chaque ligne, touche le "
-                             "signe pour choisir «~=~» si les deux membres sont égaux, ou «~≠~» s’ils ne le sont "
-                             "pas."),
-                          -460, 920);
+    TextField* c =
+        entete(q, 4,
+               fr("Ton égalité des produits en croix en donne d’autres. Pour chaque ligne, touche le "
+                  "signe pour choisir «~=~» si les deux membres sont égaux, ou «~≠~» s’ils ne le sont "
+                  "pas."),
+               -460, 920);
 
     // The pupil's equality, on a pale card.
     const double yEgalite = c->y() + c->boxHeight() + 40;
     Node* carteEgalite = q->add<Node>("egalite");
     Formule e(q, "tonEgalite", 0, yEgalite, 28);
-    e.texte(fr("Ton égalité~:")).espace(20).champ("t1").texte(Fois).champ("t2").texte(Egal).champ("t3").texte(Fois).champ("t4");
+    e.texte(fr("Ton égalité~:"))
+        .espace(20)
+        .champ("t1")
+        .texte(Fois)
+        .champ("t2")
+        .texte(Egal)
+        .champ("t3")
+        .texte(Fois)
+        .champ("t4");
     e.centreSur(0);
     carteEgalite->graphics().beginFill(Violet, 0.10);
     carteEgalite->graphics().drawRoundRect(-e.largeur() / 2 - 28, yEgalite - 30, e.largeur() + 56, 60, 14);
@@ -320,7 +338,8 @@ void page4(Node* page) {
 
     const double yTitres = yEgalite + 54;
     texte(q, "titreCalcul", QString::fromUtf8("Calculer une longueur"), 20, Ardoise2, -460, yTitres);
-    texte(q, "titreRapports", QString::fromUtf8("Comparer des rapports et des produits"), 20, Ardoise2, 20, yTitres);
+    texte(q, "titreRapports", QString::fromUtf8("Comparer des rapports et des produits"), 20, Ardoise2, 20,
+          yTitres);
 
     // The statements agree with the expected states (1 « = », 2 « ≠ »). From AD × AC = AB × AE, with
     // k = AD/AB = AE/AC < 1 and AB < AC: b1 AD = AB × AE / AC; b2 AD × AB / AE ≠ AC, for
@@ -329,28 +348,35 @@ void page4(Node* page) {
     // AC/AE = 1/k; b6 AD/AE = AB/AC; b7 AC/AE = AB/AD = 1/k; b8 AD × AB < AC × AE as for b2.
     const double y1 = yTitres + 72, pas = 82;
     const double xg = -460, xd = 20;
-    rangeeBascule(q, 1, xg, y1, [](Formule& f) { f.texte("AD"); },
-                  [](Formule& f) { f.fraction(QString::fromUtf8("AB × AE"), "AC"); });
-    rangeeBascule(q, 2, xg, y1 + pas, [](Formule& f) { f.texte("AC"); },
-                  [](Formule& f) { f.fraction(QString::fromUtf8("AD × AB"), "AE"); });
-    rangeeBascule(q, 3, xg, y1 + 2 * pas, [](Formule& f) { f.texte("AB"); },
-                  [](Formule& f) {
-                      f.fractionDe([](Formule& h) { h.champ("f1").texte(QString::fromUtf8("×")).champ("f2"); },
-                                   [](Formule& b) { b.champ("f4"); });
-                  });
-    rangeeBascule(q, 4, xg, y1 + 3 * pas, [](Formule& f) { f.texte("AB"); },
-                  [](Formule& f) {
-                      f.fractionDe([](Formule& h) { h.texte(QString::fromUtf8("AD × AC")); },
-                                   [](Formule& b) { b.champ("f3"); });
-                  });
-    rangeeBascule(q, 5, xd, y1, [](Formule& f) { f.fraction("AD", "AB"); },
-                  [](Formule& f) { f.fraction("AC", "AE"); });
-    rangeeBascule(q, 6, xd, y1 + pas, [](Formule& f) { f.fraction("AD", "AE"); },
-                  [](Formule& f) { f.fraction("AB", "AC"); });
-    rangeeBascule(q, 7, xd, y1 + 2 * pas, [](Formule& f) { f.fraction("AC", "AE"); },
-                  [](Formule& f) { f.fraction("AB", "AD"); });
-    rangeeBascule(q, 8, xd, y1 + 3 * pas, [](Formule& f) { f.texte(QString::fromUtf8("AD × AB")); },
-                  [](Formule& f) { f.texte(QString::fromUtf8("AC × AE")); });
+    rangeeBascule(
+        q, 1, xg, y1, [](Formule& f) { f.texte("AD"); },
+        [](Formule& f) { f.fraction(QString::fromUtf8("AB × AE"), "AC"); });
+    rangeeBascule(
+        q, 2, xg, y1 + pas, [](Formule& f) { f.texte("AC"); },
+        [](Formule& f) { f.fraction(QString::fromUtf8("AD × AB"), "AE"); });
+    rangeeBascule(
+        q, 3, xg, y1 + 2 * pas, [](Formule& f) { f.texte("AB"); },
+        [](Formule& f) {
+            f.fractionDe([](Formule& h) { h.champ("f1").texte(QString::fromUtf8("×")).champ("f2"); },
+                         [](Formule& b) { b.champ("f4"); });
+        });
+    rangeeBascule(
+        q, 4, xg, y1 + 3 * pas, [](Formule& f) { f.texte("AB"); },
+        [](Formule& f) {
+            f.fractionDe([](Formule& h) { h.texte(QString::fromUtf8("AD × AC")); },
+                         [](Formule& b) { b.champ("f3"); });
+        });
+    rangeeBascule(
+        q, 5, xd, y1, [](Formule& f) { f.fraction("AD", "AB"); }, [](Formule& f) { f.fraction("AC", "AE"); });
+    rangeeBascule(
+        q, 6, xd, y1 + pas, [](Formule& f) { f.fraction("AD", "AE"); },
+        [](Formule& f) { f.fraction("AB", "AC"); });
+    rangeeBascule(
+        q, 7, xd, y1 + 2 * pas, [](Formule& f) { f.fraction("AC", "AE"); },
+        [](Formule& f) { f.fraction("AB", "AD"); });
+    rangeeBascule(
+        q, 8, xd, y1 + 3 * pas, [](Formule& f) { f.texte(QString::fromUtf8("AD × AB")); },
+        [](Formule& f) { f.texte(QString::fromUtf8("AC × AE")); });
 }
 
 /*---- Page 5: what to remember ----*/
@@ -386,12 +412,13 @@ void page5(Node* page) {
     paragraphe("produits", fr("L’égalité de deux de ces rapports donne celle des produits en croix~:"));
     formule("croix", [](Formule& f) {
         f.fraction("AD", "AB").texte(Egal).fraction("AE", "AC");
-        f.espace(14).texte(QString::fromUtf8("donc")).espace(14).texte(QString::fromUtf8("AD × AC = AB × AE"));
+        f.espace(14)
+            .texte(QString::fromUtf8("donc"))
+            .espace(14)
+            .texte(QString::fromUtf8("AD × AC = AB × AE"));
     });
     paragraphe("calcul", fr("On peut alors calculer une longueur à partir des trois autres~:"));
-    formule("longueur", [](Formule& f) {
-        f.texte("AD = ").fraction(QString::fromUtf8("AB × AE"), "AC");
-    });
+    formule("longueur", [](Formule& f) { f.texte("AD = ").fraction(QString::fromUtf8("AB × AE"), "AC"); });
 
     // The figure again, on its panel.
     Node* s = r->add<Node>("schema");
@@ -401,15 +428,16 @@ void page5(Node* page) {
     // The figure with its letters is about 380 × 350 at full size.
     const double k = 0.82;
     const QPointF centreFigure((FigA.x() + FigB.x()) / 2, (FigC.y() + FigB.y()) / 2 + 4), ici(275, -92);
-    dessineFigure(s, [=](QPointF p) { return ici + (p - centreFigure) * k; }, 26);
+    dessineFigure(
+        s, [=](QPointF p) { return ici + (p - centreFigure) * k; }, 26);
     texteCentre(s, "legende", fr("D~∈~[AB], E~∈~[AC] et (DE)~//~(BC)"), 20, Ardoise2, 275, 80);
-    TextField* cos = texte(s, "cosinus", fr("Dans les triangles rectangles ADE et ABC, on retrouve aussi~:"), 19,
-                           Ardoise2, 110, 118, 330);
+    TextField* cos = texte(s, "cosinus", fr("Dans les triangles rectangles ADE et ABC, on retrouve aussi~:"),
+                           19, Ardoise2, 110, 118, 330);
     Formule fc(s, "formuleCosinus", 0, cos->y() + cos->boxHeight() + 44, 22, Ardoise2);
     fc.fraction("AD", "AE").texte(Egal).fraction("AB", "AC");
     fc.centreSur(275);
-    texte(s, "cosinus2", fr("C’est le cosinus de l’angle BÂC, qui ne dépend pas de la taille du triangle."), 19,
-          Ardoise2, 110, cos->y() + cos->boxHeight() + 92, 330);
+    texte(s, "cosinus2", fr("C’est le cosinus de l’angle BÂC, qui ne dépend pas de la taille du triangle."),
+          19, Ardoise2, 110, cos->y() + cos->boxHeight() + 92, 330);
 }
 
 } // namespace
@@ -434,7 +462,8 @@ std::unique_ptr<Node> ap02(const QString& name) {
     figure->graphics().beginFill(Violet, 0.07);
     figure->graphics().drawRoundRect(Panneau.x(), Panneau.y(), Panneau.width(), Panneau.height(), 12);
     figure->graphics().endFill();
-    dessineFigure(figure, [](QPointF p) { return p; }, 28);
+    dessineFigure(
+        figure, [](QPointF p) { return p; }, 28);
     figure->setMouseEnabled(false);
     figure->setMouseChildren(false);
     page->setChildLooks(figure, {1, 2, 3});

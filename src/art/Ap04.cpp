@@ -42,7 +42,8 @@ void pageChoix(Node* page) {
         double x;
     };
     const Voie voies[] = {
-        {"bt02", "Activité 4", "Exprime la tangente de l'angle x à l'aide de son sinus et de son cosinus.", -456},
+        {"bt02", "Activité 4", "Exprime la tangente de l'angle x à l'aide de son sinus et de son cosinus.",
+         -456},
         {"bt01", "Activité 5", "Relie le carré du cosinus et le carré du sinus de l'angle x.", 18},
     };
     for (const Voie& v : voies) {
@@ -77,9 +78,10 @@ void question2(Node* page) {
     f.centreSur(228);
     enonce(q, "question", frTexte("Diviser par une fraction non nulle revient à~:"), -456, 0, 700, 22);
     ajoute(q,
-           choixMultiple("question2", {frTexte("multiplier par cette même fraction~;"),
-                                       frTexte("diviser seulement par son numérateur~;"),
-                                       frTexte("multiplier par son inverse.")},
+           choixMultiple("question2",
+                         {frTexte("multiplier par cette même fraction~;"),
+                          frTexte("diviser seulement par son numérateur~;"),
+                          frTexte("multiplier par son inverse.")},
                          640, 60, 22),
            -456, 46, {});
 }
@@ -105,7 +107,8 @@ void question3(Node* page) {
     // The slots inside the labels' reach (x 0 to 380), the given quotient on their left.
     f.centreSur(20);
     const double ys[] = {30, 93.6, 157.3, 221};
-    for (int n = 1; n <= 4; ++n) ajoute(q, etiquette(QStringLiteral("etiquette%1").arg(n)), 420, ys[n - 1], {});
+    for (int n = 1; n <= 4; ++n)
+        ajoute(q, etiquette(QStringLiteral("etiquette%1").arg(n)), 420, ys[n - 1], {});
 }
 
 /*---- Pages 5 and 6: the toggles ----*/
@@ -140,8 +143,12 @@ void bascules(Node* page) {
         {"b2", "Pour l'angle x, le côté [BC] est le côté…", "adjacent", "opposé", -214, {5, 6}},
         {"b3", "Pour l'angle x, le côté [AB] est le côté…", "opposé", "adjacent", -148, {5, 6}},
         {"b1", "Pour passer de BC/AC × AC/AB à BC/AB, on a simplifié par…", "AC", "AB", -82, {5}},
-        {"b4", "Si l'on agrandit le triangle sans changer l'angle x, le quotient BC/AB…", "ne change pas",
-         "change", -16, {5}},
+        {"b4",
+         "Si l'on agrandit le triangle sans changer l'angle x, le quotient BC/AB…",
+         "ne change pas",
+         "change",
+         -16,
+         {5}},
     };
     for (const Ligne& l : lignes) {
         rangee(page, QStringLiteral("rangee_") + l.nom, frTexte(l.enonce), l.y, l.pages);
@@ -172,16 +179,24 @@ void question5(Node* page) {
     Node* q = conteneur(page, "q5", 6);
     entete(q, "entete", "Question 5 sur 5", -456, -286);
     enonce(q, "consigne", frTexte("Tu as trouvé que sin~x / cos~x = BC/AB, et que~:"), -456 + 220, -280, 692);
-    enonce(q, "question",
-           frTexte("Le quotient de la longueur du côté opposé à l'angle x par celle du côté adjacent porte un "
-                   "nom. Fais glisser ce nom dans la case."),
-           -456, -76, 912);
+    enonce(
+        q, "question",
+        frTexte("Le quotient de la longueur du côté opposé à l'angle x par celle du côté adjacent porte un "
+                "nom. Fais glisser ce nom dans la case."),
+        -456, -76, 912);
     panneauFigure(q, "cadreFigure", QRectF(-456, 22, 440, 332));
     Formule f(q, "formule", 0, 128, 28);
-    f.fraction(frTexte("sin~x"), frTexte("cos~x")).texte(" = ").fraction("BC", "AB").texte(" = ").cible("cible1").espace(8).texte("x");
+    f.fraction(frTexte("sin~x"), frTexte("cos~x"))
+        .texte(" = ")
+        .fraction("BC", "AB")
+        .texte(" = ")
+        .cible("cible1")
+        .espace(8)
+        .texte("x");
     f.centreSur(160);
     const double ys[] = {64, 128, 192};
-    for (int n = 1; n <= 3; ++n) ajoute(q, etiquette(QStringLiteral("etiquette%1").arg(n)), 400, ys[n - 1], {});
+    for (int n = 1; n <= 3; ++n)
+        ajoute(q, etiquette(QStringLiteral("etiquette%1").arg(n)), 400, ys[n - 1], {});
 }
 
 /*---- Page 7: the summary ----*/
@@ -192,8 +207,10 @@ void resume(Node* page) {
     f1.texte(frTexte("cos~x =~")).fraction("AB", "AC").espace(40);
     f1.texte(frTexte("sin~x =~")).fraction("BC", "AC").espace(40);
     f1.texte(frTexte("tan~x =~")).fraction("BC", "AB");
-    enonce(r, "calcul", frTexte("On divise le sinus par le cosinus, et diviser par AB/AC revient à multiplier par AC/AB~:"),
-           -440, -50, 880, 22);
+    enonce(
+        r, "calcul",
+        frTexte("On divise le sinus par le cosinus, et diviser par AB/AC revient à multiplier par AC/AB~:"),
+        -440, -50, 880, 22);
     Formule f2(r, "derivation", 0, 56, 26);
     f2.fraction(frTexte("sin~x"), frTexte("cos~x"))
         .texte(" = ")

@@ -37,14 +37,13 @@ Node* etiquettes(Node* q, const std::vector<QPointF>& maisons) {
 
 void question2(Node* page) {
     Node* q = conteneur(page, "q2", 2);
-    TextField* e = haut(q, "Question 2 sur 6",
-                        "Tu as trouvé cos~x = AB/AC. Le carré de cos~x se note cos²~x~:");
+    TextField* e =
+        haut(q, "Question 2 sur 6", "Tu as trouvé cos~x = AB/AC. Le carré de cos~x se note cos²~x~:");
     Formule f(q, "formule", 0, e->y() + e->boxHeight() + 50, 26);
     f.texte(frTexte("cos²~x = (cos~x)² = cos~x × cos~x"));
     f.centreSur(228);
     // (AB/AC)² = AB²/AC²: only the second choice.
-    choix(q, "Que vaut cos²~x~?",
-          {frTexte("AB² / AC"), frTexte("AB² / AC²"), frTexte("2 × AB / AC")});
+    choix(q, "Que vaut cos²~x~?", {frTexte("AB² / AC"), frTexte("AB² / AC²"), frTexte("2 × AB / AC")});
 }
 
 void question3(Node* page) {
@@ -106,8 +105,8 @@ void question6(Node* page) {
         .fraction(QString::fromUtf8("AC²"), QString::fromUtf8("AC²"));
     f.centreSur(228);
     // AC²/AC² = 1 whatever the angle: only the second choice.
-    choix(q, "Que vaut cos²~x + sin²~x~?", {QStringLiteral("0"), QStringLiteral("1"),
-                                               frTexte("Cela dépend de la mesure de l'angle x.")});
+    choix(q, "Que vaut cos²~x + sin²~x~?",
+          {QStringLiteral("0"), QStringLiteral("1"), frTexte("Cela dépend de la mesure de l'angle x.")});
 }
 
 void conclusion(Node* page) {

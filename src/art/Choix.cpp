@@ -6,7 +6,7 @@
 namespace art {
 
 namespace {
-constexpr Color Choisi = couleur::Violet;  // white on it reads at more than 4.5 : 1
+constexpr Color Choisi = couleur::Violet; // white on it reads at more than 4.5 : 1
 constexpr double Rayon = 12;
 
 void fondCarte(Graphics& g, double w, double h, bool plein) {
@@ -90,8 +90,10 @@ std::unique_ptr<Node> bascule(const QString& name, const QString& etat1, const Q
         gl.beginFill(couleur::Ardoise);
         gl.drawRoundRect(x0 + 3, -h / 2 + 3, w / 2 - 6, h - 6, r - 3);
         gl.endFill();
-        texteCentre(l, "texte1", etat1, tailleTexte, etat == 1 ? couleur::Blanc : couleur::Ardoise3, -w / 4, 0);
-        texteCentre(l, "texte2", etat2, tailleTexte, etat == 2 ? couleur::Blanc : couleur::Ardoise3, w / 4, 0);
+        texteCentre(l, "texte1", etat1, tailleTexte, etat == 1 ? couleur::Blanc : couleur::Ardoise3, -w / 4,
+                    0);
+        texteCentre(l, "texte2", etat2, tailleTexte, etat == 2 ? couleur::Blanc : couleur::Ardoise3, w / 4,
+                    0);
         b->setChildLooks(l, {etat});
     }
     b->setLook(1);

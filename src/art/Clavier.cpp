@@ -73,8 +73,8 @@ std::unique_ptr<Node> clavier(const QString& name) {
     aff->setText("?");
 
     // Keys: 7 8 9 / 4 5 6 / 1 2 3 / 0 , back.
-    const QString grille[4][3] = {{"bt7", "bt8", "bt9"}, {"bt4", "bt5", "bt6"}, {"bt1", "bt2", "bt3"},
-                                  {"bt0", "bt11", "btBack"}};
+    const QString grille[4][3] = {
+        {"bt7", "bt8", "bt9"}, {"bt4", "bt5", "bt6"}, {"bt1", "bt2", "bt3"}, {"bt0", "bt11", "btBack"}};
     const double espace = 10;
     const double haut = -h / 2 + marge + hautAffichage + 14;
     const double kw = (w - 2 * marge - 2 * espace) / 3;

@@ -12,7 +12,8 @@ std::unique_ptr<Node> clavierLigne(const QString& name) {
     n->graphics().endFill();
     n->setDropShadow(DropShadow{0x000000, 0.10, 6, 4, 90});
 
-    const QString ordre[12] = {"bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "bt7", "bt8", "bt9", "bt0", "bt11", "btBack"};
+    const QString ordre[12] = {"bt1", "bt2", "bt3", "bt4", "bt5",  "bt6",
+                               "bt7", "bt8", "bt9", "bt0", "bt11", "btBack"};
     const double kw = (w - 2 * marge - 11 * espace) / 12, kh = h - 2 * marge;
     for (int i = 0; i < 12; ++i) {
         const QString& nom = ordre[i];

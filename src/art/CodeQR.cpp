@@ -112,7 +112,8 @@ void pageCodeQR(Node* w, int page) {
     for (Node* b : {nom, prenom}) {
         if (Node* cadre = b->child(QStringLiteral("cadre"))) cadre->setVisible(saisie);
         for (const auto& c : b->children())
-            if (auto* t = dynamic_cast<TextField*>(c.get()); t && t->name().startsWith(QStringLiteral("ch_"))) {
+            if (auto* t = dynamic_cast<TextField*>(c.get());
+                t && t->name().startsWith(QStringLiteral("ch_"))) {
                 t->setColor(saisie ? Ardoise : Violet);
                 ajusteChampQR(t, page);
             }

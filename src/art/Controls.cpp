@@ -29,8 +29,8 @@ Color encreSur(Color fond) {
 
 /*---- Text ----*/
 
-TextField* texte(Node* parent, const QString& name, const QString& text, double size, Color color,
-                 double x, double y, double width, TextAlign align) {
+TextField* texte(Node* parent, const QString& name, const QString& text, double size, Color color, double x,
+                 double y, double width, TextAlign align) {
     auto* t = parent->add<TextField>(name);
     t->setSize(size);
     t->setColor(color);
@@ -49,7 +49,7 @@ TextField* texte(Node* parent, const QString& name, const QString& text, double 
         t->setPos(x, y);
         return t;
     }
-    const AutoSize a = align == TextAlign::Center ? AutoSize::Center
+    const AutoSize a = align == TextAlign::Center  ? AutoSize::Center
                        : align == TextAlign::Right ? AutoSize::Right
                                                    : AutoSize::Left;
     t->setAutoSize(a);
@@ -100,9 +100,14 @@ void fenetre(Node* n, double w, double h, double bande, Color c) {
 void icone(Graphics& g, Icone i, double cx, double cy, double s) {
     const double k = s / 36;
     switch (i) {
-    case Icone::Aucune: break;
-    case Icone::Coche: coche(g, cx, cy, 34 * k, couleur::Blanc); break;
-    case Icone::Croix: croix(g, cx, cy, 28 * k, 6 * k, couleur::Blanc); break;
+    case Icone::Aucune:
+        break;
+    case Icone::Coche:
+        coche(g, cx, cy, 34 * k, couleur::Blanc);
+        break;
+    case Icone::Croix:
+        croix(g, cx, cy, 28 * k, 6 * k, couleur::Blanc);
+        break;
     case Icone::Question:
     case Icone::Info: {
         // A ring with "?" or "i" drawn as strokes.
@@ -165,8 +170,8 @@ void icone(Graphics& g, Icone i, double cx, double cy, double s) {
     }
 }
 
-TextField* fenetreModele(Node* n, double x, double y, double w, double h, Color c, Icone ic, const QString& titre,
-                         const QString& nomTitre) {
+TextField* fenetreModele(Node* n, double x, double y, double w, double h, Color c, Icone ic,
+                         const QString& titre, const QString& nomTitre) {
     using namespace fenetreType;
     Graphics& g = n->graphics();
     const double r = 16;
@@ -183,7 +188,8 @@ TextField* fenetreModele(Node* n, double x, double y, double w, double h, Color 
     g.endFill();
     const double xi = x + Marge + 18;
     if (ic != Icone::Aucune) icone(g, ic, xi, y + Bande / 2, 34);
-    TextField* t = texte(n, nomTitre, titre, TailleTitre, encreSur(c), ic == Icone::Aucune ? x + Marge : xi + 30, 0);
+    TextField* t =
+        texte(n, nomTitre, titre, TailleTitre, encreSur(c), ic == Icone::Aucune ? x + Marge : xi + 30, 0);
     t->setY(y + Bande / 2 - t->boxHeight() / 2);
     return t;
 }

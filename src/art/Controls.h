@@ -36,8 +36,8 @@ constexpr Color EncreAuto = 0x01000000;
 // Adds a text field to `parent`. width 0: auto-sized to the text (anchored by `align`: left edge at x,
 // centre at x or right edge at x); width > 0: a box of that width at (x, y) with word wrap and the
 // given alignment. Not selectable, not editable, transparent to the pointer.
-TextField* texte(Node* parent, const QString& name, const QString& text, double size, Color color,
-                 double x, double y, double width = 0, TextAlign align = TextAlign::Left);
+TextField* texte(Node* parent, const QString& name, const QString& text, double size, Color color, double x,
+                 double y, double width = 0, TextAlign align = TextAlign::Left);
 
 // A text field auto-sized to its text with its box centred on (cx, cy).
 TextField* texteCentre(Node* parent, const QString& name, const QString& text, double size, Color color,

@@ -19,8 +19,8 @@ std::unique_ptr<Node> fenBilanQuestion() {
     auto* juste = f->add<Node>(QStringLiteral("page1"));
     fenetreModele(juste, -w / 2, -h / 2, w, h, VertFonce, Icone::Coche, QStringLiteral("Bonne réponse"));
     texteCentre(juste, QStringLiteral("message"), fr("Bravo, c’est juste~!"), 28, Ardoise, 0, yMessage);
-    texteCentre(juste, QStringLiteral("aide"), fr("Touche n’importe où pour continuer."), TailleAide, Ardoise2, 0,
-                yAide);
+    texteCentre(juste, QStringLiteral("aide"), fr("Touche n’importe où pour continuer."), TailleAide,
+                Ardoise2, 0, yAide);
     f->setChildLooks(juste, {1});
 
     auto* faux = f->add<Node>(QStringLiteral("page2"));

@@ -14,8 +14,8 @@ std::unique_ptr<Node> fenExit() {
     // A quarter of the screen's height, as it is shown.
     const double w = 520, h = 192;
     fenetreModele(f.get(), -w / 2, -h / 2, w, h, Rouge, Icone::Question, fr("Quitter l’exercice~?"));
-    texteCentre(f.get(), QStringLiteral("message"), fr("Tes réponses à cet exercice seront perdues."), TailleTexte,
-                Ardoise2, 0, -h / 2 + Bande + 30);
+    texteCentre(f.get(), QStringLiteral("message"), fr("Tes réponses à cet exercice seront perdues."),
+                TailleTexte, Ardoise2, 0, -h / 2 + Bande + 30);
     const double yb = h / 2 - Marge / 2 - HauteurBouton / 2 - 4;
     f->addChild(boutonFenetre(QStringLiteral("btContinuer"), QStringLiteral("Continuer"), VertFonce))
         ->setPos(-LargeurBouton / 2 - 12, yb);

@@ -134,14 +134,13 @@ std::unique_ptr<Node> finExo(const QString& name) {
     bilan->setBoxSize(800, 70);
     bilan->setText(QString());
 
-    f->addChild(
-         bouton(QStringLiteral("btAgain"), QStringLiteral("Recommencer l’exercice"), 330, 60, Rouge))
+    f->addChild(bouton(QStringLiteral("btAgain"), QStringLiteral("Recommencer l’exercice"), 330, 60, Rouge))
         ->setPos(Largeur / 2, 404);
     f->addChild(
          boutonEmbleme(QStringLiteral("btGenereQR"), QStringLiteral("Mon code QR"), 300, Violet, emblemeQR))
         ->setPos(Largeur / 2 - 160, 500);
-    f->addChild(boutonEmbleme(QStringLiteral("btDownload"), QString::fromUtf8("Télécharger la fiche"), 300, BleuFonce,
-                              emblemeTelechargement))
+    f->addChild(boutonEmbleme(QStringLiteral("btDownload"), QString::fromUtf8("Télécharger la fiche"), 300,
+                              BleuFonce, emblemeTelechargement))
         ->setPos(Largeur / 2 + 160, 500);
     f->addChild(boutonQuitter())->setPos(Largeur - Marge - 50, 31);
     return f;

@@ -20,8 +20,8 @@ constexpr double EcartCible = 8;
 QPointF surContour(double s, double w, double h, double r) {
     const double lx = w - 2 * r, ly = h - 2 * r, arc = std::numbers::pi * r / 2;
     const double segments[] = {lx, arc, ly, arc, lx, arc, ly, arc};
-    const QPointF centres[] = {{w / 2 - r, -h / 2 + r}, {w / 2 - r, h / 2 - r}, {-w / 2 + r, h / 2 - r},
-                               {-w / 2 + r, -h / 2 + r}};
+    const QPointF centres[] = {
+        {w / 2 - r, -h / 2 + r}, {w / 2 - r, h / 2 - r}, {-w / 2 + r, h / 2 - r}, {-w / 2 + r, -h / 2 + r}};
     for (int i = 0; i < 8; ++i) {
         if (s > segments[i] && i < 7) {
             s -= segments[i];
@@ -33,10 +33,14 @@ QPointF surContour(double s, double w, double h, double r) {
             return centres[coin] + QPointF(r * std::cos(a), r * std::sin(a));
         }
         switch (coin) {
-        case 0: return {-w / 2 + r + s, -h / 2};
-        case 1: return {w / 2, -h / 2 + r + s};
-        case 2: return {w / 2 - r - s, h / 2};
-        default: return {-w / 2, h / 2 - r - s};
+        case 0:
+            return {-w / 2 + r + s, -h / 2};
+        case 1:
+            return {w / 2, -h / 2 + r + s};
+        case 2:
+            return {w / 2 - r - s, h / 2};
+        default:
+            return {-w / 2, h / 2 - r - s};
         }
     }
     return {-w / 2 + r, -h / 2};
@@ -88,8 +92,8 @@ Formule& Formule::texte(const QString& t, Color couleur) {
 
 Formule& Formule::angle(const QString& lettres, Color couleur) {
     const Color c = couleur ? couleur : couleur_;
-    TextField* f = art::texte(noeud_, QStringLiteral("angle%1").arg(noeud_->numChildren() + 1), lettres, taille_, c,
-                              x_, 0);
+    TextField* f = art::texte(noeud_, QStringLiteral("angle%1").arg(noeud_->numChildren() + 1), lettres,
+                              taille_, c, x_, 0);
     f->setY(axe_ - f->boxHeight() / 2);
     // The hat: a shallow arch over the letters, from the first to the last.
     Node* chapeau = noeud_->add<Node>(QStringLiteral("chapeau"));
@@ -145,7 +149,8 @@ Formule& Formule::fractionCibles(const QString& haut, const QString& bas) {
     return *this;
 }
 
-Formule& Formule::fractionDeFractions(const QString& a, const QString& b, const QString& c, const QString& d) {
+Formule& Formule::fractionDeFractions(const QString& a, const QString& b, const QString& c,
+                                      const QString& d) {
     // Each small fraction is a formula of its own, a size smaller, then set over the main bar.
     const double t = taille_ * 0.8;
     const double hauteurPetite = t * 2.6;
@@ -159,10 +164,13 @@ Formule& Formule::fractionDeFractions(const QString& a, const QString& b, const 
     return *this;
 }
 
-Formule& Formule::fractionDe(const std::function<void(Formule&)>& haut, const std::function<void(Formule&)>& bas) {
-    Formule h(noeud_, QStringLiteral("numerateur%1").arg(noeud_->numChildren() + 1), 0, axe_, taille_, couleur_);
+Formule& Formule::fractionDe(const std::function<void(Formule&)>& haut,
+                             const std::function<void(Formule&)>& bas) {
+    Formule h(noeud_, QStringLiteral("numerateur%1").arg(noeud_->numChildren() + 1), 0, axe_, taille_,
+              couleur_);
     if (haut) haut(h);
-    Formule b(noeud_, QStringLiteral("denominateur%1").arg(noeud_->numChildren() + 1), 0, axe_, taille_, couleur_);
+    Formule b(noeud_, QStringLiteral("denominateur%1").arg(noeud_->numChildren() + 1), 0, axe_, taille_,
+              couleur_);
     if (bas) bas(b);
     // Laid out on the axis, then the numerator raised and the denominator lowered to where a text
     // fraction's terms stand.
@@ -174,7 +182,8 @@ Formule& Formule::fractionDe(const std::function<void(Formule&)>& haut, const st
 }
 
 Formule& Formule::champ(const QString& name, const QString& exemple, Color couleur) {
-    TextField* f = art::texte(noeud_, name, exemple, taille_, couleur ? couleur : couleur_, 0, 0, 0, TextAlign::Center);
+    TextField* f =
+        art::texte(noeud_, name, exemple, taille_, couleur ? couleur : couleur_, 0, 0, 0, TextAlign::Center);
     // Auto-sized about its centre, so that another text keeps the middle of the sample's box.
     f->setPos(x_, axe_ - f->boxHeight() / 2);
     x_ += f->boxWidth();

@@ -12,7 +12,8 @@ std::unique_ptr<Node> infos() {
     auto p = std::make_unique<Node>(QStringLiteral("infos"));
     const double w = 1024, h = 768;
     // The windows' own look: the band with its icon and title.
-    fenetreModele(p.get(), -w / 2, -h / 2, w, h, Ardoise, Icone::Info, QString::fromUtf8("À propos"), "titrePanneau");
+    fenetreModele(p.get(), -w / 2, -h / 2, w, h, Ardoise, Icone::Info, QString::fromUtf8("À propos"),
+                  "titrePanneau");
     const double bande = fenetreType::Bande + 104;
     Graphics& g = p->graphics();
     g.noLine();
@@ -27,8 +28,8 @@ std::unique_ptr<Node> infos() {
     g.endFill();
 
     texte(p.get(), QStringLiteral("nom"), QStringLiteral("Ortalis"), 54, Ardoise, ex + 104, ey - 4);
-    texte(p.get(), QStringLiteral("sousTitre"), QStringLiteral("La trigonométrie dans le triangle rectangle"), 24,
-          Ardoise2, ex + 106, ey + 54);
+    texte(p.get(), QStringLiteral("sousTitre"), QStringLiteral("La trigonométrie dans le triangle rectangle"),
+          24, Ardoise2, ex + 106, ey + 54);
 
     const double x0 = -w / 2 + 70, largeur = w - 140;
     TextField* a = texte(p.get(), QStringLiteral("presentation"),
@@ -57,20 +58,21 @@ std::unique_ptr<Node> infos() {
         texteCentre(c, QStringLiteral("nombre"), QString::fromUtf8(pastilles[i].nombre), 48,
                     encreSur(pastilles[i].couleur), lp / 2, 44);
         TextField* t = texte(c, QStringLiteral("texte"), QString::fromUtf8(pastilles[i].texte), 22,
-                             encreSur(pastilles[i].couleur), 10, 0,
-                             lp - 20, TextAlign::Center);
+                             encreSur(pastilles[i].couleur), 10, 0, lp - 20, TextAlign::Center);
         t->setY(98 - t->boxHeight() / 2);
     }
 
-    TextField* b = texte(p.get(), QStringLiteral("contact"),
-                         QStringLiteral("Une question, une idée, une erreur repérée ? Écris-nous ou retrouve nos "
-                                        "nouveautés sur notre page :"),
-                         24, Ardoise2, x0, yp + 130 + 36, largeur);
+    TextField* b =
+        texte(p.get(), QStringLiteral("contact"),
+              QStringLiteral("Une question, une idée, une erreur repérée ? Écris-nous ou retrouve nos "
+                             "nouveautés sur notre page :"),
+              24, Ardoise2, x0, yp + 130 + 36, largeur);
     b->setLeading(6);
     b->setBoxSize(b->boxWidth(), b->textHeight() + 2 * TextField::Gutter);
 
     const double yb = b->y() + b->boxHeight() + 56;
-    Node* mail = p->addChild(bouton(QStringLiteral("btMail"), QStringLiteral("Écris-nous"), 330, 70, BleuFonce));
+    Node* mail =
+        p->addChild(bouton(QStringLiteral("btMail"), QStringLiteral("Écris-nous"), 330, 70, BleuFonce));
     mail->setPos(-190, yb);
     {
         // An envelope on the mail button.
@@ -82,8 +84,8 @@ std::unique_ptr<Node> infos() {
         icone->setPos(-130, 0);
         if (Node* l = mail->child(QStringLiteral("label"))) l->setX(l->x() + 18);
     }
-    Node* page = p->addChild(bouton(QStringLiteral("btTwitter"), QStringLiteral("Suivre nos nouveautés"), 330, 70,
-                                    Violet));
+    Node* page = p->addChild(
+        bouton(QStringLiteral("btTwitter"), QStringLiteral("Suivre nos nouveautés"), 330, 70, Violet));
     page->setPos(190, yb);
     {
         // A speech bubble on the social page button.
@@ -99,8 +101,8 @@ std::unique_ptr<Node> infos() {
     }
 
     texteCentre(p.get(), QStringLiteral("credits"),
-                QStringLiteral("Ortalis ne garde rien : ni nom, ni résultat, d’une séance à l’autre."), 18, Ardoise2, 0,
-                h / 2 - 44);
+                QStringLiteral("Ortalis ne garde rien : ni nom, ni résultat, d’une séance à l’autre."), 18,
+                Ardoise2, 0, h / 2 - 44);
 
     Node* fermer = p->addChild(boutonFermer());
     fermer->setPos(w / 2 - 44, -h / 2 + fenetreType::Bande / 2);

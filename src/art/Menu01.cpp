@@ -40,10 +40,18 @@ template <size_t N> QString pris(const std::array<const char*, N>& t, int n) {
 
 } // namespace
 
-QString titreActivite(int n) { return pris(TitresActivites, n); }
-QString titreExercice(int n) { return pris(TitresExercices, n); }
-QString titreProbleme(int n) { return pris(TitresProblemes, n); }
-QString titrePlus(int n) { return pris(TitresPlus, n); }
+QString titreActivite(int n) {
+    return pris(TitresActivites, n);
+}
+QString titreExercice(int n) {
+    return pris(TitresExercices, n);
+}
+QString titreProbleme(int n) {
+    return pris(TitresProblemes, n);
+}
+QString titrePlus(int n) {
+    return pris(TitresPlus, n);
+}
 
 /*---- Drawing ----*/
 
@@ -54,7 +62,9 @@ constexpr double CoteTuile = 136;
 constexpr double Rayon = 14;
 
 // A plain shape child that the code tints: white, so a tint gives exactly the tint's colour.
-Node* formeBlanche(Node* parent, const QString& name) { return parent->add<Node>(name); }
+Node* formeBlanche(Node* parent, const QString& name) {
+    return parent->add<Node>(name);
+}
 
 void ombre(Node* entree, double w, double h) {
     auto* o = entree->add<Node>(QStringLiteral("ombre"));
@@ -99,7 +109,8 @@ void legendeDifficulte(Node* menu, double xDroite, double y) {
     l->setMouseEnabled(false);
     l->setPos(xDroite, y);
     points(l->graphics(), 3, -22, 17, 4, 11);
-    TextField* a = texte(l, QStringLiteral("a"), QStringLiteral("à"), 18, Ardoise, -46, 0, 0, TextAlign::Center);
+    TextField* a =
+        texte(l, QStringLiteral("a"), QStringLiteral("à"), 18, Ardoise, -46, 0, 0, TextAlign::Center);
     a->setY(17 - a->boxHeight() / 2);
     points(l->graphics(), 1, -70, 17, 4, 11);
     TextField* t = texte(l, QStringLiteral("texte"), QStringLiteral("difficulté :"), 18, Ardoise, -90, 0, 0,
@@ -126,8 +137,8 @@ std::unique_ptr<Node> entreeACercle(const QString& name, const QString& surtitre
         Node* p = e->add<Node>(QStringLiteral("plaque"));
         p->graphics().noLine();
         p->graphics().beginFill(Blanc);
-        p->graphics().drawRoundRect(xc + 38, -HauteurEntree / 2 + 8, LargeurEntree / 2 - xc - 46, HauteurEntree - 16,
-                                    10);
+        p->graphics().drawRoundRect(xc + 38, -HauteurEntree / 2 + 8, LargeurEntree / 2 - xc - 46,
+                                    HauteurEntree - 16, 10);
         p->graphics().endFill();
         p->setMouseEnabled(false);
     }
@@ -136,8 +147,9 @@ std::unique_ptr<Node> entreeACercle(const QString& name, const QString& surtitre
         auto* l = e->add<Node>(QStringLiteral("look%1").arg(k));
         const Color c = couleursCercle[static_cast<size_t>(k - 1) % couleursCercle.size()];
         texteCentre(l, QStringLiteral("numero"), QString::number(k), 32, encreSur(c), xc, 0);
-        TextField* s = texte(l, QStringLiteral("surtitre"), surtitre + QStringLiteral(" ") + QString::number(k), 18,
-                             couleurSurtitre, xc + 46, 0);
+        TextField* s =
+            texte(l, QStringLiteral("surtitre"), surtitre + QStringLiteral(" ") + QString::number(k), 18,
+                  couleurSurtitre, xc + 46, 0);
         TextField* t = texte(l, QStringLiteral("intitule"), titreDe(k), 25, couleurTitre, xc + 46, 0);
         s->setY(-s->boxHeight() - 1 + 4);
         t->setY(-4);
@@ -314,8 +326,8 @@ std::unique_ptr<Node> entreePlus(int n, Color c) {
             g.lineTo(xc - 28 + 56 * t, -20 * std::sin(2 * M_PI * t));
         }
     }
-    TextField* s = texte(e.get(), QStringLiteral("surtitre"), QStringLiteral("Plus loin %1").arg(n), 21, Blanc,
-                         xc + 46, 0);
+    TextField* s = texte(e.get(), QStringLiteral("surtitre"), QStringLiteral("Plus loin %1").arg(n), 21,
+                         Blanc, xc + 46, 0);
     TextField* t = texte(e.get(), QStringLiteral("intitule"), titrePlus(n), 25, Blanc, xc + 46, 0);
     s->setY(-s->boxHeight() + 3);
     t->setY(-4);
@@ -344,12 +356,14 @@ std::unique_ptr<Node> menu01() {
     enTete(m.get(), QStringLiteral("enTeteActivites"), QStringLiteral("Activités"), xg, y, Violet);
     y += 40;
     for (int n = 1; n <= 4; ++n) {
-        Node* e = m->addChild(entreeACercle(QStringLiteral("btAP%1").arg(n), QStringLiteral("Activité"), 4,
-                                            titreActivite, Ardoise2, Ardoise, {Vert, Violet, Bleu, Rouge}, false));
+        Node* e =
+            m->addChild(entreeACercle(QStringLiteral("btAP%1").arg(n), QStringLiteral("Activité"), 4,
+                                      titreActivite, Ardoise2, Ardoise, {Vert, Violet, Bleu, Rouge}, false));
         e->setPos(cg, y + HauteurEntree / 2 + (n - 1) * pas);
     }
     y += 4 * pas + 14;
-    enTete(m.get(), QStringLiteral("enTetePlus"), QStringLiteral("Pour aller plus loin"), xg, y, CouleurPlus1);
+    enTete(m.get(), QStringLiteral("enTetePlus"), QStringLiteral("Pour aller plus loin"), xg, y,
+           CouleurPlus1);
     y += 40;
     m->addChild(entreePlus(1, CouleurPlus1))->setPos(cg, y + HauteurEntree / 2);
     m->addChild(entreePlus(2, CouleurPlus2))->setPos(cg, y + HauteurEntree / 2 + pas);

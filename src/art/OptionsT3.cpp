@@ -115,7 +115,8 @@ std::unique_ptr<Node> optionsT3(const QString& name) {
     const int nombres[] = {3, 6, 9, 12};
     const double pasCompte = (Largeur - LargeurCompte) / 3;
     for (int i = 0; i < 4; ++i)
-        page->addChild(compte(nombres[i], libelles[i]))->setPos(Gauche + LargeurCompte / 2 + i * pasCompte, -86);
+        page->addChild(compte(nombres[i], libelles[i]))
+            ->setPos(Gauche + LargeurCompte / 2 + i * pasCompte, -86);
 
     enTete(page, QStringLiteral("enTeteRapports"), QString::fromUtf8("Rapports trigonométriques"), -24);
     const char* rapports[] = {"Cosinus", "Sinus", "Tangente"};
@@ -133,8 +134,8 @@ std::unique_ptr<Node> optionsT3(const QString& name) {
     valider->setLook(2);
     valider->setPos(0, 290);
     // Why "Valider" is refused, written by the screen under the button.
-    TextField* raison = texte(page, QStringLiteral("raison"), QStringLiteral("Choisis"), 19, Rouge, -440, 0, 880,
-                              TextAlign::Center);
+    TextField* raison = texte(page, QStringLiteral("raison"), QStringLiteral("Choisis"), 19, Rouge, -440, 0,
+                              880, TextAlign::Center);
     raison->setY(334 - raison->boxHeight() / 2);
     raison->setText(QString());
     return p;

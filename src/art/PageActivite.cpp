@@ -72,7 +72,8 @@ std::unique_ptr<Node> triangleABC(const QString& name) {
     g.endFill();
     g.lineStyle(2.5, Violet);
     g.moveTo(secteur[1].x(), secteur[1].y());
-    for (size_t k = 2; k < secteur.size(); ++k) g.lineTo(secteur[k].x(), secteur[k].y());
+    for (size_t k = 2; k < secteur.size(); ++k)
+        g.lineTo(secteur[k].x(), secteur[k].y());
 
     g.lineStyle(3, Ardoise2);
     g.moveTo(A.x(), A.y());
@@ -85,7 +86,8 @@ std::unique_ptr<Node> triangleABC(const QString& name) {
     g.lineTo(B.x(), B.y() - 20);
     g.noLine();
 
-    texteCentre(f.get(), "angleX", "x", 26, Violet, A.x() + 90 * std::cos(a / 2), A.y() - 90 * std::sin(a / 2));
+    texteCentre(f.get(), "angleX", "x", 26, Violet, A.x() + 90 * std::cos(a / 2),
+                A.y() - 90 * std::sin(a / 2));
     texteCentre(f.get(), "lettreA", "A", 28, Ardoise, A.x() - 22, A.y() + 6);
     texteCentre(f.get(), "lettreB", "B", 28, Ardoise, B.x() + 20, B.y() + 6);
     texteCentre(f.get(), "lettreC", "C", 28, Ardoise, C.x() + 20, C.y() - 4);
@@ -153,10 +155,10 @@ Node* questionCosSin(Node* page, int look, const QString& intitule) {
     sin.texte(frTexte("sin~x =~")).fractionCibles("cible3", "cible4").centreSur(241);
 
     const double xs[] = {-340, -231, -122, 122, 231, 340};
-    for (int n = 1; n <= 6; ++n) q->addChild(etiquette(QStringLiteral("etiquette%1").arg(n)))->setPos(xs[n - 1], 31);
+    for (int n = 1; n <= 6; ++n)
+        q->addChild(etiquette(QStringLiteral("etiquette%1").arg(n)))->setPos(xs[n - 1], 31);
     return q;
 }
-
 
 Node* conteneur(Node* page, const QString& name, int look) {
     Node* q = page->add<Node>(name);
@@ -172,8 +174,8 @@ Node* enteteResume(Node* page, int look) {
     Node* schema = r->addChild(triangleABC("schema"));
     schema->setScale(0.7);
     schema->setPos(300, -190);
-    enonce(r, "cadre", frTexte("Dans le triangle ABC rectangle en B, pour l'angle aigu x~=~BÂC~:"), -440, -222,
-           580, 22);
+    enonce(r, "cadre", frTexte("Dans le triangle ABC rectangle en B, pour l'angle aigu x~=~BÂC~:"), -440,
+           -222, 580, 22);
     return r;
 }
 

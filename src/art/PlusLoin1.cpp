@@ -1,20 +1,22 @@
 #include "art/PlusLoin1.h"
 #include "art/Controls.h"
 #include "art/Formule.h"
-#include "art/PageActivite.h"
 #include "art/Menu01.h"
+#include "art/PageActivite.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 #include <cmath>
-#include <numbers>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace art {
 
 namespace {
 
-QString fr(const char* utf8) { return frTexte(utf8); }
+QString fr(const char* utf8) {
+    return frTexte(utf8);
+}
 
 constexpr double R = 400;
 // The figure's panel: everything the figure draws stays inside it.
@@ -23,8 +25,8 @@ const QRectF Panneau(-460, -290, 550, 640);
 constexpr double ColX = 106, ColL = 360;
 
 // Text colours dark enough on white for their size (the line colours of the figure are paler).
-constexpr Color TexteConsigne = 0x1F7FAA, TexteCos = 0x1F7FAA, TexteSin = 0x6A48AD, TexteTan = 0x4A8A1E, Lettres = 0x454E5D,
-                LettreA = 0x1F7FAA;
+constexpr Color TexteConsigne = 0x1F7FAA, TexteCos = 0x1F7FAA, TexteSin = 0x6A48AD, TexteTan = 0x4A8A1E,
+                Lettres = 0x454E5D, LettreA = 0x1F7FAA;
 
 /*---- The figure ----*/
 
@@ -148,8 +150,8 @@ double entete(Node* page, int look, const QString& titre, Color c = couleur::Ble
 }
 
 // A paragraph of the column on one page; returns the y under it.
-double paragraphe(Node* page, int look, const QString& name, const QString& corps, double y, double taille = 20,
-                  Color c = couleur::Ardoise) {
+double paragraphe(Node* page, int look, const QString& name, const QString& corps, double y,
+                  double taille = 20, Color c = couleur::Ardoise) {
     TextField* t = texte(page, name, corps, taille, c, ColX, y, ColL);
     page->setChildLooks(t, {look});
     return y + t->boxHeight() + 8;
@@ -172,7 +174,8 @@ double encadre(Node* page, int look, const QString& name, const QString& corps, 
 /*---- Slot questions ----*/
 
 void etiquettes(Node* groupe, int n) {
-    for (int k = 1; k <= n; ++k) groupe->addChild(etiquette(QStringLiteral("etiquette%1").arg(k)));
+    for (int k = 1; k <= n; ++k)
+        groupe->addChild(etiquette(QStringLiteral("etiquette%1").arg(k)));
 }
 
 Node* groupe(Node* page, const QString& name, int look) {
@@ -196,7 +199,11 @@ void questionPL1Q2(Node* page) {
 
 void questionPL1Q6(Node* page) {
     Node* g = groupe(page, "questionPL1Q6", 6);
-    Formule(g, "formule", 0, 30).fractionCibles("cible1", "cible2").texte(" = ").fractionCibles("cible3", "cible4").centreSur(296);
+    Formule(g, "formule", 0, 30)
+        .fractionCibles("cible1", "cible2")
+        .texte(" = ")
+        .fractionCibles("cible3", "cible4")
+        .centreSur(296);
     etiquettes(g, 6);
 }
 
@@ -219,7 +226,8 @@ void questionPL1Q7(Node* page) {
 }
 
 // A cream box across the column holding a typeset formula; returns the y under it.
-double encadreFormule(Node* page, int look, const QString& name, double y, const std::function<void(Formule&)>& f) {
+double encadreFormule(Node* page, int look, const QString& name, double y,
+                      const std::function<void(Formule&)>& f) {
     Node* e = page->add<Node>(name);
     const double h = 92;
     e->graphics().beginFill(couleur::Creme);
@@ -239,26 +247,27 @@ double encadreFormule(Node* page, int look, const QString& name, double y, const
 void pages(Node* page) {
     // Page 1: the circle and OA.
     double y = entete(page, 1, "Question 1 sur 7");
-    y = paragraphe(page, 1, "enonce1",
-                   fr("Le quart de cercle a pour centre l'origine O du repère et passe par les points I et "
-                      "J, avec OI~=~OJ~=~1. Le point A est sur ce quart de cercle~: fais-le glisser. On note x "
-                      "la mesure en degrés de l'angle IÔA."),
-                   y);
+    y = paragraphe(
+        page, 1, "enonce1",
+        fr("Le quart de cercle a pour centre l'origine O du repère et passe par les points I et "
+           "J, avec OI~=~OJ~=~1. Le point A est sur ce quart de cercle~: fais-le glisser. On note x "
+           "la mesure en degrés de l'angle IÔA."),
+        y);
     paragraphe(page, 1, "consigne1", fr("Quelle est la longueur OA~? Tape-la sur le clavier."), y + 4, 20,
                TexteConsigne);
 
     // Page 2: cos x and sin x in the triangle OAB.
     y = entete(page, 2, "Question 2 sur 7");
-    paragraphe(page, 2, "enonce2",
-               fr("Le triangle OAB est rectangle en B. Fais glisser les longueurs pour écrire le cosinus et le "
-                  "sinus de l'angle x dans ce triangle."),
-               y);
+    paragraphe(
+        page, 2, "enonce2",
+        fr("Le triangle OAB est rectangle en B. Fais glisser les longueurs pour écrire le cosinus et le "
+           "sinus de l'angle x dans ce triangle."),
+        y);
     questionPL1Q2(page);
 
     // Page 3: reading them on the axes.
     y = entete(page, 3, "Observation", couleur::Violet);
-    y = paragraphe(page, 3, "enonce3",
-                   fr("Comme OA~=~1, on a cos~x~=~OB/1~=~OB et sin~x~=~AB/1~=~AB."), y);
+    y = paragraphe(page, 3, "enonce3", fr("Comme OA~=~1, on a cos~x~=~OB/1~=~OB et sin~x~=~AB/1~=~AB."), y);
     y = encadre(page, 3, "lecture3",
                 fr("Le cosinus de x se lit sur l'axe horizontal, en bleu, et son sinus sur l'axe vertical, "
                    "en violet."),
@@ -301,8 +310,9 @@ void pages(Node* page) {
     });
     y = paragraphe(page, 7, "suite7a",
                    fr("Or OI~=~1, OB~=~cos~x et AB~=~sin~x. L'égalité OB/OI~=~AB/TI s'écrit donc~:"), y);
-    y = encadreFormule(page, 7, "egalite7", y + 2,
-                       [](Formule& f) { f.fraction(fr("cos~x"), "1").texte(" = ").fraction(fr("sin~x"), "TI"); });
+    y = encadreFormule(page, 7, "egalite7", y + 2, [](Formule& f) {
+        f.fraction(fr("cos~x"), "1").texte(" = ").fraction(fr("sin~x"), "TI");
+    });
     paragraphe(page, 7, "suite7", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, TexteConsigne);
 
     // Page 8: TI from the cross products.
@@ -315,13 +325,15 @@ void pages(Node* page) {
 
     // Page 9: the tangent of x.
     y = entete(page, 9, fr("La tangente d'un angle"), couleur::Violet);
-    y = paragraphe(page, 9, "enonce9", fr("Ainsi TI~=~sin~x/cos~x. Ce quotient s'appelle la tangente de x~:"), y);
+    y = paragraphe(page, 9, "enonce9", fr("Ainsi TI~=~sin~x/cos~x. Ce quotient s'appelle la tangente de x~:"),
+                   y);
     y = encadreFormule(page, 9, "definition9", y + 2,
                        [](Formule& f) { f.texte(fr("tan~x = ")).fraction(fr("sin~x"), fr("cos~x")); });
-    y = paragraphe(page, 9, "suite9a",
-                   fr("Dans le triangle OTI rectangle en I, c'est aussi TI/OI~: le côté opposé à l'angle x divisé "
-                      "par le côté adjacent. Sur la figure, tan~x est la longueur TI."),
-                   y);
+    y = paragraphe(
+        page, 9, "suite9a",
+        fr("Dans le triangle OTI rectangle en I, c'est aussi TI/OI~: le côté opposé à l'angle x divisé "
+           "par le côté adjacent. Sur la figure, tan~x est la longueur TI."),
+        y);
     paragraphe(page, 9, "suite9", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, TexteConsigne);
 
     // Page 10: tan 34°.
@@ -337,15 +349,17 @@ void pages(Node* page) {
                 fr("Sur le cercle de centre O et de rayon 1, le point A tel que IÔA~=~x a pour coordonnées "
                    "(cos~x~;~sin~x)."),
                 y);
-    y = encadre(page, 11, "retenir2", fr("tan~x~=~sin~x/cos~x~: c'est la longueur TI sur la tangente en I."), y);
+    y = encadre(page, 11, "retenir2", fr("tan~x~=~sin~x/cos~x~: c'est la longueur TI sur la tangente en I."),
+                y);
     y = paragraphe(page, 11, "retenir3",
-               fr("Quand x passe de 0° à 90°, cos~x diminue de 1 à 0, sin~x augmente de 0 à 1 et tan~x "
-                  "augmente sans limite~: à 90°, la droite (OA) ne coupe plus la tangente."),
-               y + 4);
-    paragraphe(page, 11, "fin",
-               fr("Tu peux encore faire glisser le point A pour observer les trois valeurs, puis quitter avec "
-                  "la croix."),
-               y + 8, 20, TexteConsigne);
+                   fr("Quand x passe de 0° à 90°, cos~x diminue de 1 à 0, sin~x augmente de 0 à 1 et tan~x "
+                      "augmente sans limite~: à 90°, la droite (OA) ne coupe plus la tangente."),
+                   y + 4);
+    paragraphe(
+        page, 11, "fin",
+        fr("Tu peux encore faire glisser le point A pour observer les trois valeurs, puis quitter avec "
+           "la croix."),
+        y + 8, 20, TexteConsigne);
 }
 
 } // namespace

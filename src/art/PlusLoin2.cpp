@@ -60,7 +60,8 @@ Node* champ(Node* page, int n, double x, double yCentre, double largeur) {
     f->setChildLooks(cible, {2});
     f->setChildLooks(juste, {3});
     f->setChildLooks(faux, {4});
-    texteCentre(b, QStringLiteral("val%1").arg(n), QStringLiteral("?"), 24, 0x66758C, largeur / 2, HauteurChamp / 2);
+    texteCentre(b, QStringLiteral("val%1").arg(n), QStringLiteral("?"), 24, 0x66758C, largeur / 2,
+                HauteurChamp / 2);
     b->setMouseChildren(false);
     return b;
 }
@@ -88,8 +89,8 @@ void panneauBilan(Node* page) {
     const double w = 600, h = 120, bande = 44;
     fenetre(reussite, w, h, bande, Vert);
     coche(reussite->graphics(), 0, -h / 2 + bande / 2, 30, Blanc);
-    texteCentre(reussite, QStringLiteral("message"), fr("Bravo~! Tes cinq réponses sont justes."), 28, Ardoise, 0,
-                bande / 2 - 2);
+    texteCentre(reussite, QStringLiteral("message"), fr("Bravo~! Tes cinq réponses sont justes."), 28,
+                Ardoise, 0, bande / 2 - 2);
     bilan->setChildLooks(reussite, {1});
 
     // Look 2, try again: a strip under the keypad, left of the validate button.
@@ -131,14 +132,15 @@ std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions) {
     panneau->setMouseEnabled(false);
 
     Node* carteNode = p->add<Node>(QStringLiteral("carteQuestions"));
-    carte(carteNode, QRectF(CarteGauche, PanneauHaut, CarteDroite - CarteGauche, PanneauBas - PanneauHaut), Blanc, 16);
+    carte(carteNode, QRectF(CarteGauche, PanneauHaut, CarteDroite - CarteGauche, PanneauBas - PanneauHaut),
+          Blanc, 16);
     carteNode->setMouseEnabled(false);
 
     const double xTexte = CarteGauche + 14, largeurTexte = CarteDroite - CarteGauche - 28;
-    TextField* consigne =
-        texte(p, QStringLiteral("consigne"),
-              fr("Fais glisser M1 et M2 le long des courbes, puis complète avec les valeurs qu'ils affichent~:"),
-              20, Ardoise2, xTexte, PanneauHaut + 12, largeurTexte);
+    TextField* consigne = texte(
+        p, QStringLiteral("consigne"),
+        fr("Fais glisser M1 et M2 le long des courbes, puis complète avec les valeurs qu'ils affichent~:"),
+        20, Ardoise2, xTexte, PanneauHaut + 12, largeurTexte);
 
     // The questions, one a line, each field right after its text.
     const double pas = 60;
@@ -147,7 +149,8 @@ std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions) {
         const LigneQuestion& q = questions[i];
         const int n = static_cast<int>(i) + 1;
         double x = xTexte;
-        TextField* num = texteCentre(p, QStringLiteral("num%1").arg(n), QStringLiteral("%1.").arg(n), 20, Ardoise3, 0, y);
+        TextField* num =
+            texteCentre(p, QStringLiteral("num%1").arg(n), QStringLiteral("%1.").arg(n), 20, Ardoise3, 0, y);
         num->setX(x - TextField::Gutter);
         x += 24;
         if (!q.avant.isEmpty()) {
@@ -195,17 +198,19 @@ std::unique_ptr<Node> axesCourbes() {
         (void)l;
     }
     for (int k = 0; k <= 5; ++k) {
-        const QString t = k == 0 ? QStringLiteral("0") : k == 5 ? QStringLiteral("1")
-                                                                 : QStringLiteral("0,%1").arg(2 * k);
+        const QString t = k == 0   ? QStringLiteral("0")
+                          : k == 5 ? QStringLiteral("1")
+                                   : QStringLiteral("0,%1").arg(2 * k);
         // Not "val…": those are the answer fields, which the keypad finds by name on the page.
-        TextField* l = texteCentre(a.get(), QStringLiteral("graduation%1").arg(k), t, 18, Creme, 0, H - 70 * k);
+        TextField* l =
+            texteCentre(a.get(), QStringLiteral("graduation%1").arg(k), t, 18, Creme, 0, H - 70 * k);
         l->setX(L + 10);
     }
 
     // The legend and the readouts, under the degrees.
     const double yl = H + 56;
-    auto legende = [&](const QString& nom, const QString& texteLegende, const QString& lecture, Color c, Color ct,
-                       double x) {
+    auto legende = [&](const QString& nom, const QString& texteLegende, const QString& lecture, Color c,
+                       Color ct, double x) {
         g.lineStyle(3, c);
         g.moveTo(x, yl);
         g.lineTo(x + 26, yl);
@@ -241,6 +246,8 @@ std::unique_ptr<Node> marqueurCourbe(const QString& name, const QString& nom, Co
     return m;
 }
 
-double yNomMarqueur(double yDuPoint) { return yDuPoint < 40 ? 14 : -40; }
+double yNomMarqueur(double yDuPoint) {
+    return yDuPoint < 40 ? 14 : -40;
+}
 
 } // namespace art

@@ -25,8 +25,9 @@ struct LigneQuestion {
 
 // "PlusLoin2": the title, the dark panel under the graph, the card of the instruction and of the
 // five questions with their fields "val1"…"val5" (showing "?") inside their buttons "b1"…"b5" and
-// frames "f1"…"f5" (look 1 at rest, look 2 the keypad's target, looks 3 and 4 judged right and wrong), "btValider", "btQuitter" and the
-// result panel "bilan" (look 1 success, look 2 try again), which lets the pointer through.
+// frames "f1"…"f5" (look 1 at rest, look 2 the keypad's target, looks 3 and 4 judged right and wrong),
+// "btValider", "btQuitter" and the result panel "bilan" (look 1 success, look 2 try again), which lets the
+// pointer through.
 std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions);
 
 // "Axes": the axes of the graph, its graduations every 10° and every 0,2 with their labels, the
@@ -35,7 +36,8 @@ std::unique_ptr<Node> axesCourbes();
 
 // A marker: a dot with a halo, a wider touch zone and its name beside it (a child "nom" that the
 // screen moves above or below the dot). `couleur` is its curve's colour, `couleurNom` its name's.
-std::unique_ptr<Node> marqueurCourbe(const QString& name, const QString& nom, Color couleur, Color couleurNom);
+std::unique_ptr<Node> marqueurCourbe(const QString& name, const QString& nom, Color couleur,
+                                     Color couleurNom);
 // The name's place: below the dot near the top of the graph, above it elsewhere.
 double yNomMarqueur(double yDuPoint);
 

@@ -69,8 +69,12 @@ const std::array<Enonce, 6> Enonces = {{
 
 } // namespace
 
-QString enonceProbleme(int n) { return n >= 1 && n <= 6 ? fr(Enonces[n - 1].texte) : QString(); }
-QString questionProbleme(int n) { return n >= 1 && n <= 6 ? fr(Enonces[n - 1].question) : QString(); }
+QString enonceProbleme(int n) {
+    return n >= 1 && n <= 6 ? fr(Enonces[n - 1].texte) : QString();
+}
+QString questionProbleme(int n) {
+    return n >= 1 && n <= 6 ? fr(Enonces[n - 1].question) : QString();
+}
 
 /*---- The contents ----*/
 
@@ -91,7 +95,8 @@ TextField* paragraphe(Node* page, const QString& name, const QString& text, Colo
 // "btZoom": a slate button with a magnifier and "Agrandir".
 std::unique_ptr<Node> boutonZoom() {
     auto b = bouton(QStringLiteral("btZoom"), QString(), 160, 56, Ardoise2);
-    TextField* t = texteCentre(b.get(), QStringLiteral("texte"), QStringLiteral("Agrandir"), 22, Blanc, 14, 0);
+    TextField* t =
+        texteCentre(b.get(), QStringLiteral("texte"), QStringLiteral("Agrandir"), 22, Blanc, 14, 0);
     Graphics& g = b->graphics();
     const double cx = t->x() - 20, cy = -3;
     g.lineStyle(3, Blanc);
@@ -156,42 +161,104 @@ constexpr Color Lettre = 0x1F7FA8;
 
 const std::array<DessinFigure, 6> Dessins = {{
     // 1: enlarged 985 / 600 times.
-    {600, 337.3,
-     {{"A", 330, 314, Lettre, 20}, {"B", 384, 40, Lettre, 20}, {"C", 426, 316, Lettre, 20},
-      {"13,5~m", 326, 160}, {"75°", 390, 280}, {"?", 432, 172, Ardoise, 24}},
-     566, 26, 16.5, {}, 0, {}},
+    {600,
+     337.3,
+     {{"A", 330, 314, Lettre, 20},
+      {"B", 384, 40, Lettre, 20},
+      {"C", 426, 316, Lettre, 20},
+      {"13,5~m", 326, 160},
+      {"75°", 390, 280},
+      {"?", 432, 172, Ardoise, 24}},
+     566,
+     26,
+     16.5,
+     {},
+     0,
+     {}},
     // 2: enlarged 2,5 times; the part from x 0 to 392 and y 50 to 270 shows.
-    {600, 270,
-     {{"O", 316, 250, Ardoise, 19}, {"S", 288, 90, Lettre, 19}, {"A", 244, 106, Lettre, 19},
-      {"Syène", 328, 86, Ardoise, 16}, {"Alexandrie", 156, 92, Ardoise, 16},
-      {"840~km", 250, 72, Violet, 16}, {"α", 289, 214, Ardoise, 18}, {"α", 212, 114, Ardoise, 18},
-      {"À Alexandrie", 515, 32, Ardoise, 16}, {"4~m", 486, 150}, {"53~cm", 519, 243, Ardoise, 16},
+    {600,
+     270,
+     {{"O", 316, 250, Ardoise, 19},
+      {"S", 288, 90, Lettre, 19},
+      {"A", 244, 106, Lettre, 19},
+      {"Syène", 328, 86, Ardoise, 16},
+      {"Alexandrie", 156, 92, Ardoise, 16},
+      {"840~km", 250, 72, Violet, 16},
+      {"α", 289, 214, Ardoise, 18},
+      {"α", 212, 114, Ardoise, 18},
+      {"À Alexandrie", 515, 32, Ardoise, 16},
+      {"4~m", 486, 150},
+      {"53~cm", 519, 243, Ardoise, 16},
       {"α", 514, 124, Ardoise, 18}},
-     368, 70, 10, QRectF(8, 194, 130, 64), 8,
+     368,
+     70,
+     10,
+     QRectF(8, 194, 130, 64),
+     8,
      {"Syène – Alexandrie~: 840~km", "Hauteur du bâton~: 4~m", "Longueur de l’ombre~: 53~cm"}},
     // 3: enlarged 985 / 600 times.
-    {600, 337.3,
-     {{"A", 136, 306, Lettre, 20}, {"B", 464, 306, Lettre, 20}, {"C", 450, 36, Lettre, 20},
-      {"1~m", 300, 318}, {"0,8~m", 494, 172}, {"?", 218, 270, Ardoise, 22}},
-     560, 26, 16.5, {}, 0, {}},
+    {600,
+     337.3,
+     {{"A", 136, 306, Lettre, 20},
+      {"B", 464, 306, Lettre, 20},
+      {"C", 450, 36, Lettre, 20},
+      {"1~m", 300, 318},
+      {"0,8~m", 494, 172},
+      {"?", 218, 270, Ardoise, 22}},
+     560,
+     26,
+     16.5,
+     {},
+     0,
+     {}},
     // 4: enlarged to 1500 × 851 and moved; the part from x 200 to 594 and y 10 to 227 shows.
-    {600, 335.7,
-     {{"S", 316, 16, Lettre, 20}, {"P", 288, 218, Lettre, 19}, {"O", 424, 218, Lettre, 19},
-      {"50~m", 355, 218, Ardoise, 16}, {"60°", 373, 193, Ardoise, 16}, {"?", 234, 110, Ardoise, 22}},
-     570, 28, 10, {}, 0, {}},
+    {600,
+     335.7,
+     {{"S", 316, 16, Lettre, 20},
+      {"P", 288, 218, Lettre, 19},
+      {"O", 424, 218, Lettre, 19},
+      {"50~m", 355, 218, Ardoise, 16},
+      {"60°", 373, 193, Ardoise, 16},
+      {"?", 234, 110, Ardoise, 22}},
+     570,
+     28,
+     10,
+     {},
+     0,
+     {}},
     // 5: enlarged 1300 / 600 times and moved; the part from x 76 to 528 and y 16 to 270 shows.
-    {600, 270,
-     {{"S", 116, 150, Lettre, 19}, {"T", 405, 132, Lettre, 19}, {"V", 258, 28, Lettre, 19},
-      {"Soleil", 150, 186, Ardoise, 16}, {"Terre", 390, 174, Ardoise, 16}, {"Vénus", 304, 30, Ardoise, 16},
-      {"150~millions de km", 246, 166, Ardoise, 16}, {"46°", 336, 130, Ardoise, 16},
+    {600,
+     270,
+     {{"S", 116, 150, Lettre, 19},
+      {"T", 405, 132, Lettre, 19},
+      {"V", 258, 28, Lettre, 19},
+      {"Soleil", 150, 186, Ardoise, 16},
+      {"Terre", 390, 174, Ardoise, 16},
+      {"Vénus", 304, 30, Ardoise, 16},
+      {"150~millions de km", 246, 166, Ardoise, 16},
+      {"46°", 336, 130, Ardoise, 16},
       {"?", 196, 80, Ardoise, 22}},
-     505, 34, 11.5, QRectF(390, 186, 122, 70), 9.2,
+     505,
+     34,
+     11.5,
+     QRectF(390, 186, 122, 70),
+     9.2,
      {"ST = 150~millions de km", "Plus grande", "élongation~: 46°"}},
     // 6: enlarged 1020 / 630 times.
-    {630, 356,
-     {{"J", 104, 306, Lettre, 20}, {"H", 386, 306, Lettre, 20}, {"K", 384, 58, Lettre, 20},
-      {"18~m", 250, 304}, {"37°", 172, 276}, {"?", 238, 166, Ardoise, 24}},
-     570, 40, 15.4, {}, 0, {}},
+    {630,
+     356,
+     {{"J", 104, 306, Lettre, 20},
+      {"H", 386, 306, Lettre, 20},
+      {"K", 384, 58, Lettre, 20},
+      {"18~m", 250, 304},
+      {"37°", 172, 276},
+      {"?", 238, 166, Ardoise, 24}},
+     570,
+     40,
+     15.4,
+     {},
+     0,
+     {}},
 }};
 
 // The shrink button: a round slate button with two arrows pointing inwards.

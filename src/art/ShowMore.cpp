@@ -58,12 +58,13 @@ std::unique_ptr<Node> carteAppli(int n) {
     effet->setAlpha(0);
     effet->setMask(masque);
 
-    texteCentre(c.get(), QStringLiteral("signe"), QString::fromUtf8(a.signe), 38, encreSur(a.couleur), 0, -h / 2 + 38);
+    texteCentre(c.get(), QStringLiteral("signe"), QString::fromUtf8(a.signe), 38, encreSur(a.couleur), 0,
+                -h / 2 + 38);
     // The name, on one or two lines, centred between the sign and the level.
-    TextField* nom = texte(c.get(), QStringLiteral("nom"), QString::fromUtf8(a.nom), 22, encreSur(a.couleur), -w / 2 + 12, 0, w - 24,
-                           TextAlign::Center);
-    TextField* niveau = texte(c.get(), QStringLiteral("niveau"), QString::fromUtf8(a.niveau), 19, encreSur(a.couleur), 0, 0, 0,
-                              TextAlign::Center);
+    TextField* nom = texte(c.get(), QStringLiteral("nom"), QString::fromUtf8(a.nom), 22, encreSur(a.couleur),
+                           -w / 2 + 12, 0, w - 24, TextAlign::Center);
+    TextField* niveau = texte(c.get(), QStringLiteral("niveau"), QString::fromUtf8(a.niveau), 19,
+                              encreSur(a.couleur), 0, 0, 0, TextAlign::Center);
     niveau->setPos(-niveau->boxWidth() / 2, h / 2 - 10 - niveau->boxHeight());
     // Centred between the sign and the level, so that a name on two lines keeps clear of both.
     nom->setY((-h / 2 + 62 + niveau->y()) / 2 - nom->boxHeight() / 2);
@@ -74,7 +75,9 @@ std::unique_ptr<Node> carteAppli(int n) {
 
 } // namespace
 
-QString nomAppliCarte(int n) { return n >= 1 && n <= 12 ? QString::fromUtf8(Applis[n - 1].nom) : QString(); }
+QString nomAppliCarte(int n) {
+    return n >= 1 && n <= 12 ? QString::fromUtf8(Applis[n - 1].nom) : QString();
+}
 
 std::unique_ptr<Node> showMore() {
     auto p = std::make_unique<Node>(QStringLiteral("showMore"));
@@ -83,8 +86,8 @@ std::unique_ptr<Node> showMore() {
     fenetreModele(p.get(), -w / 2, -h / 2, w, h, Ardoise, Icone::Info,
                   QStringLiteral("D’autres applications pour apprendre"));
     texte(p.get(), QStringLiteral("sousTitre"),
-          QStringLiteral("Touche une carte pour découvrir l’application sur notre site."), 22, Ardoise2, -w / 2 + 44,
-          -h / 2 + fenetreType::Bande + 16);
+          QStringLiteral("Touche une carte pour découvrir l’application sur notre site."), 22, Ardoise2,
+          -w / 2 + 44, -h / 2 + fenetreType::Bande + 16);
     const double gx = 24, gy = 22;
     const double x0 = -(4 * LargeurCarte + 3 * gx) / 2 + LargeurCarte / 2;
     const double y0 = -h / 2 + 128 + HauteurCarte / 2;

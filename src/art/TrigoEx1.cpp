@@ -23,15 +23,16 @@ void compteurAvecLegende(Node* page, const QString& name, const QString& legende
 
 } // namespace
 
-std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QString& titre,
-                                   QPointF posBoutons, std::optional<QPointF> posSuite) {
+std::unique_ptr<Node> pageExercice(const QString& name, int numero, const QString& titre, QPointF posBoutons,
+                                   std::optional<QPointF> posSuite) {
     auto p = std::make_unique<Node>(name);
     // The header: a white band of the safe area's width holding the title, the counters and the
     // quit button, legible whatever the exercise's colour.
     Node* entete = p->add<Node>(QStringLiteral("entete"));
     carte(entete, QRectF(-466, -370, 932, 130), Blanc, 16);
     entete->setMouseEnabled(false);
-    texte(p.get(), QStringLiteral("intitule"), QStringLiteral("Exercice %1").arg(numero), 38, Ardoise, -440, -362);
+    texte(p.get(), QStringLiteral("intitule"), QStringLiteral("Exercice %1").arg(numero), 38, Ardoise, -440,
+          -362);
     texte(p.get(), QStringLiteral("sousTitre"), titre, 24, Ardoise2, -440, -312);
     compteurAvecLegende(p.get(), QStringLiteral("compteur1"), QStringLiteral("Question"), 214);
     compteurAvecLegende(p.get(), QStringLiteral("compteur2"), QString::fromUtf8("Réussite"), 318);

@@ -1,10 +1,10 @@
 #pragma once
-#include <optional>
 #include "art/Typo.h"
 #include "platform/Geometry.h"
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class Node;
 class TextField;

@@ -143,10 +143,11 @@ void decorAngle(Node* l) {
     signe(l, Egal, ColonneSigne, 40);
     barre(l, CentreFraction3 - 38, CentreFraction3 + 38, 40);
     signe(l, Environ, 216, 40);
-    texte(l, QStringLiteral("deduit"), QString::fromUtf8("On en déduit la mesure de l’angle"), 20, Ardoise2, 0,
-          LigneDeduit);
+    texte(l, QStringLiteral("deduit"), QString::fromUtf8("On en déduit la mesure de l’angle"), 20, Ardoise2,
+          0, LigneDeduit);
     // The sentence's full stop, which follows the angle's name once it is written.
-    TextField* point = texte(l, QStringLiteral("pointDeduit"), QStringLiteral("."), 20, Ardoise2, 0, LigneDeduit);
+    TextField* point =
+        texte(l, QStringLiteral("pointDeduit"), QStringLiteral("."), 20, Ardoise2, 0, LigneDeduit);
     point->setX(-1000);
     signe(l, Environ, ColonneSigne, 170);
 }
@@ -162,7 +163,9 @@ void place(TextField* t, const Place& p) {
                    : p.ancre == TextAlign::Right ? AutoSize::Right
                                                  : AutoSize::Left);
     const double w = t->boxWidth();
-    t->setPos(p.ancre == TextAlign::Center ? p.x - w / 2 : p.ancre == TextAlign::Right ? p.x - w : p.x,
+    t->setPos(p.ancre == TextAlign::Center  ? p.x - w / 2
+              : p.ancre == TextAlign::Right ? p.x - w
+                                            : p.x,
               p.cy - t->boxHeight() / 2);
 }
 
@@ -172,13 +175,14 @@ void lookSolutionT3(Node* solution, int look) {
     if (!solution || look < 1 || look > 3) return;
     solution->setLook(look);
     auto champ = [solution](int i) { return solution->childAs<TextField>(QStringLiteral("txt%1").arg(i)); };
-    const std::span<const Place> places = look == 1 ? std::span<const Place>(Look1)
+    const std::span<const Place> places = look == 1   ? std::span<const Place>(Look1)
                                           : look == 2 ? std::span<const Place>(Look2)
                                                       : std::span<const Place>(Look3);
     for (const Place& p : places)
         place(champ(p.champ), p);
     // The pupil's answer on the result's line, in the panel's frame.
-    if (auto* rep = solution->parent() ? solution->parent()->childAs<TextField>(QStringLiteral("taReponse")) : nullptr) {
+    if (auto* rep = solution->parent() ? solution->parent()->childAs<TextField>(QStringLiteral("taReponse"))
+                                       : nullptr) {
         const double ligne = look == 1 ? 190 : look == 2 ? 272 : 170;
         rep->setY(solution->y() + ligne - rep->boxHeight() / 2);
     }
@@ -205,7 +209,8 @@ std::unique_ptr<Node> solution() {
         s->setChildLooks(d, {i + 1});
     }
     for (int i = 1; i <= 16; ++i) {
-        TextField* t = texte(s.get(), QStringLiteral("txt%1").arg(i), QString(), TailleFormule, Ardoise, 0, 0);
+        TextField* t =
+            texte(s.get(), QStringLiteral("txt%1").arg(i), QString(), TailleFormule, Ardoise, 0, 0);
         std::vector<int> looks;
         for (int l = 1; l <= 3; ++l)
             if (i <= ChampsParLook[l - 1]) looks.push_back(l);
@@ -248,8 +253,8 @@ std::unique_ptr<Node> panneau() {
     t1->setText(QString());
     // The pupil's own answer, beside the correction.
     // It ends the result's line on the right; lookSolutionT3 puts it on that line.
-    TextField* rep = texte(p.get(), QStringLiteral("taReponse"), QStringLiteral("Ta réponse"), 22, Ardoise2, w - 20, 0,
-                           0, TextAlign::Right);
+    TextField* rep = texte(p.get(), QStringLiteral("taReponse"), QStringLiteral("Ta réponse"), 22, Ardoise2,
+                           w - 20, 0, 0, TextAlign::Right);
     rep->setText(QString());
     champ(p.get(), QStringLiteral("txt2"), 150, 134, TextAlign::Right);
     champ(p.get(), QStringLiteral("txt3"), 154, 134);
@@ -303,7 +308,8 @@ std::unique_ptr<Node> boutonSwitch() {
 
 std::unique_ptr<Node> trigoEx3(const QString& name) {
     // "Suivant" bottom right as in the other exercises, under the correction panel.
-    auto p = pageExercice(name, 3, QStringLiteral("Calculer des longueurs et des angles"), {-100, 322}, QPointF(375, 322));
+    auto p = pageExercice(name, 3, QStringLiteral("Calculer des longueurs et des angles"), {-100, 322},
+                          QPointF(375, 322));
     Node* page = p.get();
     texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise,
           -462, -218);

@@ -22,7 +22,8 @@ Node* EcranExercice::noeud(const QString& path) const {
     // Every part looked up is required: a missing one is reported by name.
     Node* n = exercice_.get();
     if (!n) return nullptr;
-    for (const QString& pas : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) n = n ? n->child(pas) : nullptr;
+    for (const QString& pas : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        n = n ? n->child(pas) : nullptr;
     if (!n) sys::reportMissingPart(path);
     return n;
 }
@@ -124,8 +125,8 @@ void EcranExercice::ouvreBilan(FinExercice::Parametres p, bool bougePanneau) {
     cachePanneau(bougePanneau);
     retireChapeaux();
     montre(noeud(QStringLiteral("btSuite")), false);
-    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score, progression_.numQuestion,
-                                            std::move(p));
+    finExo_ = std::make_unique<FinExercice>(app_, exercice_.get(), progression_.score,
+                                            progression_.numQuestion, std::move(p));
 }
 
 void EcranExercice::debutQuestion() {
@@ -139,7 +140,7 @@ void EcranExercice::debutQuestion() {
 }
 
 void EcranExercice::noteTroisParties(int points, const std::function<void()>& afficheCorrection,
-                                      std::function<void()> suite) {
+                                     std::function<void()> suite) {
     if (points < 3) {
         afficheCorrection();
         montrePanneau(4 - points);

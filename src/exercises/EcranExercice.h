@@ -1,11 +1,11 @@
 #pragma once
-#include "tools/Possede.h"
 #include "app/Ecran.h"
-#include "tools/BoutonValider.h"
 #include "exercises/FinExercice.h"
 #include "exercises/GenerateurTriangle.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
+#include "tools/BoutonValider.h"
+#include "tools/Possede.h"
 #include "tools/Progression.h"
 #include <QString>
 #include <functional>
@@ -71,7 +71,8 @@ class EcranExercice : public Ecran {
     // The scoring of a question of three parts (exercises 1 and 2), `points` of them right: the
     // correction drawn when one is wrong, the panel's look (1 all right, else 4 − points), the score
     // and the success counter, and the next button leading to `suite`.
-    void noteTroisParties(int points, const std::function<void()>& afficheCorrection, std::function<void()> suite);
+    void noteTroisParties(int points, const std::function<void()>& afficheCorrection,
+                          std::function<void()> suite);
     // The next button runs `suite` (once).
     void arreteSurSuite(std::function<void()> suite);
     // Shows or hides a node (null does nothing).

@@ -170,7 +170,8 @@ void ExerciceT1::checkT1() {
     for (int k = 1; k <= 3; ++k)
         if (array3Rep_[k - 1] == nomJuste(k)) ++justes;
     dernierCompte_ = justes;
-    noteTroisParties(justes, [this] { afficheCorrectionT1(); }, [this] { suiteT1(); });
+    noteTroisParties(
+        justes, [this] { afficheCorrectionT1(); }, [this] { suiteT1(); });
 }
 
 void ExerciceT1::afficheCorrectionT1() {

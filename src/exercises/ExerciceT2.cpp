@@ -134,7 +134,8 @@ void ExerciceT2::remplissageSelecteurT2() {
     nomsEtiquettes_ = QStringList(noms);
     for (int n = 1; n <= 3; ++n)
         if (Node* e = noeud(QStringLiteral("etiquette%1").arg(n)))
-            if (auto* val = e->childAs<TextField>(QStringLiteral("val"))) val->setText(nomsEtiquettes_[n - 1]);
+            if (auto* val = e->childAs<TextField>(QStringLiteral("val")))
+                val->setText(nomsEtiquettes_[n - 1]);
 }
 
 /*---- Ratio and slots ----*/
@@ -217,7 +218,8 @@ void ExerciceT2::checkT2() {
     for (int i = 0; i < 3; ++i)
         if (i < arrayReponse_.size() && array3Rep_[i] == arrayReponse_[i]) ++points;
     dernierCompte_ = points;
-    noteTroisParties(points, [this] { afficheCorrectionT2(); }, [this] { suiteT2(); });
+    noteTroisParties(
+        points, [this] { afficheCorrectionT2(); }, [this] { suiteT2(); });
 }
 
 void ExerciceT2::afficheCorrectionT2() {

@@ -1,6 +1,7 @@
 #include "exercises/ExerciceT3.h"
 #include "app/Appli.h"
 #include "art/Fonds.h"
+#include "art/Formule.h"
 #include "art/OptionsT3.h"
 #include "art/TrigoEx3.h"
 #include "exercises/FinExercice.h"
@@ -12,7 +13,6 @@
 #include "platform/TextField.h"
 #include "tools/Aides.h"
 #include "tools/Saisie.h"
-#include "art/Formule.h"
 
 namespace {
 // Where exercise 3 puts its tools, in the content's design units (centre, size).
@@ -190,10 +190,11 @@ void ExerciceT3::checkConfigExo3() {
     if (auto* raison = dynamic_cast<TextField*>(bouton(QStringLiteral("raison")))) {
         const bool sansRapport = arraySomme(formules) == 0;
         const bool sansType = arrayTypeCalcul_[0] == 0 && arrayTypeCalcul_[1] == 0;
-        raison->setText(sansRapport && sansType ? QString::fromUtf8("Choisis au moins un rapport et un type de calcul.")
-                        : sansRapport           ? QString::fromUtf8("Choisis au moins un rapport trigonométrique.")
-                        : sansType              ? QString::fromUtf8("Choisis au moins un type de calcul.")
-                                                : QString());
+        raison->setText(sansRapport && sansType
+                            ? QString::fromUtf8("Choisis au moins un rapport et un type de calcul.")
+                        : sansRapport ? QString::fromUtf8("Choisis au moins un rapport trigonométrique.")
+                        : sansType    ? QString::fromUtf8("Choisis au moins un type de calcul.")
+                                      : QString());
     }
 }
 
@@ -385,7 +386,8 @@ void ExerciceT3::afficheSolution() {
     const SolutionT3 s = solutionT3(*generateur_->triangle(), question(), arrayReponse_);
     for (int i = 1; i <= 5; ++i)
         if (auto* t = p->childAs<TextField>(QStringLiteral("txt%1").arg(i))) t->setText(s.panneau[i - 1]);
-    art::apresEspaceFine(p->childAs<TextField>(QStringLiteral("txt3")), p->childAs<TextField>(QStringLiteral("txt2")));
+    art::apresEspaceFine(p->childAs<TextField>(QStringLiteral("txt3")),
+                         p->childAs<TextField>(QStringLiteral("txt2")));
     for (int i : s.anglesPanneau)
         setChapeau(p->childAs<TextField>(QStringLiteral("txt%1").arg(i)), CouleurChapeau);
 
@@ -422,7 +424,8 @@ void ExerciceT3::afficheSolution() {
     for (int i : s.anglesSolution)
         setChapeau(champSolution(i), CouleurChapeau);
     if (auto* rep = p->childAs<TextField>(QStringLiteral("taReponse")))
-        rep->setText(QString::fromUtf8("Ta réponse\u00A0: ") + saisie_ + (s.look == 3 ? QString::fromUtf8("°") : QString()));
+        rep->setText(QString::fromUtf8("Ta réponse\u00A0: ") + saisie_ +
+                     (s.look == 3 ? QString::fromUtf8("°") : QString()));
     // The unit follows the value.
     if (s.look != 3) {
         const int valeur = s.look == 1 ? 11 : 15;

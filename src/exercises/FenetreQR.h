@@ -1,7 +1,7 @@
 #pragma once
-#include "tools/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
+#include "tools/Possede.h"
 #include <QString>
 #include <functional>
 #include <vector>
@@ -20,8 +20,9 @@ class FenetreQR {
         QString::fromUtf8("Les nom et prénom doivent contenir plus de 2 caractères.");
     // A text whose code would need modules smaller than `PixelsParModule` screen pixels (margin
     // included) in the window's place for the code: readers fail on such codes.
-    static inline const QString MessageTropLong = QString::fromUtf8(
-        "Le code QR de ces nom et prénom serait trop petit pour être lu sur cet écran\u00A0: raccourcis-les.");
+    static inline const QString MessageTropLong =
+        QString::fromUtf8("Le code QR de ces nom et prénom serait trop petit pour être lu sur cet "
+                          "écran\u00A0: raccourcis-les.");
     static constexpr int PixelsParModule = 2;
     static constexpr double YOuverte = -90, Duree = 0.3;
 

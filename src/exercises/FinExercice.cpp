@@ -57,8 +57,7 @@ void FinExercice::arrivee() {
     Node* f = finExo_.get();
     if (!f) return;
     pret_ = true;
-    if (auto* val = niveauVal(f))
-        val->setText(verdict::pourcentage(scoreFinal_));
+    if (auto* val = niveauVal(f)) val->setText(verdict::pourcentage(scoreFinal_));
 
     const verdict::Verdict v = verdict::pour(scoreFinal_);
     if (auto* bilan = f->childAs<TextField>(QStringLiteral("bilan"))) bilan->setText(v.bilan);

@@ -2,11 +2,11 @@
 #include "app/Appli.h"
 #include "geom/Angle.h"
 #include "geom/Grille.h"
+#include "parsers/Numbers.h"
 #include "platform/TextField.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include "parsers/Numbers.h"
 
 namespace {
 // A solid line at opacity 0: only the triangle's own edge shows under the label.
@@ -24,7 +24,8 @@ void degageMesure(Angle* angle, const Node* droit) {
     if (!tf) return;
     const double demiAngle = std::abs(angle->getFin() - angle->getDebut()) / 2 * std::numbers::pi / 180;
     const double demiDiag = std::hypot(tf->width(), tf->height()) / 2;
-    double d = std::max(angle->getRayon() + demiDiag + 2, (demiDiag + 2) / std::max(std::sin(demiAngle), 0.05));
+    double d =
+        std::max(angle->getRayon() + demiDiag + 2, (demiDiag + 2) / std::max(std::sin(demiAngle), 0.05));
     if (droit) {
         const double adjacent = std::hypot(droit->x() - angle->x(), droit->y() - angle->y());
         d = std::min(d, std::max(angle->getRayon() + demiDiag + 2, adjacent / 2));

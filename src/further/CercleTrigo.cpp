@@ -28,7 +28,8 @@ QString texteValeur(double v) {
     double r = std::floor(v * 10000 + 0.5) / 10000;
     if (r == 0) r = 0; // no "-0"
     QString t = QString::number(r, 'f', 4);
-    while (t.endsWith('0')) t.chop(1);
+    while (t.endsWith('0'))
+        t.chop(1);
     if (t.endsWith('.')) t.chop(1);
     return t;
 }
@@ -81,12 +82,16 @@ Placements placements(QPointF O, int x, const Drapeaux& d, const Tailles& t) {
     p.angle = QString::number(x) + QStringLiteral("°");
 
     if (d.pointilles) {
-        if (x < 45) p.droitVY = p.A.y();
-        else if (x <= 83) p.droitVY = p.A.y() + t.hauteurDroitH;
+        if (x < 45)
+            p.droitVY = p.A.y();
+        else if (x <= 83)
+            p.droitVY = p.A.y() + t.hauteurDroitH;
     }
     p.letBY = x >= 82 ? O.y() + baisseLettreB : O.y();
-    if (x >= 30) p.droitHX = p.A.x();
-    else if (x >= 1) p.droitHX = p.A.x() - t.largeurDroitH;
+    if (x >= 30)
+        p.droitHX = p.A.x();
+    else if (x >= 1)
+        p.droitHX = p.A.x() - t.largeurDroitH;
 
     const double rad = x * std::numbers::pi / 180;
     if (d.valeurs) {

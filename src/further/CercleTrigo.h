@@ -55,18 +55,18 @@ std::vector<QPointF> secteurAngle(QPointF O, int x, double rayon = rayonAngle);
 // What the figure shows at angle x with the display flags: where the marks and letters go (none when
 // hidden) and the texts of the values. Sizes are those of the drawn marks and letters.
 struct Drapeaux {
-    bool valeurs = false;   // affichevaleursTrigo
-    bool tangente = false;  // afficheTangenteTrigo
+    bool valeurs = false;    // affichevaleursTrigo
+    bool tangente = false;   // afficheTangenteTrigo
     bool pointilles = false; // affichePointilleTrigo
-    bool triangle = true;   // afficheTriangleTrigo
+    bool triangle = true;    // afficheTriangleTrigo
 };
 struct Tailles {
     double largeurDroitH = 14, hauteurDroitH = 14, hauteurLettreT = 28;
 };
 struct Placements {
-    int x = 0;          // the angle shown, 0 to 90
-    QPointF O, A, H, T; // H = (A.x, O.y), T = (O.x + 400, O.y + tan)
-    QPointF pied;       // the foot of A on the vertical axis, (O.x, A.y)
+    int x = 0;                     // the angle shown, 0 to 90
+    QPointF O, A, H, T;            // H = (A.x, O.y), T = (O.x + 400, O.y + tan)
+    QPointF pied;                  // the foot of A on the vertical axis, (O.x, A.y)
     std::optional<double> droitHX; // at y = O.y
     std::optional<double> droitVY; // at x = O.x
     double letBY = 0;              // at x = A.x

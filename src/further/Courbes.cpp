@@ -26,16 +26,22 @@ double valeur(Fonction f, double degres) {
     return f == Fonction::Cosinus ? std::cos(r) : std::sin(r);
 }
 
-double yCourbe(Fonction f, double x) { return (1 - valeur(f, x / Cellule)) * Hauteur; }
+double yCourbe(Fonction f, double x) {
+    return (1 - valeur(f, x / Cellule)) * Hauteur;
+}
 
 std::optional<double> xSousPointeur(double pointeurX) {
     if (!(pointeurX > BandeMin && pointeurX <= BandeMax)) return std::nullopt;
     return std::floor(pointeurX);
 }
 
-int degres(double x) { return static_cast<int>(std::floor(x / Cellule)); }
+int degres(double x) {
+    return static_cast<int>(std::floor(x / Cellule));
+}
 
-QString valeurLue(double v) { return numberToText(roundHalfUp(v, 4)).replace('.', ','); }
+QString valeurLue(double v) {
+    return numberToText(roundHalfUp(v, 4)).replace('.', ',');
+}
 
 QString lecture(const QString& nom, Fonction f, double x) {
     const int d = degres(x);
@@ -51,7 +57,8 @@ bool pret(const QStringList& champs) {
 
 std::array<bool, NbChamps> juge(const QStringList& champs) {
     std::array<bool, NbChamps> v{};
-    for (int i = 0; i < NbChamps; ++i) v[i] = i < champs.size() && champs[i] == Attendues[i];
+    for (int i = 0; i < NbChamps; ++i)
+        v[i] = i < champs.size() && champs[i] == Attendues[i];
     return v;
 }
 
@@ -64,14 +71,17 @@ bool toutJuste(const std::array<bool, NbChamps>& verdicts) {
 void createGraphContainer(Graphics& g, int colonnes, int lignes, double largeur, double hauteur) {
     g.lineStyle(0.5, CouleurGrille);
     g.drawRect(0, 0, colonnes * largeur, lignes * hauteur);
-    for (int i = 0; i < colonnes; i += 2) g.drawRect(i * largeur, 0, largeur, lignes * hauteur);
-    for (int j = 0; j < lignes; j += 2) g.drawRect(0, j * hauteur, colonnes * largeur, hauteur);
+    for (int i = 0; i < colonnes; i += 2)
+        g.drawRect(i * largeur, 0, largeur, lignes * hauteur);
+    for (int j = 0; j < lignes; j += 2)
+        g.drawRect(0, j * hauteur, colonnes * largeur, hauteur);
 }
 
 void traceCourbe(Graphics& g, Fonction f) {
     g.lineStyle(2, f == Fonction::Cosinus ? CouleurCosinus : CouleurSinus);
     g.moveTo(0, f == Fonction::Cosinus ? 0 : Hauteur);
-    for (int k = 0; k <= Colonnes; ++k) g.lineTo(Cellule * k, yCourbe(f, Cellule * k));
+    for (int k = 0; k <= Colonnes; ++k)
+        g.lineTo(Cellule * k, yCourbe(f, Cellule * k));
 }
 
 } // namespace courbes

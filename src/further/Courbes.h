@@ -14,9 +14,9 @@ namespace courbes {
 enum class Fonction { Cosinus, Sinus };
 
 constexpr int Colonnes = 90, Lignes = 50;
-constexpr double Cellule = 7;                      // one column per degree, one row per 0.02
-constexpr double Largeur = Colonnes * Cellule;     // 630: 0° to 90°
-constexpr double Hauteur = Lignes * Cellule;       // 350: values 1 (top) to 0 (bottom)
+constexpr double Cellule = 7;                  // one column per degree, one row per 0.02
+constexpr double Largeur = Colonnes * Cellule; // 630: 0° to 90°
+constexpr double Hauteur = Lignes * Cellule;   // 350: values 1 (top) to 0 (bottom)
 // The band of the pointer's x where a dragged marker follows it: 1° to 89° once floored.
 constexpr double BandeMin = 8, BandeMax = 623;
 // Where the markers stand when the screen opens: M1 at 20° on the cosine, M2 at 70° on the sine.

@@ -74,7 +74,9 @@ FigureCercle::FigureCercle(Node* page) : FigureVivante(page, indexTraces(page)),
     }
 }
 
-QPointF FigureCercle::origine() const { return cercle_ ? QPointF(cercle_->x(), cercle_->y()) : QPointF(); }
+QPointF FigureCercle::origine() const {
+    return cercle_ ? QPointF(cercle_->x(), cercle_->y()) : QPointF();
+}
 
 void FigureCercle::activeGlisse() {
     rendGlissable(point_, [this](QPointF p) { deplace(p); });
@@ -180,8 +182,8 @@ void FigureCercle::placeLettreT(const Placements& p) {
     const double haut = *p.letTY, bas = haut + letT_->boxHeight();
     double x = p.O.x() + distance + ecartLettreT;
     if (p.A.y() - RayonPoint < bas && p.A.y() + RayonPoint > haut) x = std::max(x, p.A.x() + RayonPoint + 2);
-    if (tanTxt_ && !tanTxt_->text().isEmpty() && tanTxt_->y() < bas && tanTxt_->y() + tanTxt_->boxHeight() > haut &&
-        tanTxt_->x() < x + letT_->boxWidth())
+    if (tanTxt_ && !tanTxt_->text().isEmpty() && tanTxt_->y() < bas &&
+        tanTxt_->y() + tanTxt_->boxHeight() > haut && tanTxt_->x() < x + letT_->boxWidth())
         x = tanTxt_->x() + tanTxt_->boxWidth() + 2;
     letT_->setX(x);
 }
@@ -209,7 +211,8 @@ void FigureCercle::placeTextes(const Placements& p) {
     }
     if (sinTxt_) {
         sinTxt_->setText(p.sinTexte);
-        sinTxt_->setPos(p.O.x() - ecartSinus - sinTxt_->boxWidth(), (p.O.y() + p.A.y()) / 2 - sinTxt_->boxHeight() / 2);
+        sinTxt_->setPos(p.O.x() - ecartSinus - sinTxt_->boxWidth(),
+                        (p.O.y() + p.A.y()) / 2 - sinTxt_->boxHeight() / 2);
     }
     if (tanTxt_) {
         tanTxt_->setText(p.tanTexte);

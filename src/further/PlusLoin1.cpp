@@ -17,7 +17,9 @@ PlusLoin1::PlusLoin1(Appli& app) : EcranActivite(app, LigneErreur::EssaieEncore)
     chargePL1();
 }
 
-PlusLoin1::~PlusLoin1() { PlusLoin1::libere(); }
+PlusLoin1::~PlusLoin1() {
+    PlusLoin1::libere();
+}
 
 void PlusLoin1::libere() {
     retireQuestion();
@@ -63,8 +65,9 @@ void PlusLoin1::jugeSaisie(const QString& attendu, int codeSuite) {
 void PlusLoin1::poseQuestion(const QString& groupe, DescriptionCibles d, int codeSuite) {
     retireQuestion();
     // The recount hooks the judgement on the button once every slot is filled.
-    etiquettes_ = std::make_unique<EtiquettesCibles>(requis(groupe), valider().noeud(), std::move(d),
-                                                     [this, codeSuite](int erreurs) { bilan(erreurs, codeSuite); });
+    etiquettes_ =
+        std::make_unique<EtiquettesCibles>(requis(groupe), valider().noeud(), std::move(d),
+                                           [this, codeSuite](int erreurs) { bilan(erreurs, codeSuite); });
 }
 
 void PlusLoin1::retireQuestion() {
@@ -75,10 +78,18 @@ void PlusLoin1::retireQuestion() {
 
 /*---- Judgements ----*/
 
-void PlusLoin1::checkPL1Q1() { jugeSaisie(reponseQ1, 1); }
-void PlusLoin1::checkPL1Q4() { jugeSaisie(reponseQ4, 4); }
-void PlusLoin1::checkPL1Q5() { jugeSaisie(reponseQ5, 5); }
-void PlusLoin1::checkPL1Q8() { jugeSaisie(reponseQ8, 8); }
+void PlusLoin1::checkPL1Q1() {
+    jugeSaisie(reponseQ1, 1);
+}
+void PlusLoin1::checkPL1Q4() {
+    jugeSaisie(reponseQ4, 4);
+}
+void PlusLoin1::checkPL1Q5() {
+    jugeSaisie(reponseQ5, 5);
+}
+void PlusLoin1::checkPL1Q8() {
+    jugeSaisie(reponseQ8, 8);
+}
 
 /*---- Pages ----*/
 

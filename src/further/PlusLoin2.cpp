@@ -15,7 +15,9 @@ constexpr Color CouleurJuste = 0x7CBB46, CouleurFaux = 0xE9573E;
 // Where the quit button goes at success: the centre of the screen, under the success message.
 constexpr double QuitterFinY = 322;
 
-QString nomFonction(Fonction f) { return f == Fonction::Cosinus ? QStringLiteral("cos") : QStringLiteral("sin"); }
+QString nomFonction(Fonction f) {
+    return f == Fonction::Cosinus ? QStringLiteral("cos") : QStringLiteral("sin");
+}
 
 // The printed questions, from the numbers of courbes::Questions: "cos 77° ≈ [ ]" for a value,
 // "cos [ ]° ≈ 0,3584" for an angle.
@@ -26,19 +28,23 @@ std::vector<art::LigneQuestion> lignesQuestions() {
         const courbes::Question& q = courbes::Questions[i];
         const int car = i == 0 ? 6 : courbes::Attendues[i].size() <= 2 ? 2 : 6;
         if (q.angleDemande)
-            l.push_back({nomFonction(q.f), deg + nbsp + QStringLiteral("≈") + nbsp +
-                                               courbes::valeurLue(courbes::valeur(q.f, q.degres)),
-                         car});
+            l.push_back(
+                {nomFonction(q.f),
+                 deg + nbsp + QStringLiteral("≈") + nbsp + courbes::valeurLue(courbes::valeur(q.f, q.degres)),
+                 car});
         else
-            l.push_back({nomFonction(q.f) + nbsp + QString::number(q.degres) + deg + nbsp + QStringLiteral("≈"),
-                         QString(), car});
+            l.push_back(
+                {nomFonction(q.f) + nbsp + QString::number(q.degres) + deg + nbsp + QStringLiteral("≈"),
+                 QString(), car});
     }
     return l;
 }
 
 } // namespace
 
-PlusLoin2::PlusLoin2(Appli& app) : EcranActivite(app, LigneErreur::EssaieEncore) { chargePL2(); }
+PlusLoin2::PlusLoin2(Appli& app) : EcranActivite(app, LigneErreur::EssaieEncore) {
+    chargePL2();
+}
 
 PlusLoin2::~PlusLoin2() {
     attenteBilan_.ferme();
@@ -47,8 +53,12 @@ PlusLoin2::~PlusLoin2() {
     outils_.removeClavierLigne();
 }
 
-bool PlusLoin2::hitM1() const { return figure_ && figure_->poigneeGlissee() && figure_->poigneeGlissee() == ptM1(); }
-bool PlusLoin2::hitM2() const { return figure_ && figure_->poigneeGlissee() && figure_->poigneeGlissee() == ptM2(); }
+bool PlusLoin2::hitM1() const {
+    return figure_ && figure_->poigneeGlissee() && figure_->poigneeGlissee() == ptM1();
+}
+bool PlusLoin2::hitM2() const {
+    return figure_ && figure_->poigneeGlissee() && figure_->poigneeGlissee() == ptM2();
+}
 
 /*---- Opening ----*/
 
@@ -83,9 +93,9 @@ void PlusLoin2::chargePL2() {
     figure_ = std::make_unique<FigureVivante>(graphe, 0);
 
     Node* m1 = cosCourbe_->addChild(art::marqueurCourbe(QStringLiteral("PtM1"), QStringLiteral("M1"),
-                                                         courbes::CouleurCosinus, art::couleur::BleuClair));
+                                                        courbes::CouleurCosinus, art::couleur::BleuClair));
     Node* m2 = sinCourbe_->addChild(art::marqueurCourbe(QStringLiteral("PtM2"), QStringLiteral("M2"),
-                                                         courbes::CouleurSinus, art::couleur::VertClair));
+                                                        courbes::CouleurSinus, art::couleur::VertClair));
     ptM1_ = Ref<Node>(m1);
     ptM2_ = Ref<Node>(m2);
     for (auto [m, f, x] : {std::tuple{m1, Fonction::Cosinus, courbes::XDepartM1},
@@ -106,7 +116,8 @@ void PlusLoin2::chargePL2() {
     for (int i = 1; i <= courbes::NbChamps; ++i) {
         champs_[i - 1] = Ref<TextField>(requis<TextField>(QStringLiteral("val%1").arg(i)));
         cadres_[i - 1] = Ref<Node>(requis(QStringLiteral("f%1").arg(i)));
-        travail_.ecoute(requis(QStringLiteral("b%1").arg(i)), PointerType::Click, outils_.switchClavier(page, i));
+        travail_.ecoute(requis(QStringLiteral("b%1").arg(i)), PointerType::Click,
+                        outils_.switchClavier(page, i));
     }
     outils_.addClavierLigne(page, champs_[0].get(), courbes::LimiteOuverture);
     for (auto& c : champs_)
@@ -159,7 +170,8 @@ void PlusLoin2::deplace(Node* marqueur, Fonction f, QPointF pointeur) {
 
 void PlusLoin2::litMarqueur(Node* marqueur) {
     if (marqueur == ptM1()) {
-        if (TextField* t = t1_.get()) t->setText(courbes::lecture(QStringLiteral("M1"), Fonction::Cosinus, marqueur->x()));
+        if (TextField* t = t1_.get())
+            t->setText(courbes::lecture(QStringLiteral("M1"), Fonction::Cosinus, marqueur->x()));
     } else if (TextField* t = t2_.get()) {
         t->setText(courbes::lecture(QStringLiteral("M2"), Fonction::Sinus, marqueur->x()));
     }
@@ -169,11 +181,14 @@ void PlusLoin2::litMarqueur(Node* marqueur) {
 
 QStringList PlusLoin2::textes() const {
     QStringList l;
-    for (const auto& c : champs_) l << (c ? c->text() : QString());
+    for (const auto& c : champs_)
+        l << (c ? c->text() : QString());
     return l;
 }
 
-void PlusLoin2::verifAPL2() { valider().regle(courbes::pret(textes()), [this] { verifResultatAPL2(); }); }
+void PlusLoin2::verifAPL2() {
+    valider().regle(courbes::pret(textes()), [this] { verifResultatAPL2(); });
+}
 
 void PlusLoin2::verifResultatAPL2() {
     if (reussi_) return;

@@ -21,7 +21,9 @@ QPointF Angle::pointA(double r, double theta) {
     return {r * std::cos(t), -r * std::sin(t)};
 }
 
-bool Angle::estDroit() const { return !(std::abs(roundHalfUp(_fin - _debut, 1) - 90) > 1); }
+bool Angle::estDroit() const {
+    return !(std::abs(roundHalfUp(_fin - _debut, 1) - 90) > 1);
+}
 
 Angle::Angle(double rayon, double debut, double fin, const Design& design, bool afficheMesureLabel)
     : _rayon(rayon), _debut(debut), _fin(fin), _mesure(std::numeric_limits<double>::quiet_NaN()),
@@ -52,7 +54,8 @@ Angle::Angle(double rayon, double debut, double fin, const Design& design, bool 
         _mesure = d;
 
         if (afficheMesureLabel) {
-            auto tf = etiquette::cree("_tf", numberToText(roundHalfUp(d, 0)) + QStringLiteral("°"), 20, couleur);
+            auto tf =
+                etiquette::cree("_tf", numberToText(roundHalfUp(d, 0)) + QStringLiteral("°"), 20, couleur);
             if (d <= 180) {
                 etiquette::centreSur(*tf, (S.x() + E.x()) / 2.5, (S.y() + E.y()) / 2.5);
             } else {

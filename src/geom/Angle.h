@@ -12,7 +12,7 @@ class TextField;
 // In the mark's frame (y down) the point at distance r in direction θ is (r·cos θ, −r·sin θ).
 // Layers: "_background" (slice or square, and the disc of a text), the labels ("_tf").
 class Angle : public Node {
-public:
+  public:
     Angle(double rayon, double debut, double fin, const Design& design, bool afficheMesure);
 
     const Design& getDesign() const { return _design; }
@@ -30,7 +30,7 @@ public:
     // The point at distance r in direction θ (degrees), in the mark's frame.
     static QPointF pointA(double r, double theta);
 
-private:
+  private:
     double _rayon, _debut, _fin;
     double _mesure;
     Design _design;

@@ -5,7 +5,9 @@
 #include <limits>
 
 namespace {
-double positifOuZero(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
+double positifOuZero(double v) {
+    return std::isfinite(v) && v > 0 ? v : 0;
+}
 } // namespace
 
 CadreGrille::CadreGrille(double largeur, double hauteur, int nbCarre) {
@@ -21,8 +23,10 @@ CadreGrille::CadreGrille(double largeur, double hauteur, int nbCarre) {
     originY_ = decalage_ + (nbCarreV_ / 2.0) * cote_;
     if (nbCarreV_ % 2 != 0) originY_ += cote_ / 2;
 
-    for (int k = 0; k <= nbCarre_; ++k) lignesX_.push_back(k * cote_);
-    for (int k = 0; k <= nbCarreV_; ++k) lignesY_.push_back(decalage_ + k * cote_);
+    for (int k = 0; k <= nbCarre_; ++k)
+        lignesX_.push_back(k * cote_);
+    for (int k = 0; k <= nbCarreV_; ++k)
+        lignesY_.push_back(decalage_ + k * cote_);
 }
 
 QPointF CadreGrille::versPixels(double x, double y) const {

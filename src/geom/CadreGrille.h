@@ -8,7 +8,7 @@
 // pixels (origin at the top-left corner, y down). The height is trimmed to a whole number of squares,
 // so the origin is always a grid node. Immutable once built.
 class CadreGrille {
-public:
+  public:
     // Sizes are clamped to sane values: a count of squares from 1 to MaxCarres, a width or height
     // that is not a positive number reads as 0 (a grid of zero size maps everything to NaN).
     CadreGrille(double largeur, double hauteur, int nbCarre);
@@ -18,7 +18,7 @@ public:
     double hauteur() const { return hauteur_; } // trimmed to nbCarreV squares
     int nbCarre() const { return nbCarre_; }
     int nbCarreV() const { return nbCarreV_; }
-    double cote() const { return cote_; }       // side of one square, px
+    double cote() const { return cote_; }         // side of one square, px
     double decalage() const { return decalage_; } // top margin left by the trimming: always 0
     double originX() const { return originX_; }
     double originY() const { return originY_; }
@@ -42,7 +42,7 @@ public:
     std::optional<double> ligneProcheX(double px) const;
     std::optional<double> ligneProcheY(double py) const;
 
-private:
+  private:
     double largeur_ = 0, hauteur_ = 0;
     int nbCarre_ = 1, nbCarreV_ = 0;
     double cote_ = 0, decalage_ = 0, originX_ = 0, originY_ = 0;

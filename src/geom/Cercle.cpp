@@ -12,4 +12,6 @@ Cercle::Cercle(double x1, double y1, double x2, double y2, Color colour)
     g.noLine();
 }
 
-double Cercle::getRayon() const { return std::hypot(_x2 - _x1, _y2 - _y1); }
+double Cercle::getRayon() const {
+    return std::hypot(_x2 - _x1, _y2 - _y1);
+}

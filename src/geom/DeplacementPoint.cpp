@@ -80,7 +80,8 @@ void DeplacementPoint::fin() {
         return;
     }
     const CadreGrille& c = grille_.cadre();
-    cible_ = {c.ligneProcheX(point->x()).value_or(point->x()), c.ligneProcheY(point->y()).value_or(point->y())};
+    cible_ = {c.ligneProcheX(point->x()).value_or(point->x()),
+              c.ligneProcheY(point->y()).value_or(point->y())};
     frame_ = Stage::current().onFrame([this] { image(); });
 }
 

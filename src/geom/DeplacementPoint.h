@@ -14,7 +14,7 @@ class PointG;
 // glides to the nearest grid node, half-way each frame, redrawing its dependants as it goes. Only
 // one point moves at a time. Every registration is held here, so it ends with the grid.
 class DeplacementPoint {
-public:
+  public:
     explicit DeplacementPoint(Grille& grille) : grille_(grille) {}
     DeplacementPoint(const DeplacementPoint&) = delete;
     DeplacementPoint& operator=(const DeplacementPoint&) = delete;
@@ -31,7 +31,7 @@ public:
     // distance exceeds 1 px; once it is 1 px or less the point lands on the target (`arrive`).
     static QPointF pasAimante(QPointF position, QPointF cible, bool& arrive);
 
-private:
+  private:
     struct Mobile {
         Ref<PointG> point;
         bool magnetique = false;

@@ -19,4 +19,6 @@ inline Color designCouleur(const Design& d, std::size_t i, Color defaut = 0) {
     return static_cast<Color>(v);
 }
 
-inline bool designVrai(const Design& d, std::size_t i) { return designValeur(d, i, 0) != 0; }
+inline bool designVrai(const Design& d, std::size_t i) {
+    return designValeur(d, i, 0) != 0;
+}

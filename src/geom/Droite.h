@@ -7,7 +7,7 @@
 // and log "Construction impossible : points superposés !".
 // Layer: "_background" (the line).
 class Droite : public Node {
-public:
+  public:
     Droite(double x1, double y1, double x2, double y2, Color colour, double width, double height);
 
     Color getCouleur() const { return _colorDroite; }
@@ -18,7 +18,7 @@ public:
     QPointF debut() const { return {_x1, _y1}; }
     QPointF fin() const { return {_x2, _y2}; }
 
-private:
+  private:
     double _x1, _y1, _x2, _y2;
     double _m, _p;
     Color _colorDroite;

@@ -18,8 +18,12 @@ std::unique_ptr<TextField> cree(const QString& nom, const QString& texte, double
     return tf;
 }
 
-void centreSur(TextField& tf, double x, double y) { tf.setPos(x - tf.width() / 2, y - tf.height() / 2); }
+void centreSur(TextField& tf, double x, double y) {
+    tf.setPos(x - tf.width() / 2, y - tf.height() / 2);
+}
 
-double demiDiagonale(const TextField& tf) { return std::hypot(tf.width(), tf.height()) / 2; }
+double demiDiagonale(const TextField& tf) {
+    return std::hypot(tf.width(), tf.height()) / 2;
+}
 
 } // namespace etiquette

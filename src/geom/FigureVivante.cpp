@@ -62,7 +62,9 @@ void FigureVivante::rendGlissable(Node* poignee, Placement placement, std::funct
     });
 }
 
-void FigureVivante::retirePression(Node* poignee) { pressions_.erase(poignee); }
+void FigureVivante::retirePression(Node* poignee) {
+    pressions_.erase(poignee);
+}
 
 bool FigureVivante::pressionActive(const Node* poignee) const {
     auto it = pressions_.find(poignee);

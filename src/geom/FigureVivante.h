@@ -39,9 +39,9 @@ class FigureVivante {
     // A press on `poignee` drags it by `placement`; its release runs `relache`.
     void rendGlissable(Node* poignee, Placement placement, std::function<void()> relache = {});
     void retirePression(Node* poignee);
-    // The keyboard step of a handle: where its origin goes, in its parent's frame (the figure's), for an arrow key
-    // (dx, dy each −1, 0 or 1, y downwards; none: it does not move that way). A handle with no step of
-    // its own moves `PasClavier` units along the arrow; the move is a drag like the pointer's.
+    // The keyboard step of a handle: where its origin goes, in its parent's frame (the figure's), for an
+    // arrow key (dx, dy each −1, 0 or 1, y downwards; none: it does not move that way). A handle with no step
+    // of its own moves `PasClavier` units along the arrow; the move is a drag like the pointer's.
     using Pas = std::function<std::optional<QPointF>(int dx, int dy)>;
     void pasClavier(Node* poignee, Pas pas);
     static constexpr double PasClavier = 10;

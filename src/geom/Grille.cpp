@@ -4,8 +4,8 @@
 #include "geom/DeplacementPoint.h"
 #include "geom/Droite.h"
 #include "geom/Etiquette.h"
-#include "geom/Pointilles.h"
 #include "geom/PointG.h"
+#include "geom/Pointilles.h"
 #include "geom/Polygone.h"
 #include "geom/Segment.h"
 #include "platform/Stage.h"
@@ -17,9 +17,9 @@
 Grille::Grille(double width, double height, int nbCarre, Color colorFond, bool afficheGrille, Color colorGrid,
                bool pointille)
     : Node(QStringLiteral("myGrille")), _cadre(width, height, nbCarre), _colorFond(colorFond),
-      _colorGrid(colorGrid), _afficheGrille(afficheGrille), _pointille(pointille), _points(this), _segments(this),
-      _angles(this), _polygones(this), _droites(this), _droitesE(this), _cercles(this), _cerclesR(this),
-      _cerclesD(this), _deplacement(std::make_unique<DeplacementPoint>(*this)) {
+      _colorGrid(colorGrid), _afficheGrille(afficheGrille), _pointille(pointille), _points(this),
+      _segments(this), _angles(this), _polygones(this), _droites(this), _droitesE(this), _cercles(this),
+      _cerclesR(this), _cerclesD(this), _deplacement(std::make_unique<DeplacementPoint>(*this)) {
     drawGrid(afficheGrille, pointille);
 }
 
@@ -37,7 +37,8 @@ void Grille::drawGrid(bool afficheGrille, bool pointille) {
 
     _grille = add<Node>("_grille");
     if (pointille) {
-        for (int k = 0; k < _cadre.nbCarre(); ++k) linePointille(_grille, k * side, 0, k * side, h, 4, 3, _colorGrid);
+        for (int k = 0; k < _cadre.nbCarre(); ++k)
+            linePointille(_grille, k * side, 0, k * side, h, 4, 3, _colorGrid);
         for (int k = 0; k <= _cadre.nbCarreV(); ++k)
             linePointille(_grille, 0, off + k * side, w, off + k * side, 4, 3, _colorGrid);
     } else {
@@ -72,14 +73,18 @@ std::unique_ptr<TextField> Grille::metEnForme(const QString& label, Color couleu
 
 /*---- Frame ----*/
 
-QPointF Grille::getCoordoXY(double x, double y) const { return _cadre.versPixels(x, y); }
+QPointF Grille::getCoordoXY(double x, double y) const {
+    return _cadre.versPixels(x, y);
+}
 
 QPointF Grille::getCoordonneeWithTouch() const {
     const QPointF pointeur = Stage::exists() ? globalToLocal(Stage::current().pointer()) : QPointF();
     return _cadre.noeudLePlusProche(pointeur);
 }
 
-int Grille::getLongueurCarre() const { return static_cast<int>(std::trunc(_cadre.cote())); }
+int Grille::getLongueurCarre() const {
+    return static_cast<int>(std::trunc(_cadre.cote()));
+}
 
 void Grille::supprimeTout() {
     _points.retireTout();
@@ -93,4 +98,6 @@ void Grille::supprimeTout() {
     _polygones.retireTout();
 }
 
-PointG* Grille::pointEnMouvement() const { return _deplacement->enMouvement(); }
+PointG* Grille::pointEnMouvement() const {
+    return _deplacement->enMouvement();
+}

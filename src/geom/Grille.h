@@ -33,7 +33,7 @@ class TextField;
 // name: a second one is added, and lookups answer the one lowest in the stacking order. Points are
 // always brought back above what is drawn from them, so letters and crosses stay visible.
 class Grille : public Node {
-public:
+  public:
     // Width and height in px, squares across, background colour, grid lines shown, line colour,
     // dashed lines. The height is trimmed to a whole number of squares. The node is named
     // "myGrille", after the field that screens keep it in.
@@ -108,9 +108,11 @@ public:
 
     /*---- Angle marks (vertex v, first ray towards p, second towards q) ----*/
     // The mark swept counter-clockwise on screen from ray vp to ray vq, of radius two squares.
-    Angle* addAngle(const QString& v, const QString& p, const QString& q, const Design& design, bool afficheMesure);
+    Angle* addAngle(const QString& v, const QString& p, const QString& q, const Design& design,
+                    bool afficheMesure);
     // The same mark without its measure, with a text on a disc instead.
-    Angle* addAngle2(const QString& v, const QString& p, const QString& q, const Design& design, const QString& text);
+    Angle* addAngle2(const QString& v, const QString& p, const QString& q, const Design& design,
+                     const QString& text);
     // Inclination of the line from a to b to the horizontal, whole degrees from −90 to 90; 0 when
     // a point is missing.
     int getAngleAvecH(const QString& a, const QString& b);
@@ -129,8 +131,8 @@ public:
 
     /*---- Transformations, in user coordinates; nothing changes ----*/
     QPointF getRotationAvecCoordo(double x, double y, double cx, double cy, double angle) const; // 5 decimals
-    QPointF getRotation(const QString& point, const QString& centre, double angle) const;         // 2 decimals
-    QPointF getSymetrieCentraleAvecCoordo(double x, double y, double cx, double cy) const;        // 1 decimal
+    QPointF getRotation(const QString& point, const QString& centre, double angle) const;        // 2 decimals
+    QPointF getSymetrieCentraleAvecCoordo(double x, double y, double cx, double cy) const;       // 1 decimal
     QPointF getSymetrieCentrale(const QString& point, const QString& centre) const;
     QPointF getTranslationAvecCoordo(double x, double y, double ax, double ay, double bx, double by) const;
     QPointF getTranslation(const QString& point, const QString& a, const QString& b) const;
@@ -144,9 +146,9 @@ public:
     Droite* traceDroite(const QString& a, const QString& b, Color colour);
     void removeDroite(const QString& a, const QString& b);
     void removeAllDroites();
-    Droite* idDroite(const QString& a, const QString& b) const;  // null when a point or the line is missing
+    Droite* idDroite(const QString& a, const QString& b) const; // null when a point or the line is missing
     Droite* idDroiteByName(const QString& name) const;
-    Color getCouleurDroite(const QString& a, const QString& b);  // 0 when missing
+    Color getCouleurDroite(const QString& a, const QString& b); // 0 when missing
     // The line y = m·x + p, or x = p when vertical, in user coordinates.
     Droite* traceDroiteAvecEquation(double m, double p, bool vertical, Color colour);
     void removeDroiteAvecEquation(double m, double p, bool vertical);
@@ -197,11 +199,12 @@ public:
     // The point being dragged or gliding to a node, or null.
     PointG* pointEnMouvement() const;
 
-private:
+  private:
     friend class DeplacementPoint;
 
     void drawGrid(bool afficheGrille, bool pointille);
-    void linePointille(Node* layer, double x1, double y1, double x2, double y2, double dash, double gap, Color colour);
+    void linePointille(Node* layer, double x1, double y1, double x2, double y2, double dash, double gap,
+                       Color colour);
     std::unique_ptr<TextField> metEnForme(const QString& label, Color couleur) const;
     void dessineAxesCentres(Node* axes, Node* graduations, Color couleurAxes, Color couleurLabels);
     void dessineAxesPremierQuadrant(Node* axes, Node* graduations, Color couleurAxes, Color couleurLabels);

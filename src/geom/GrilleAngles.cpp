@@ -85,9 +85,13 @@ void Grille::removeAngle(const QString& v, const QString& p, const QString& q) {
     sys::debugLog(AngleAbsent);
 }
 
-void Grille::removeAllAngles() { _angles.retireTout(); }
+void Grille::removeAllAngles() {
+    _angles.retireTout();
+}
 
-Angle* Grille::idAngleByName(const QString& name) const { return _angles.trouve(name); }
+Angle* Grille::idAngleByName(const QString& name) const {
+    return _angles.trouve(name);
+}
 
 void Grille::removeAngleByName(const QString& name) {
     if (_angles.retire(name) == 0) sys::debugLog(AngleAbsent);

@@ -17,7 +17,8 @@ Cercle* Grille::traceCercleCentrePoint(const QString& c, const QString& p, Color
         sys::debugLog(PointManquant);
         return nullptr;
     }
-    Cercle* r = _cercles.ajoute(std::make_unique<Cercle>(pc->x(), pc->y(), pp->x(), pp->y(), colour), noms::cercle(c, p));
+    Cercle* r = _cercles.ajoute(std::make_unique<Cercle>(pc->x(), pc->y(), pp->x(), pp->y(), colour),
+                                noms::cercle(c, p));
     moveToTop(pc);
     moveToTop(pp);
     return r;
@@ -43,15 +44,22 @@ Cercle* Grille::traceCercleDiametre(const QString& a, const QString& b, Color co
         return nullptr;
     }
     const QPointF m((pa->x() + pb->x()) / 2, (pa->y() + pb->y()) / 2);
-    Cercle* r = _cerclesD.ajoute(std::make_unique<Cercle>(m.x(), m.y(), pa->x(), pa->y(), colour), noms::cercleD(a, b));
+    Cercle* r = _cerclesD.ajoute(std::make_unique<Cercle>(m.x(), m.y(), pa->x(), pa->y(), colour),
+                                 noms::cercleD(a, b));
     moveToTop(pa);
     moveToTop(pb);
     return r;
 }
 
-Cercle* Grille::idCercle(const QString& c, const QString& p) const { return _cercles.trouve(noms::cercle(c, p)); }
-Cercle* Grille::idCercleR(const QString& c, double r) const { return _cerclesR.trouve(noms::cercleR(c, r)); }
-Cercle* Grille::idCercleD(const QString& a, const QString& b) const { return _cerclesD.trouve(noms::cercleD(a, b)); }
+Cercle* Grille::idCercle(const QString& c, const QString& p) const {
+    return _cercles.trouve(noms::cercle(c, p));
+}
+Cercle* Grille::idCercleR(const QString& c, double r) const {
+    return _cerclesR.trouve(noms::cercleR(c, r));
+}
+Cercle* Grille::idCercleD(const QString& a, const QString& b) const {
+    return _cerclesD.trouve(noms::cercleD(a, b));
+}
 
 void Grille::removeCercleCentrePoint(const QString& c, const QString& p) {
     if (_cercles.retire(noms::cercle(c, p)) == 0)
@@ -61,8 +69,8 @@ void Grille::removeCercleCentrePoint(const QString& c, const QString& p) {
 
 void Grille::removeCercleCentreRayon(const QString& c, double r) {
     if (_cerclesR.retire(noms::cercleR(c, r)) == 0)
-        sys::debugLog(QStringLiteral("Le cercle de centre ") + c + QStringLiteral(" et de rayon ") + numberToText(r) +
-                      QStringLiteral(" n'existe pas : suppression impossible."));
+        sys::debugLog(QStringLiteral("Le cercle de centre ") + c + QStringLiteral(" et de rayon ") +
+                      numberToText(r) + QStringLiteral(" n'existe pas : suppression impossible."));
 }
 
 void Grille::removeCercleDiametre(const QString& a, const QString& b) {
@@ -80,14 +88,15 @@ Color Grille::getCouleurCercle(const QString& c, const QString& p) {
 
 Color Grille::getCouleurCercleR(const QString& c, double r) {
     if (const Cercle* k = idCercleR(c, r)) return k->getCouleur();
-    sys::debugLog(QStringLiteral("Le cercle de centre ") + c + QStringLiteral(" et de rayon ") + numberToText(r) +
-                  QStringLiteral("n'existe pas : pas de couleur."));
+    sys::debugLog(QStringLiteral("Le cercle de centre ") + c + QStringLiteral(" et de rayon ") +
+                  numberToText(r) + QStringLiteral("n'existe pas : pas de couleur."));
     return 0;
 }
 
 Color Grille::getCouleurCercleD(const QString& a, const QString& b) {
     if (const Cercle* k = idCercleD(a, b)) return k->getCouleur();
-    sys::debugLog(QStringLiteral("Le cercle de diametre ") + a + b + QStringLiteral(" n'existe pas : pas de couleur."));
+    sys::debugLog(QStringLiteral("Le cercle de diametre ") + a + b +
+                  QStringLiteral(" n'existe pas : pas de couleur."));
     return 0;
 }
 

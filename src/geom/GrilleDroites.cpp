@@ -8,7 +8,9 @@
 #include <limits>
 
 namespace {
-QString parentheses(const QString& a, const QString& b) { return "(" + a + b + ")"; }
+QString parentheses(const QString& a, const QString& b) {
+    return "(" + a + b + ")";
+}
 } // namespace
 
 Droite* Grille::traceDroite(const QString& a, const QString& b, Color colour) {
@@ -31,7 +33,9 @@ Droite* Grille::idDroite(const QString& a, const QString& b) const {
     return idDroiteByName(noms::droite(a, b));
 }
 
-Droite* Grille::idDroiteByName(const QString& name) const { return _droites.trouve(name); }
+Droite* Grille::idDroiteByName(const QString& name) const {
+    return _droites.trouve(name);
+}
 
 void Grille::removeDroite(const QString& a, const QString& b) {
     if (!idDroite(a, b)) {
@@ -44,14 +48,18 @@ void Grille::removeDroite(const QString& a, const QString& b) {
 
 void Grille::removeDroiteByName(const QString& name) {
     if (_droites.retire(name) == 0)
-        sys::debugLog(QStringLiteral("La droite (") + name + QStringLiteral(") n'existe pas : suppression impossible."));
+        sys::debugLog(QStringLiteral("La droite (") + name +
+                      QStringLiteral(") n'existe pas : suppression impossible."));
 }
 
-void Grille::removeAllDroites() { _droites.retireTout(); }
+void Grille::removeAllDroites() {
+    _droites.retireTout();
+}
 
 Color Grille::getCouleurDroite(const QString& a, const QString& b) {
     if (const Droite* d = idDroiteByName(noms::droite(a, b))) return d->getCouleur();
-    sys::debugLog(QStringLiteral("La droite ") + parentheses(a, b) + QStringLiteral(" n'existe pas...:pas de couleur !"));
+    sys::debugLog(QStringLiteral("La droite ") + parentheses(a, b) +
+                  QStringLiteral(" n'existe pas...:pas de couleur !"));
     return 0;
 }
 
@@ -76,7 +84,9 @@ void Grille::removeDroiteAvecEquation(double m, double p, bool vertical) {
                       numberToText(p) + QStringLiteral(" n'existe pas : suppression impossible."));
 }
 
-void Grille::removeAllDroiteAvecEquation() { _droitesE.retireTout(); }
+void Grille::removeAllDroiteAvecEquation() {
+    _droitesE.retireTout();
+}
 
 double Grille::getCoeffDirecteurDroiteEquation(const QString& name) const {
     const QStringList champs = name.split(QLatin1Char('_'));

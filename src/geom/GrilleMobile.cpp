@@ -12,7 +12,9 @@
 #include "platform/System.h"
 
 namespace {
-QString nExistePas(const QString& name) { return QStringLiteral("Le point ") + name + QStringLiteral(" n'existe pas..."); }
+QString nExistePas(const QString& name) {
+    return QStringLiteral("Le point ") + name + QStringLiteral(" n'existe pas...");
+}
 } // namespace
 
 void Grille::setMobilePoint(const QString& nom, bool magnetique) {
@@ -24,7 +26,8 @@ void Grille::setMobilePoint(const QString& nom, bool magnetique) {
     _deplacement->rendMobile(p, magnetique);
 }
 
-PointG* Grille::addMobilePoint(const QString& name, double x, double y, const Design& design, bool magnetique) {
+PointG* Grille::addMobilePoint(const QString& name, double x, double y, const Design& design,
+                               bool magnetique) {
     PointG* p = addPoint(name, x, y, design);
     _deplacement->rendMobile(p, magnetique);
     return p;

@@ -7,12 +7,18 @@
 #include <limits>
 
 namespace {
-QString lePoint(const QString& name) { return QStringLiteral("Le point ") + name; }
+QString lePoint(const QString& name) {
+    return QStringLiteral("Le point ") + name;
+}
 } // namespace
 
-PointG* Grille::idPoint(const QString& name) const { return _points.trouve(noms::point(name)); }
+PointG* Grille::idPoint(const QString& name) const {
+    return _points.trouve(noms::point(name));
+}
 
-bool Grille::checkPoint(const QString& name) const { return idPoint(name) != nullptr; }
+bool Grille::checkPoint(const QString& name) const {
+    return idPoint(name) != nullptr;
+}
 
 void Grille::metPointsDessus(const QStringList& names) {
     for (const QString& n : names)
@@ -31,7 +37,9 @@ void Grille::removePoint(const QString& name) {
         sys::debugLog(lePoint(name) + QStringLiteral(" n'existe pas : suppression impossible."));
 }
 
-void Grille::removeAllPoints() { _points.retireTout(); }
+void Grille::removeAllPoints() {
+    _points.retireTout();
+}
 
 void Grille::renamePoint(const QString& ancien, const QString& nouveau) {
     PointG* p = idPoint(ancien);

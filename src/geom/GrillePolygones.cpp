@@ -24,18 +24,23 @@ Polygone* Grille::tracePolySommets(const QStringList& names, const Design& desig
     Polygone* poly = _polygones.ajoute(std::make_unique<Polygone>(xs, ys, design), noms::poly(names));
     // Every letter and cross above the fill, not only the polygon's own.
     const std::vector<PointG*> points = _points.liste();
-    for (PointG* p : points) moveToTop(p);
+    for (PointG* p : points)
+        moveToTop(p);
     return poly;
 }
 
-void Grille::removePolySommets(const QStringList& names) { removePolySommetsByName(noms::poly(names)); }
+void Grille::removePolySommets(const QStringList& names) {
+    removePolySommetsByName(noms::poly(names));
+}
 
 void Grille::removePolySommetsByName(const QString& name) {
     if (_polygones.retire(name) == 0)
         sys::debugLog(QStringLiteral("Cce polygone n'existe pas : suppression impossible"));
 }
 
-void Grille::removeAllPolySommets() { _polygones.retireTout(); }
+void Grille::removeAllPolySommets() {
+    _polygones.retireTout();
+}
 
 std::optional<Design> Grille::getDesignPolySommets(const QString& name) {
     if (const Polygone* p = _polygones.trouve(name)) return p->getDesign();

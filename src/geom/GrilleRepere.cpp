@@ -31,7 +31,9 @@ void axes(Graphics& g, double xAxe, double yAxe, double w, double h, Color c) {
 
 // A graduation value: the product of a coordinate and the step in its shortest text, like every
 // number the toolkit writes, "+" before positive values.
-QString valeurSignee(double v) { return (v > 0 ? QStringLiteral("+") : QString()) + numberToText(v); }
+QString valeurSignee(double v) {
+    return (v > 0 ? QStringLiteral("+") : QString()) + numberToText(v);
+}
 } // namespace
 
 void Grille::addRepere(bool axesCentres, double pas, Color couleurAxes, Color couleurLabels) {
@@ -88,7 +90,8 @@ void Grille::dessineAxesCentres(Node* axesNode, Node* graduations, Color couleur
     graduations->setAlpha(0.75);
 }
 
-void Grille::dessineAxesPremierQuadrant(Node* axesNode, Node* graduations, Color couleurAxes, Color couleurLabels) {
+void Grille::dessineAxesPremierQuadrant(Node* axesNode, Node* graduations, Color couleurAxes,
+                                        Color couleurLabels) {
     const double w = largeur(), h = hauteur(), side = _cadre.cote();
     const int n = _cadre.nbCarre(), nv = _cadre.nbCarreV();
     const double yAxe = h - side;

@@ -6,7 +6,9 @@
 #include "platform/System.h"
 
 namespace {
-QString crochets(const QString& a, const QString& b) { return "[" + a + b + "]"; }
+QString crochets(const QString& a, const QString& b) {
+    return "[" + a + b + "]";
+}
 const Design DesignParDefaut{0, 0, 1};
 constexpr const char* CodageImpossible = " n'existe pas : Codage impossible";
 } // namespace
@@ -19,7 +21,8 @@ Segment* Grille::traceSegment(const QString& a, const QString& b, const Design& 
                       QStringLiteral(" : Construction impossible, au moins un point manquant"));
         return nullptr;
     }
-    Segment* s = _segments.ajoute(std::make_unique<Segment>(p->x(), p->y(), q->x(), q->y(), design), noms::segment(a, b));
+    Segment* s = _segments.ajoute(std::make_unique<Segment>(p->x(), p->y(), q->x(), q->y(), design),
+                                  noms::segment(a, b));
     moveToTop(p);
     moveToTop(q);
     return s;
@@ -30,7 +33,9 @@ Segment* Grille::idSegment(const QString& a, const QString& b) const {
     return idSegmentByName(noms::segment(a, b));
 }
 
-Segment* Grille::idSegmentByName(const QString& name) const { return _segments.trouve(name); }
+Segment* Grille::idSegmentByName(const QString& name) const {
+    return _segments.trouve(name);
+}
 
 void Grille::removeSegment(const QString& a, const QString& b) {
     if (!idSegment(a, b)) {
@@ -41,7 +46,9 @@ void Grille::removeSegment(const QString& a, const QString& b) {
     _segments.retire(noms::segment(a, b));
 }
 
-void Grille::removeAllSegments() { _segments.retireTout(); }
+void Grille::removeAllSegments() {
+    _segments.retireTout();
+}
 
 void Grille::afficheInfoSegment(const QString& a, const QString& b, const QString& text) {
     if (Segment* s = idSegmentByName(noms::segment(a, b))) {
@@ -53,7 +60,8 @@ void Grille::afficheInfoSegment(const QString& a, const QString& b, const QStrin
 
 Design Grille::getDesignSegment(const QString& a, const QString& b) {
     if (Segment* s = idSegmentByName(noms::segment(a, b))) return s->getDesign();
-    sys::debugLog(QStringLiteral("Le segment ") + crochets(a, b) + QStringLiteral(" n'existe pas :Pas de design"));
+    sys::debugLog(QStringLiteral("Le segment ") + crochets(a, b) +
+                  QStringLiteral(" n'existe pas :Pas de design"));
     return DesignParDefaut;
 }
 
@@ -83,14 +91,16 @@ void Grille::set2code3(const QString& a, const QString& b) {
 }
 
 void Grille::setAngleDroit(const QString& a, const QString& b) {
-    if (Segment* s = segmentACoder(a, b, " n'existe pas : Pas d'angle droit")) s->addAngleDroit(_cadre.cote() / 4);
+    if (Segment* s = segmentACoder(a, b, " n'existe pas : Pas d'angle droit"))
+        s->addAngleDroit(_cadre.cote() / 4);
 }
 
 /*---- By display name, for redrawing ----*/
 
 void Grille::removeSegmentByName(const QString& name) {
     if (_segments.retire(name) == 0)
-        sys::debugLog(QStringLiteral("Le segment [") + name + QStringLiteral("] n'existe pas : suppression impossible."));
+        sys::debugLog(QStringLiteral("Le segment [") + name +
+                      QStringLiteral("] n'existe pas : suppression impossible."));
 }
 
 Design Grille::getDesignSegmentByName(const QString& name) {
@@ -107,6 +117,7 @@ std::array<bool, 6> Grille::getCodeSegmentByName(const QString& name) {
 
 bool Grille::getAngleDroitSegmentByName(const QString& name) {
     if (Segment* s = idSegmentByName(name)) return s->getAngleDroit();
-    sys::debugLog(QStringLiteral("Le segment [") + name + QStringLiteral("] n'existe pas : pas d'angle droit"));
+    sys::debugLog(QStringLiteral("Le segment [") + name +
+                  QStringLiteral("] n'existe pas : pas d'angle droit"));
     return false;
 }

@@ -19,7 +19,8 @@ QPointF Grille::getSymetrieCentrale(const QString& point, const QString& centre)
     return t::symetrieCentrale(getCoordoPoint(point), getCoordoPoint(centre), 1);
 }
 
-QPointF Grille::getTranslationAvecCoordo(double x, double y, double ax, double ay, double bx, double by) const {
+QPointF Grille::getTranslationAvecCoordo(double x, double y, double ax, double ay, double bx,
+                                         double by) const {
     return t::translation({x, y}, {ax, ay}, {bx, by}, 1);
 }
 

@@ -99,4 +99,6 @@ void PointG::dessineZoneTactile(double opacite) {
     g.endFill();
 }
 
-void PointG::effaceZoneTactile() { _zone->graphics().clear(); }
+void PointG::effaceZoneTactile() {
+    _zone->graphics().clear();
+}

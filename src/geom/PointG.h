@@ -12,7 +12,7 @@ class TextField;
 // whatever restyling follows. Layers, bottom to top: "_background" (the cross), "_tf" (the letter),
 // "_tf2" (the subscript, when there is one), "zone_tactile" (the touch zone of a movable point).
 class PointG : public Node {
-public:
+  public:
     PointG(const QString& name, const Design& design);
 
     // Writes a new name in the labels, in the colours of creation. The letter keeps its place (its
@@ -46,7 +46,7 @@ public:
     TextField* indice() const { return _tf2; }
     Node* croix() const { return _background; }
 
-private:
+  private:
     void dessineCroix(Color couleur);
     void creeIndice(const QString& texte, Color couleur);
     static void decoupe(const QString& name, QString& lettre, QString& indice);

@@ -8,7 +8,7 @@
 // [outline width, outline colour, fill colour]; the fill is always at opacity 0.3.
 // Layer: "_background" (the shape).
 class Polygone : public Node {
-public:
+  public:
     Polygone(const std::vector<double>& coordoX, const std::vector<double>& coordoY, const Design& design);
 
     // A new list [outline width, outline colour, fill colour].
@@ -16,7 +16,7 @@ public:
     const std::vector<double>& coordoX() const { return _coordoX; }
     const std::vector<double>& coordoY() const { return _coordoY; }
 
-private:
+  private:
     std::vector<double> _coordoX, _coordoY;
     double _epaisseur;
     Color _colorContour, _colorPoly;

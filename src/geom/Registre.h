@@ -10,7 +10,7 @@
 // that the list and the display never disagree. Lookups by display name scan from the start; when
 // several objects share a name, the one lowest in the grid's stacking order answers.
 template <class T> class Registre {
-public:
+  public:
     explicit Registre(Node* grille) : grille_(grille) {}
 
     const std::vector<T*>& liste() const { return objets_; }
@@ -40,7 +40,8 @@ public:
         std::vector<T*> partants;
         for (T* o : objets_)
             if (o->name() == nom) partants.push_back(o);
-        for (T* o : partants) retire(o);
+        for (T* o : partants)
+            retire(o);
         return static_cast<int>(partants.size());
     }
 
@@ -54,10 +55,11 @@ public:
     void retireTout() {
         const auto partants = std::move(objets_);
         objets_.clear();
-        for (T* o : partants) grille_->removeChild(o);
+        for (T* o : partants)
+            grille_->removeChild(o);
     }
 
-private:
+  private:
     Node* grille_;
     std::vector<T*> objets_;
 };

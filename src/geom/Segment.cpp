@@ -1,6 +1,6 @@
 #include "geom/Segment.h"
-#include "geom/Figure.h"
 #include "geom/Etiquette.h"
+#include "geom/Figure.h"
 #include "geom/Pointilles.h"
 #include "parsers/Numbers.h"
 #include "platform/TextField.h"
@@ -32,7 +32,9 @@ Segment::Segment(double x1, double y1, double x2, double y2, const Design& desig
     g.noLine();
 }
 
-double Segment::getLongueur() const { return std::hypot(_x2 - _x1, _y2 - _y1); }
+double Segment::getLongueur() const {
+    return std::hypot(_x2 - _x1, _y2 - _y1);
+}
 
 void Segment::afficheLongueur(const QString& text) {
     const QString t = text.isEmpty() ? numberToText(getLongueur()) : text;

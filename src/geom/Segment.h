@@ -13,7 +13,7 @@ class TextField;
 // (line and label discs), "_background1" and "_background2" (coding markers, shared by all
 // codings), "_backgroundAngle" (the square), then the labels in the order they were added.
 class Segment : public Node {
-public:
+  public:
     Segment(double x1, double y1, double x2, double y2, const Design& design);
 
     // The segment's own copy of its design array (the same list on every call).
@@ -45,7 +45,7 @@ public:
     // atan((y2 − y1) / (x2 − x1)) in degrees, in grid pixels (y down).
     double getAnglePourCode() const;
 
-private:
+  private:
     enum class Marqueur { Trait, DoubleTrait, Cercle };
     void dessineMarqueur(Node* couche, Marqueur m);
     void place1(Marqueur m);

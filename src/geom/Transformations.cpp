@@ -6,7 +6,9 @@
 namespace transformations {
 
 namespace {
-QPointF arrondi(double x, double y, int decimales) { return {roundHalfUp(x, decimales), roundHalfUp(y, decimales)}; }
+QPointF arrondi(double x, double y, int decimales) {
+    return {roundHalfUp(x, decimales), roundHalfUp(y, decimales)};
+}
 } // namespace
 
 QPointF rotation(QPointF m, QPointF c, double angle, int decimales) {

@@ -17,19 +17,31 @@ namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-bool isNum(QChar c) { return MathParser::nums.contains(c); }
-bool isLet(QChar c) { return MathParser::lets.contains(c); }
-bool isOper(QChar c) { return MathParser::opers.contains(c); }
-bool oneOf(QChar c, QLatin1StringView set) { return set.contains(c); }
+bool isNum(QChar c) {
+    return MathParser::nums.contains(c);
+}
+bool isLet(QChar c) {
+    return MathParser::lets.contains(c);
+}
+bool isOper(QChar c) {
+    return MathParser::opers.contains(c);
+}
+bool oneOf(QChar c, QLatin1StringView set) {
+    return set.contains(c);
+}
 
-QString at(qsizetype position) { return QString::number(position); }
+QString at(qsizetype position) {
+    return QString::number(position);
+}
 
 // Position of the ")" that closes the "(" at open, or -1 when the text ends first.
 qsizetype matchRight(const QString& text, qsizetype open) {
     int depth = 0;
     for (qsizetype j = open; j < text.size(); ++j) {
-        if (text[j] == '(') ++depth;
-        else if (text[j] == ')' && --depth == 0) return j;
+        if (text[j] == '(')
+            ++depth;
+        else if (text[j] == ')' && --depth == 0)
+            return j;
     }
     return -1;
 }
@@ -38,8 +50,10 @@ qsizetype matchRight(const QString& text, qsizetype open) {
 qsizetype matchLeft(const QString& text, qsizetype close) {
     int depth = 0;
     for (qsizetype j = close; j >= 0; --j) {
-        if (text[j] == ')') ++depth;
-        else if (text[j] == '(' && --depth == 0) return j;
+        if (text[j] == ')')
+            ++depth;
+        else if (text[j] == '(' && --depth == 0)
+            return j;
     }
     return -1;
 }
@@ -50,8 +64,10 @@ bool commaInside(const QString& text, qsizetype open) {
     for (qsizetype j = open; j < text.size(); ++j) {
         const QChar c = text[j];
         if (c == ',') return true;
-        if (c == '(') ++depth;
-        else if (c == ')' && --depth == 0) return false;
+        if (c == '(')
+            ++depth;
+        else if (c == ')' && --depth == 0)
+            return false;
     }
     return false;
 }
@@ -85,18 +101,30 @@ constexpr double degreesPerRadian = 180 / MathParser::pi;
 // cos 60.
 double applyF1(qsizetype function, double x) {
     switch (function) {
-    case 0: return std::sin((x * MathParser::pi) / 180);
-    case 1: return std::cos((x * MathParser::pi) / 180);
-    case 2: return std::tan((x * MathParser::pi) / 180);
-    case 3: return std::log(x);
-    case 4: return std::sqrt(x);
-    case 5: return std::fabs(x);
-    case 6: return std::acos(x) * degreesPerRadian;
-    case 7: return std::asin(x) * degreesPerRadian;
-    case 8: return std::atan(x) * degreesPerRadian;
-    case 9: return std::ceil(x);
-    case 10: return std::floor(x);
-    case 11: return roundToInteger(x);
+    case 0:
+        return std::sin((x * MathParser::pi) / 180);
+    case 1:
+        return std::cos((x * MathParser::pi) / 180);
+    case 2:
+        return std::tan((x * MathParser::pi) / 180);
+    case 3:
+        return std::log(x);
+    case 4:
+        return std::sqrt(x);
+    case 5:
+        return std::fabs(x);
+    case 6:
+        return std::acos(x) * degreesPerRadian;
+    case 7:
+        return std::asin(x) * degreesPerRadian;
+    case 8:
+        return std::atan(x) * degreesPerRadian;
+    case 9:
+        return std::ceil(x);
+    case 10:
+        return std::floor(x);
+    case 11:
+        return roundToInteger(x);
     }
     return notANumber;
 }
@@ -104,14 +132,21 @@ double applyF1(qsizetype function, double x) {
 // Functions of two arguments, by their index in f2Array; a is the first argument.
 double applyF2(qsizetype function, double a, double b) {
     switch (function) {
-    case 0: return larger(a, b);
-    case 1: return smaller(a, b);
-    case 2: return a + b;
-    case 3: return a - b;
-    case 4: return a * b;
-    case 5: return a / b;
+    case 0:
+        return larger(a, b);
+    case 1:
+        return smaller(a, b);
+    case 2:
+        return a + b;
+    case 3:
+        return a - b;
+    case 4:
+        return a * b;
+    case 5:
+        return a / b;
     // Not-a-number in, not-a-number out: the C library's pow would give 1 for 1^NaN and NaN^0.
-    case 6: return std::isnan(a) || std::isnan(b) ? notANumber : std::pow(a, b);
+    case 6:
+        return std::isnan(a) || std::isnan(b) ? notANumber : std::pow(a, b);
     }
     return notANumber;
 }
@@ -139,7 +174,8 @@ std::optional<MathParser> MathParser::create(const QVariantList& names) {
 
 void MathParser::setVars(const QStringList& names) {
     aVarNames.clear();
-    for (const QString& name : names) aVarNames.append(name.toLower());
+    for (const QString& name : names)
+        aVarNames.append(name.toLower());
 }
 
 void MathParser::callError(const QString& text) {
@@ -240,13 +276,18 @@ void MathParser::nextToken(const QString& text, int pos) {
     const QChar c = text[pos];
     qsizetype end = pos + 1;
     if (isLet(c)) {
-        while (end < n && isLet(text[end])) ++end;
+        while (end < n && isLet(text[end]))
+            ++end;
         tokenvalue = text.mid(pos, end - pos);
-        if (f1Array.contains(tokenvalue)) tokentype = QStringLiteral("f1");
-        else if (f2Array.contains(tokenvalue)) tokentype = QStringLiteral("f2");
-        else tokentype = QStringLiteral("v");
+        if (f1Array.contains(tokenvalue))
+            tokentype = QStringLiteral("f1");
+        else if (f2Array.contains(tokenvalue))
+            tokentype = QStringLiteral("f2");
+        else
+            tokentype = QStringLiteral("v");
     } else if (isNum(c)) {
-        while (end < n && isNum(text[end])) ++end;
+        while (end < n && isNum(text[end]))
+            ++end;
         tokenvalue = text.mid(pos, end - pos);
         tokentype = QStringLiteral("n");
     } else if (isOper(c)) {
@@ -291,7 +332,8 @@ void MathParser::checkToks(const QString& text) {
             if (hasPrev && !isOper(prev)) return fail(operatorExpected2, b);
             if (hasPrev && prev == ')') return fail(operatorExpected2, b);
         } else if (tokentype == u"v" || tokentype == u"n") {
-            if (tokentype == u"v" && !aVarNames.contains(tokenvalue) && tokenvalue != u"pi" && tokenvalue != u"e")
+            if (tokentype == u"v" && !aVarNames.contains(tokenvalue) && tokenvalue != u"pi" &&
+                tokenvalue != u"e")
                 return fail(QStringLiteral("Entrée inconue : position "), p);
             if (hasPrev && !isOper(prev)) return fail(operatorExpected2, b);
             if (hasPrev && prev == ')') return fail(operatorExpected2, b);
@@ -310,7 +352,8 @@ void MathParser::checkToks(const QString& text) {
                 if (hasPrev && oneOf(prev, QLatin1StringView("^*+-,/("))) return fail(entryExpected, q);
             } else {
                 if (!hasNext || oneOf(next, QLatin1StringView("+*^/),"))) return fail(entryExpected, q);
-                if (c != '-' && (!hasPrev || oneOf(prev, QLatin1StringView("+*^/(,")))) return fail(entryExpected, q);
+                if (c != '-' && (!hasPrev || oneOf(prev, QLatin1StringView("+*^/(,"))))
+                    return fail(entryExpected, q);
             }
         }
     }
@@ -329,11 +372,13 @@ int MathParser::goRight(const QString& text, int i) const {
     if (j >= n) return -1;
     const QChar c = text[j];
     if (isNum(c)) {
-        while (j < n && isNum(text[j])) ++j;
+        while (j < n && isNum(text[j]))
+            ++j;
         return int(j);
     }
     if (isLet(c)) {
-        while (j < n && isLet(text[j])) ++j;
+        while (j < n && isLet(text[j]))
+            ++j;
         if (j < n && text[j] == '(') {
             const qsizetype close = matchRight(text, j);
             return close < 0 ? -1 : int(close + 1);
@@ -353,11 +398,13 @@ int MathParser::goLeft(const QString& text, int i) const {
     qsizetype j = i - 1;
     const QChar c = text[j];
     if (isNum(c)) {
-        while (j > 0 && isNum(text[j - 1])) --j;
+        while (j > 0 && isNum(text[j - 1]))
+            --j;
         return int(j);
     }
     if (isLet(c)) {
-        while (j > 0 && isLet(text[j - 1])) --j;
+        while (j > 0 && isLet(text[j - 1]))
+            --j;
         return int(j);
     }
     if (c == ')') {
@@ -369,7 +416,8 @@ int MathParser::goLeft(const QString& text, int i) const {
         if (k == 0 && text[k] != '-' && text[k] != '(') return -1;
         if (k > 0 && isLet(text[k])) {
             qsizetype start = k;
-            while (start > 0 && isLet(text[start - 1])) --start;
+            while (start > 0 && isLet(text[start - 1]))
+                --start;
             return int(start);
         }
         return int(open);
@@ -438,11 +486,16 @@ QString MathParser::conUnary(const QString& text) {
 
 QString MathParser::conOper(const QString& text, QChar op) {
     QString name;
-    if (op == '/') name = QStringLiteral("div");
-    else if (op == '*') name = QStringLiteral("mul");
-    else if (op == '-') name = QStringLiteral("minus");
-    else if (op == '+') name = QStringLiteral("plus");
-    else return text;
+    if (op == '/')
+        name = QStringLiteral("div");
+    else if (op == '*')
+        name = QStringLiteral("mul");
+    else if (op == '-')
+        name = QStringLiteral("minus");
+    else if (op == '+')
+        name = QStringLiteral("plus");
+    else
+        return text;
 
     if (!text.contains(op)) return text;
     if (op != '-' && text.startsWith(op)) {
@@ -464,8 +517,8 @@ QString MathParser::conOper(const QString& text, QChar op) {
             callError(QStringLiteral("Error at  ") + op + QStringLiteral("  number ") + at(k) + QChar('.'));
             return t;
         }
-        t = t.left(l) + name + QChar('(') + t.mid(l, i - l) + QChar(',') + t.mid(i + 1, r - i - 1) + QChar(')') +
-            t.mid(r);
+        t = t.left(l) + name + QChar('(') + t.mid(l, i - l) + QChar(',') + t.mid(i + 1, r - i - 1) +
+            QChar(')') + t.mid(r);
         if (t.size() > 7 * start) {
             callError(QStringLiteral("Oooops!"));
             return t;
@@ -480,11 +533,14 @@ std::vector<PolishPair> MathParser::makeStack(const QString& text) {
     std::vector<PolishPair> program;
     for (qsizetype p = 0; p < text.size(); p += std::max(tokenlength, 1)) {
         nextToken(text, int(p));
-        if (tokentype == u"oper" && (tokenvalue == u"(" || tokenvalue == u")" || tokenvalue == u",")) continue;
+        if (tokentype == u"oper" && (tokenvalue == u"(" || tokenvalue == u")" || tokenvalue == u","))
+            continue;
         PolishPair pair;
         pair.tag = tokentype;
-        if (tokentype == u"n") pair.number = textToNumber(tokenvalue);
-        else pair.name = tokenvalue;
+        if (tokentype == u"n")
+            pair.number = textToNumber(tokenvalue);
+        else
+            pair.name = tokenvalue;
         program.push_back(pair);
     }
     std::reverse(program.begin(), program.end());
@@ -501,10 +557,12 @@ void MathParser::checkEval(const std::vector<PolishPair>& program) {
         } else if (pair.tag == u"v") {
             stack.push_back(1);
         } else if (pair.tag == u"f1") {
-            if (stack.empty()) return callError(QStringLiteral("Check number of arguments in your functions."));
+            if (stack.empty())
+                return callError(QStringLiteral("Check number of arguments in your functions."));
             stack.back() = std::sin(stack.back());
         } else if (pair.tag == u"f2") {
-            if (stack.size() < 2) return callError(QStringLiteral("Check number of arguments in your functions."));
+            if (stack.size() < 2)
+                return callError(QStringLiteral("Check number of arguments in your functions."));
             const double a = stack.back();
             stack.pop_back();
             stack.back() = a + stack.back();

@@ -10,7 +10,7 @@
 #include <vector>
 
 class MathParser {
-public:
+  public:
     explicit MathParser(const QStringList& names = {});
     // For a caller whose names are not typed as texts: a name that is not a text is reported in the
     // parser's log and no parser is made.

@@ -10,14 +10,28 @@ namespace {
 // The blanks and line ends that may surround a number.
 bool isBlank(char16_t c) {
     switch (c) {
-    case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D: case 0x0020: case 0x00A0:
-    case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000: case 0xFEFF:
+    case 0x0009:
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0020:
+    case 0x00A0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
         return true;
     }
     return c >= 0x2000 && c <= 0x200A;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Value of an unsigned decimal literal whose digits overflow or underflow a double: only the side it
 // falls on matters, which the position of its first significant digit tells.
@@ -31,7 +45,7 @@ double outOfRange(const std::string& s) {
     for (size_t i = 0; i < mantissa.size(); ++i) {
         if (mantissa[i] == '.' || mantissa[i] == '0') continue;
         magnitude = i < integerDigits ? static_cast<long long>(integerDigits - i)
-                                       : -static_cast<long long>(i - integerDigits - 1);
+                                      : -static_cast<long long>(i - integerDigits - 1);
         significant = true;
         break;
     }
@@ -56,7 +70,8 @@ QString numberToText(double x) {
     if (x == 0) return QStringLiteral("0");
 
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific).ptr;
     const std::string s(buffer, end);
     const size_t ePos = s.find('e');
     std::string digits;
@@ -85,8 +100,10 @@ QString numberToText(double x) {
 double textToNumber(const QString& text) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     qsizetype from = 0, to = text.size();
-    while (from < to && isBlank(text[from].unicode())) ++from;
-    while (to > from && isBlank(text[to - 1].unicode())) --to;
+    while (from < to && isBlank(text[from].unicode()))
+        ++from;
+    while (to > from && isBlank(text[to - 1].unicode()))
+        --to;
     if (from == to) return 0;
 
     std::string s;
@@ -103,23 +120,27 @@ double textToNumber(const QString& text) {
         ++i;
     }
     const std::string body = s.substr(i);
-    if (body == "Infinity") return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (body == "Infinity")
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 
     // digits [. digits] or . digits, then an optional exponent: checked here, so that the reader below
     // never accepts a form of its own ("inf", "nan", hexadecimal).
     size_t j = 0;
     size_t mantissaDigits = 0;
-    while (j < body.size() && isDigit(body[j])) ++j, ++mantissaDigits;
+    while (j < body.size() && isDigit(body[j]))
+        ++j, ++mantissaDigits;
     if (j < body.size() && body[j] == '.') {
         ++j;
-        while (j < body.size() && isDigit(body[j])) ++j, ++mantissaDigits;
+        while (j < body.size() && isDigit(body[j]))
+            ++j, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return nan;
     if (j < body.size() && (body[j] == 'e' || body[j] == 'E')) {
         ++j;
         if (j < body.size() && (body[j] == '+' || body[j] == '-')) ++j;
         size_t exponentDigits = 0;
-        while (j < body.size() && isDigit(body[j])) ++j, ++exponentDigits;
+        while (j < body.size() && isDigit(body[j]))
+            ++j, ++exponentDigits;
         if (exponentDigits == 0) return nan;
     }
     if (j != body.size()) return nan;
@@ -131,9 +152,12 @@ double textToNumber(const QString& text) {
         if (!(body[c] == '+' && c > 0)) literal += body[c];
 
     double value = 0;
-    const auto result = std::from_chars(literal.data(), literal.data() + literal.size(), value, std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) value = outOfRange(literal);
-    else if (result.ec != std::errc() || result.ptr != literal.data() + literal.size()) return nan;
+    const auto result =
+        std::from_chars(literal.data(), literal.data() + literal.size(), value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range)
+        value = outOfRange(literal);
+    else if (result.ec != std::errc() || result.ptr != literal.data() + literal.size())
+        return nan;
     return negative ? -value : value;
 }
 
@@ -147,8 +171,10 @@ QString formatProgram(const CompiledObject& compiled) {
     for (const PolishPair& pair : compiled.PolishArray) {
         if (!out.isEmpty()) out += QChar(' ');
         out += pair.tag + QChar(':');
-        if (pair.tag == u"n") out += std::isnan(pair.number) ? QStringLiteral("nan") : numberToText(pair.number);
-        else out += pair.name;
+        if (pair.tag == u"n")
+            out += std::isnan(pair.number) ? QStringLiteral("nan") : numberToText(pair.number);
+        else
+            out += pair.name;
     }
     return out;
 }

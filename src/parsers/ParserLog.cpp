@@ -12,6 +12,10 @@ ParserLogSink sink = toStandardError;
 
 } // namespace
 
-void setParserLog(ParserLogSink newSink) { sink = newSink ? newSink : toStandardError; }
+void setParserLog(ParserLogSink newSink) {
+    sink = newSink ? newSink : toStandardError;
+}
 
-void parserLog(const QString& line) { sink(line); }
+void parserLog(const QString& line) {
+    sink(line);
+}

@@ -104,8 +104,10 @@ void textesDe(const Node* n, QStringList& out) {
         if (!s.isEmpty()) out << s;
     }
     std::vector<const Node*> enfants;
-    for (const auto& c : n->children()) enfants.push_back(c.get());
-    for (const Node* c : enfants) textesDe(c, out);
+    for (const auto& c : n->children())
+        enfants.push_back(c.get());
+    for (const Node* c : enfants)
+        textesDe(c, out);
 }
 
 QString ditSymbole(const QString& s) {
@@ -121,7 +123,9 @@ bool estControle(Role r) {
 
 /*---- Reading order ----*/
 
-QRectF boite(const Node* n) { return n->bounds(nullptr); }
+QRectF boite(const Node* n) {
+    return n->bounds(nullptr);
+}
 
 } // namespace
 
@@ -141,7 +145,9 @@ Description& description(Node* n) {
     return it->second.d;
 }
 
-void oublie(const Node* n) { registre().erase(n); }
+void oublie(const Node* n) {
+    registre().erase(n);
+}
 
 const Description* trouve(const Node* n) {
     auto& r = registre();
@@ -181,20 +187,24 @@ std::optional<QPointF> pointAtteint(const Stage& stage, const Node* n) {
 
 void ordreDeLecture(std::vector<Node*>& noeuds) {
     std::vector<std::pair<QRectF, Node*>> v;
-    for (Node* n : noeuds) v.emplace_back(boite(n), n);
-    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
+    for (Node* n : noeuds)
+        v.emplace_back(boite(n), n);
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
     // Rows: nodes whose tops lie within half the row's first height of it read left to right.
     size_t debut = 0;
     while (debut < v.size()) {
         const double haut = v[debut].first.top();
         const double tolerance = std::max(8.0, v[debut].first.height() / 2);
         size_t fin = debut + 1;
-        while (fin < v.size() && v[fin].first.top() - haut <= tolerance) ++fin;
+        while (fin < v.size() && v[fin].first.top() - haut <= tolerance)
+            ++fin;
         std::stable_sort(v.begin() + static_cast<long>(debut), v.begin() + static_cast<long>(fin),
                          [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
         debut = fin;
     }
-    for (size_t i = 0; i < v.size(); ++i) noeuds[i] = v[i].second;
+    for (size_t i = 0; i < v.size(); ++i)
+        noeuds[i] = v[i].second;
 }
 
 namespace {
@@ -202,14 +212,16 @@ void collecte(const Stage& stage, Node* n, std::vector<Node*>& out) {
     if (!n->shown()) return;
     if (actionnable(n) && pointAtteint(stage, n)) out.push_back(n);
     if (!n->mouseChildren()) return;
-    for (const auto& c : n->children()) collecte(stage, c.get(), out);
+    for (const auto& c : n->children())
+        collecte(stage, c.get(), out);
 }
 } // namespace
 
 std::vector<Node*> controles(const Stage& stage) {
     std::vector<Node*> out;
     Node* racine = const_cast<Stage&>(stage).root();
-    for (const auto& c : racine->children()) collecte(stage, c.get(), out);
+    for (const auto& c : racine->children())
+        collecte(stage, c.get(), out);
     ordreDeLecture(out);
     return out;
 }
@@ -252,7 +264,8 @@ QString nom(const Node* n) {
     if (auto* t = dynamic_cast<const TextField*>(n); t && t->editable())
         return table.value(n->name(), QStringLiteral("Champ de saisie"));
     // The keys and buttons whose face is a sign or an abbreviation say what they do.
-    static const QStringList prioritaires = {"btAC", "btEXE", "btSeconde", "btBack", "btQuitter", "btValider", "btFermer"};
+    static const QStringList prioritaires = {"btAC",      "btEXE",     "btSeconde", "btBack",
+                                             "btQuitter", "btValider", "btFermer"};
     if (prioritaires.contains(n->name())) return table.value(n->name());
     QStringList textes;
     textesDe(n, textes);
@@ -283,7 +296,8 @@ QString nom(const Node* n) {
     if (curseur) {
         // Points are named after their letter: "ptC", "pointA".
         static const QRegularExpression lettre(QStringLiteral("^(?:pt|point)_?([A-Z][0-9']*)$"));
-        if (const auto m = lettre.match(n->name()); m.hasMatch()) return QStringLiteral("point ") + m.captured(1);
+        if (const auto m = lettre.match(n->name()); m.hasMatch())
+            return QStringLiteral("point ") + m.captured(1);
     }
     return {};
 }
@@ -317,15 +331,19 @@ void elements(const Stage& stage, Node* n, std::vector<Element>& out);
 
 std::vector<Element> enfantsDe(const Stage& stage, Node* n) {
     std::vector<Element> v;
-    for (const auto& c : n->children()) elements(stage, c.get(), v);
+    for (const auto& c : n->children())
+        elements(stage, c.get(), v);
     // Reading order over the elements' nodes.
     std::vector<Node*> noeuds;
-    for (auto& e : v) noeuds.push_back(e.noeud.get());
+    for (auto& e : v)
+        noeuds.push_back(e.noeud.get());
     ordreDeLecture(noeuds);
     QHash<const Node*, size_t> place;
-    for (size_t i = 0; i < v.size(); ++i) place.insert(v[i].noeud.get(), i);
+    for (size_t i = 0; i < v.size(); ++i)
+        place.insert(v[i].noeud.get(), i);
     std::vector<Element> tries;
-    for (Node* x : noeuds) tries.push_back(std::move(v[place.value(x)]));
+    for (Node* x : noeuds)
+        tries.push_back(std::move(v[place.value(x)]));
     // A text that a hit zone over it already reads out (a pill's label) is not read twice.
     std::vector<bool> lu(tries.size(), false);
     for (size_t i = 0; i < tries.size(); ++i) {
@@ -333,7 +351,9 @@ std::vector<Element> enfantsDe(const Stage& stage, Node* n) {
         if (t.role != Role::Texte || !t.noeud) continue;
         const QPointF c = boite(t.noeud.get()).center();
         for (const Element& e : tries)
-            if (&e != &t && estControle(e.role) && e.nom == t.nom && e.noeud && boite(e.noeud.get()).contains(c)) lu[i] = true;
+            if (&e != &t && estControle(e.role) && e.nom == t.nom && e.noeud &&
+                boite(e.noeud.get()).contains(c))
+                lu[i] = true;
     }
     std::vector<Element> gardes;
     for (size_t i = 0; i < tries.size(); ++i)
@@ -341,10 +361,12 @@ std::vector<Element> enfantsDe(const Stage& stage, Node* n) {
     tries = std::move(gardes);
     // Siblings that would read the same are told apart by their rank.
     QHash<QString, int> vus;
-    for (auto& e : tries) vus[e.nom] += 1;
+    for (auto& e : tries)
+        vus[e.nom] += 1;
     QHash<QString, int> rang;
     for (auto& e : tries)
-        if (vus.value(e.nom) > 1) e.nom = QStringLiteral("%1, %2 sur %3").arg(e.nom).arg(++rang[e.nom]).arg(vus.value(e.nom));
+        if (vus.value(e.nom) > 1)
+            e.nom = QStringLiteral("%1, %2 sur %3").arg(e.nom).arg(++rang[e.nom]).arg(vus.value(e.nom));
     return tries;
 }
 
@@ -361,7 +383,8 @@ void elements(const Stage& stage, Node* n, std::vector<Element>& out) {
     if (estControle(r)) {
         if (pointAtteint(stage, n) || r == Role::TexteEditable) {
             Element e = feuille(n, r);
-            if (e.nom.isEmpty()) e.nom = r == Role::Curseur ? QStringLiteral("point mobile") : QStringLiteral("bouton");
+            if (e.nom.isEmpty())
+                e.nom = r == Role::Curseur ? QStringLiteral("point mobile") : QStringLiteral("bouton");
             out.push_back(std::move(e));
         }
         return;
@@ -373,7 +396,8 @@ void elements(const Stage& stage, Node* n, std::vector<Element>& out) {
     }
     std::vector<Element> sous = enfantsDe(stage, n);
     if (sous.size() < 2) {
-        for (auto& e : sous) out.push_back(std::move(e));
+        for (auto& e : sous)
+            out.push_back(std::move(e));
         return;
     }
     // A container of several elements is a group, named by the table or by its first text.
@@ -410,6 +434,10 @@ namespace acces {
 namespace {
 long long g_generation = 0;
 }
-long long generation() { return g_generation; }
-void change() { ++g_generation; }
+long long generation() {
+    return g_generation;
+}
+void change() {
+    ++g_generation;
+}
 } // namespace acces

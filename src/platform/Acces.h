@@ -15,7 +15,18 @@ class Stage;
 // pointer would reach it, so the keyboard does exactly what a click does.
 namespace acces {
 
-enum class Role { Aucun, Bouton, CaseACocher, BoutonRadio, TexteEditable, Curseur, EtiquetteMobile, Texte, Groupe, Figure };
+enum class Role {
+    Aucun,
+    Bouton,
+    CaseACocher,
+    BoutonRadio,
+    TexteEditable,
+    Curseur,
+    EtiquetteMobile,
+    Texte,
+    Groupe,
+    Figure
+};
 
 struct Description {
     Role role = Role::Aucun; // Aucun: derived from the tree

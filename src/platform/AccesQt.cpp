@@ -26,7 +26,8 @@ struct Modele {
     void indexe(const acces::Element& e, const Node* parent) {
         parNoeud[e.noeud.get()] = &e;
         parents[e.noeud.get()] = parent;
-        for (const auto& c : e.enfants) indexe(c, e.noeud.get());
+        for (const auto& c : e.enfants)
+            indexe(c, e.noeud.get());
     }
     void actualise() {
         if (generation == acces::generation()) return;
@@ -84,7 +85,7 @@ QRect rectDe(const Modele& m, const Node* n) {
 /*---- One element ----*/
 
 class InterfaceNoeud : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
+  public:
     InterfaceNoeud(Modele& m, Node* n) : m_(m), noeud_(n) {}
 
     bool isValid() const override { return static_cast<bool>(noeud_); }
@@ -131,7 +132,8 @@ public:
         case QAccessible::Description:
             if (e->role == acces::Role::Curseur) return QStringLiteral("Point à déplacer avec les flèches");
             if (e->role == acces::Role::EtiquetteMobile)
-                return QStringLiteral("Étiquette : Entrée pour la prendre, les flèches pour la porter, Entrée pour la poser");
+                return QStringLiteral(
+                    "Étiquette : Entrée pour la prendre, les flèches pour la porter, Entrée pour la poser");
             return {};
         default:
             return {};
@@ -150,7 +152,8 @@ public:
             s.invisible = true;
             return s;
         }
-        const bool controle = e->role != acces::Role::Texte && e->role != acces::Role::Groupe && e->role != acces::Role::Figure;
+        const bool controle =
+            e->role != acces::Role::Texte && e->role != acces::Role::Groupe && e->role != acces::Role::Figure;
         s.focusable = controle;
         s.focused = controle && m_.stage->navigation().focus() == noeud_.get();
         s.checkable = e->role == acces::Role::CaseACocher || e->role == acces::Role::BoutonRadio;
@@ -166,7 +169,8 @@ public:
     /*---- Actions ----*/
     QStringList actionNames() const override {
         const acces::Element* e = m_.element(noeud_.get());
-        if (!e || e->role == acces::Role::Texte || e->role == acces::Role::Groupe || e->role == acces::Role::Figure)
+        if (!e || e->role == acces::Role::Texte || e->role == acces::Role::Groupe ||
+            e->role == acces::Role::Figure)
             return {};
         QStringList a{setFocusAction()};
         if (e->role == acces::Role::Curseur)
@@ -195,7 +199,7 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-private:
+  private:
     Modele& m_;
     Ref<Node> noeud_;
 };
@@ -218,14 +222,15 @@ QAccessibleInterface* Modele::interface(Node* n) {
 /*---- The root: the window ----*/
 
 class InterfaceScene : public QAccessibleObject {
-public:
+  public:
     InterfaceScene(QObject* o, Modele& m) : QAccessibleObject(o), m_(m) {}
     QWindow* window() const override { return qobject_cast<QWindow*>(m_.objet); }
     QAccessibleInterface* parent() const override { return nullptr; }
     QAccessibleInterface* child(int i) const override {
         m_.actualise();
         const auto& e = m_.racine.enfants;
-        return i >= 0 && i < static_cast<int>(e.size()) ? m_.interface(e[static_cast<size_t>(i)].noeud.get()) : nullptr;
+        return i >= 0 && i < static_cast<int>(e.size()) ? m_.interface(e[static_cast<size_t>(i)].noeud.get())
+                                                        : nullptr;
     }
     int childCount() const override {
         m_.actualise();
@@ -251,7 +256,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Window; }
     QAccessible::State state() const override { return {}; }
 
-private:
+  private:
     Modele& m_;
 };
 
@@ -314,11 +319,14 @@ AccesScene::~AccesScene() {
     if (it == modeles().end()) return;
     Modele* m = it->second;
     modeles().erase(it);
-    for (auto& [n, p] : m->interfaces) QAccessible::deleteAccessibleInterface(p.second);
+    for (auto& [n, p] : m->interfaces)
+        QAccessible::deleteAccessibleInterface(p.second);
     // The root's interface is Qt's own, cached for the object: it goes with the object.
     if (QAccessibleInterface* r = QAccessible::queryAccessibleInterface(objet_))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(r));
     delete m;
 }
 
-QAccessibleInterface* AccesScene::racine() const { return QAccessible::queryAccessibleInterface(objet_); }
+QAccessibleInterface* AccesScene::racine() const {
+    return QAccessible::queryAccessibleInterface(objet_);
+}

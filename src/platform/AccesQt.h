@@ -10,7 +10,7 @@ class QAccessibleInterface;
 // element an interface with its role, French name, value and state; pressing a button's interface
 // is the keyboard's activation, focus moves and the values that keys change are announced.
 class AccesScene {
-public:
+  public:
     // `objet`: the window; null makes a stand-in object.
     explicit AccesScene(Stage& stage, QObject* objet = nullptr);
     ~AccesScene();
@@ -21,7 +21,7 @@ public:
     // The root interface (Qt's, from the factory).
     QAccessibleInterface* racine() const;
 
-private:
+  private:
     Stage& stage_;
     std::unique_ptr<QObject> propre_;
     QObject* objet_;

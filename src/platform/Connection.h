@@ -5,7 +5,7 @@
 // A registration token: while it lives, the listener, frame callback or delayed call it stands for is
 // registered; destroying or resetting it removes the registration. Move-only.
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
     Connection(const Connection&) = delete;
@@ -28,6 +28,6 @@ public:
     void detach() { disconnect_ = nullptr; }
     explicit operator bool() const { return static_cast<bool>(disconnect_); }
 
-private:
+  private:
     std::function<void()> disconnect_;
 };

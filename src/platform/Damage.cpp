@@ -33,7 +33,9 @@ QRectF unite(const QRectF& a, const QRectF& b) {
 
 namespace {
 
-bool painted(const Node* n) { return n->visible() && n->onCurrentLook() && !n->isMask(); }
+bool painted(const Node* n) {
+    return n->visible() && n->onCurrentLook() && !n->isMask();
+}
 
 } // namespace
 
@@ -66,7 +68,9 @@ void DamageTracker::everything() {
     g_left.clear();
 }
 
-QRectF DamageTracker::footprint(const Node* n) { return n->footprint_; }
+QRectF DamageTracker::footprint(const Node* n) {
+    return n->footprint_;
+}
 
 namespace {
 
@@ -74,7 +78,8 @@ namespace {
 QRectF maskRect(const Node* m, const Matrix& toStage) {
     QRectF r = toStage.mapRect(m->paintedBounds());
     if (m->paintedBounds().isNull()) r = QRectF();
-    for (const auto& c : m->children()) r = unite(r, maskRect(c.get(), c->localMatrix().then(toStage)));
+    for (const auto& c : m->children())
+        r = unite(r, maskRect(c.get(), c->localMatrix().then(toStage)));
     return r;
 }
 
@@ -106,8 +111,12 @@ QRectF finish(const Node* n, const Matrix& toStage, QRectF r) {
 
 } // namespace
 
-void DamageTracker::setFootprint(Node* n, const QRectF& r) { n->footprint_ = r; }
-const std::vector<Node*>& DamageTracker::maskUsers(const Node* m) { return m->maskUsers_; }
+void DamageTracker::setFootprint(Node* n, const QRectF& r) {
+    n->footprint_ = r;
+}
+const std::vector<Node*>& DamageTracker::maskUsers(const Node* m) {
+    return m->maskUsers_;
+}
 
 namespace {
 
@@ -116,7 +125,8 @@ QRectF measure(Node* n, const Matrix& toStage) {
     QRectF r;
     if (painted(n)) {
         r = ownRect(n, toStage);
-        for (const auto& c : n->children()) r = unite(r, measure(c.get(), c->localMatrix().then(toStage)));
+        for (const auto& c : n->children())
+            r = unite(r, measure(c.get(), c->localMatrix().then(toStage)));
         r = finish(n, toStage, r);
     }
     DamageTracker::setFootprint(n, r);
@@ -126,10 +136,12 @@ QRectF measure(Node* n, const Matrix& toStage) {
 // After a subtree was measured, its ancestors' footprints are made of their children's again.
 void measureAncestors(Node* n) {
     std::vector<Node*> chain;
-    for (Node* a = n->parent(); a; a = a->parent()) chain.push_back(a);
+    for (Node* a = n->parent(); a; a = a->parent())
+        chain.push_back(a);
     std::vector<Matrix> toStage(chain.size());
     for (size_t i = chain.size(); i-- > 0;)
-        toStage[i] = i + 1 < chain.size() ? chain[i]->localMatrix().then(toStage[i + 1]) : chain[i]->localMatrix();
+        toStage[i] =
+            i + 1 < chain.size() ? chain[i]->localMatrix().then(toStage[i + 1]) : chain[i]->localMatrix();
     for (size_t i = 0; i < chain.size(); ++i) {
         Node* a = chain[i];
         QRectF r;
@@ -161,7 +173,8 @@ void DamageTracker::resolve(Node* n, const Node* root, std::vector<Node*>& targe
     }
     if (top != root) return;
     for (Node* m : masks)
-        for (Node* u : maskUsers(m)) resolve(u, root, targets, depth + 1);
+        for (Node* u : maskUsers(m))
+            resolve(u, root, targets, depth + 1);
     if (hiddenAbove) return;
     targets.push_back(shadowed ? shadowed : n);
 }
@@ -199,7 +212,8 @@ QRegion DamageTracker::collect(Node* root, int width, int height, double dpr) {
             if (set.count(a)) return true;
         return false;
     });
-    for (Node* t : targets) rects.push_back(footprint(t));
+    for (Node* t : targets)
+        rects.push_back(footprint(t));
     for (Node* t : targets) {
         rects.push_back(measure(t, t->stageMatrix()));
         measureAncestors(t);

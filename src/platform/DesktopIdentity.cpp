@@ -24,6 +24,7 @@ void applyDesktopIdentity() {
     // Drawn at the sizes task bars and window switchers ask for, so none is scaled from another.
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        if (const QImage image = applicationIconImage(size); !image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+        if (const QImage image = applicationIconImage(size); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
 }

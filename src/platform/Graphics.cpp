@@ -44,7 +44,9 @@ void Graphics::flush() const {
     s.hasCurrent = false;
 }
 
-void Graphics::clear() { *s_ = State(); }
+void Graphics::clear() {
+    *s_ = State();
+}
 
 void Graphics::lineStyle(double width, Color color, double alpha) {
     flush();
@@ -65,7 +67,9 @@ void Graphics::endFill() {
     s_->filling = false;
 }
 
-void Graphics::moveTo(double x, double y) { s_->current.moveTo(x, y); }
+void Graphics::moveTo(double x, double y) {
+    s_->current.moveTo(x, y);
+}
 
 void Graphics::lineTo(double x, double y) {
     s_->current.lineTo(x, y);
@@ -100,7 +104,8 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 void Graphics::drawPolygon(const std::vector<QPointF>& pts) {
     if (pts.empty()) return;
     s_->current.moveTo(pts[0]);
-    for (size_t i = 1; i < pts.size(); ++i) s_->current.lineTo(pts[i]);
+    for (size_t i = 1; i < pts.size(); ++i)
+        s_->current.lineTo(pts[i]);
     s_->current.closeSubpath();
     s_->hasCurrent = true;
 }
@@ -114,7 +119,9 @@ void Graphics::drawPie(double x, double y, double r, double startDeg, double spa
     s_->hasCurrent = true;
 }
 
-bool Graphics::empty() const { return shapes().empty(); }
+bool Graphics::empty() const {
+    return shapes().empty();
+}
 
 const std::vector<Graphics::Shape>& Graphics::shapes() const {
     flush();

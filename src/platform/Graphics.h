@@ -12,7 +12,7 @@ class QPainterPath;
 // path drawn since the last style change is stroked with the line style and, if a fill is on, filled.
 // Dashed lines are drawn by the callers as separate segments.
 class Graphics {
-public:
+  public:
     Graphics();
     ~Graphics();
     Graphics(const Graphics&);
@@ -59,7 +59,7 @@ public:
     };
     const std::vector<Shape>& shapes() const;
 
-private:
+  private:
     void flush() const;
     struct State;
     std::unique_ptr<State> s_;

@@ -65,7 +65,8 @@ bool Navigation::touche(const KeyEvent& ev) {
             return true;
         }
         for (const char* nom : {"btQuitter", "btAnnuler", "btFermer"})
-            if (Node* b = acces::controleNomme(stage_, QString::fromLatin1(nom))) return acces::active(stage_, b);
+            if (Node* b = acces::controleNomme(stage_, QString::fromLatin1(nom)))
+                return acces::active(stage_, b);
         return false;
     case Key::Enter:
         if (tenue_) {
@@ -76,7 +77,8 @@ bool Navigation::touche(const KeyEvent& ev) {
         if (Node* exe = toucheClavier(QStringLiteral("btEXE"), true)) return acces::active(stage_, exe);
         // The page's validate button when it answers, else its way on.
         for (const char* nom : {"btValider", "btSuite", "btContinuer"})
-            if (Node* b = acces::controleNomme(stage_, QString::fromLatin1(nom))) return acces::active(stage_, b);
+            if (Node* b = acces::controleNomme(stage_, QString::fromLatin1(nom)))
+                return acces::active(stage_, b);
         {
             // A window whose one control is itself (a feedback that any click closes).
             const auto liste = acces::controles(stage_);
@@ -201,7 +203,8 @@ Node* Navigation::toucheClavier(const QString& nomTouche, bool calculatriceSeule
                 return;
             }
         }
-        for (int i = n->numChildren() - 1; i >= 0 && !trouvee; --i) cherche(n->childAt(i));
+        for (int i = n->numChildren() - 1; i >= 0 && !trouvee; --i)
+            cherche(n->childAt(i));
     };
     cherche(stage_.root());
     return trouvee;
@@ -217,7 +220,8 @@ bool Navigation::tapeTouche(const QString& texte) {
         Node* f = focus_.get();
         Node* t = pave ? pave : calc;
         if (pave && calc) {
-            if ((f && calc->parent()->contains(f)) || (!(f && pave->parent()->contains(f)) && dernier_.get() == calc->parent()))
+            if ((f && calc->parent()->contains(f)) ||
+                (!(f && pave->parent()->contains(f)) && dernier_.get() == calc->parent()))
                 t = calc;
         }
         if (t && acces::active(stage_, t)) {

@@ -15,7 +15,7 @@ struct KeyEvent;
 // to the next, and Enter drops it. Every action goes through the pointer's own paths (a press and a
 // release where the pointer would reach the control), so nothing behaves differently from a click.
 class Navigation {
-public:
+  public:
     explicit Navigation(Stage& stage);
     ~Navigation();
     Navigation(const Navigation&) = delete;
@@ -38,7 +38,7 @@ public:
     static constexpr Color CouleurAnneau = 0x454E5D;
     static constexpr double Marge = 5, Epaisseur = 3;
 
-private:
+  private:
     void deplaceFocus(int sens);
     bool activeFocus();
     bool tapeTouche(const QString& texte);

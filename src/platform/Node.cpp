@@ -1,8 +1,8 @@
 #include "platform/Node.h"
-#include "platform/Stage.h"
 #include "platform/Damage.h"
-#include <algorithm>
+#include "platform/Stage.h"
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,12 +30,19 @@ void Node::markDirty() {
 void Node::markChanged() {
     g_dirty = true;
     // A drop shadow is made from its whole subtree: every cached shadow above goes stale.
-    for (Node* a = this; a; a = a->parent_) a->shadowCache_.reset();
+    for (Node* a = this; a; a = a->parent_)
+        a->shadowCache_.reset();
     DamageTracker::queue(this);
 }
-bool Node::dirtyFlag() { return g_dirty; }
-void Node::clearDirtyFlag() { g_dirty = false; }
-int Node::liveListeners() { return g_liveListeners; }
+bool Node::dirtyFlag() {
+    return g_dirty;
+}
+void Node::clearDirtyFlag() {
+    g_dirty = false;
+}
+int Node::liveListeners() {
+    return g_liveListeners;
+}
 
 /*---- Colour transforms ----*/
 
@@ -71,7 +78,8 @@ ColorTransform ColorTransform::lerp(const ColorTransform& a, const ColorTransfor
 Node::Node(QString name) : name_(std::move(name)), anchor_(std::make_shared<Node*>(this)) {}
 
 Node::~Node() {
-    for (auto& l : listeners_) l->kill();
+    for (auto& l : listeners_)
+        l->kill();
     listeners_.clear();
     if (auto* m = mask_.get()) {
         --m->maskOf_;
@@ -79,7 +87,8 @@ Node::~Node() {
         m->markChanged(); // shows again
     }
     // The nodes this one masked show unmasked from now on.
-    for (Node* u : maskUsers_) u->markChanged();
+    for (Node* u : maskUsers_)
+        u->markChanged();
     *anchor_ = nullptr;
     // Children go before this node's fields, each one unlinked first.
     while (!children_.empty()) {
@@ -92,7 +101,8 @@ Node::~Node() {
 
 Node* Node::root() {
     Node* n = this;
-    while (n->parent_) n = n->parent_;
+    while (n->parent_)
+        n = n->parent_;
     return n;
 }
 
@@ -126,17 +136,22 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
     return out;
 }
 
-void Node::removeChild(Node* child) { takeChild(child).reset(); }
+void Node::removeChild(Node* child) {
+    takeChild(child).reset();
+}
 
 void Node::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
 
 void Node::removeAllChildren() {
-    while (!children_.empty()) removeChild(children_.back().get());
+    while (!children_.empty())
+        removeChild(children_.back().get());
 }
 
-void Node::moveToTop(Node* child) { setChildIndex(child, numChildren() - 1); }
+void Node::moveToTop(Node* child) {
+    setChildIndex(child, numChildren() - 1);
+}
 
 void Node::setChildIndex(Node* child, int index) {
     const int from = childIndex(child);
@@ -200,7 +215,9 @@ void Node::setX(double v) {
 void Node::setY(double v) {
     if (y_ != v) y_ = v, markChanged();
 }
-void Node::setPos(double x, double y) { setX(x), setY(y); }
+void Node::setPos(double x, double y) {
+    setX(x), setY(y);
+}
 void Node::setScaleX(double v) {
     if (sx_ != v) sx_ = v, markChanged();
 }
@@ -237,19 +254,28 @@ Matrix Node::localMatrix() const {
 
 Matrix Node::stageMatrix() const {
     Matrix m = localMatrix();
-    for (const Node* p = parent_; p; p = p->parent_) m = m.then(p->localMatrix());
+    for (const Node* p = parent_; p; p = p->parent_)
+        m = m.then(p->localMatrix());
     return m;
 }
 
-QPointF Node::localToGlobal(QPointF p) const { return stageMatrix().map(p); }
-QPointF Node::globalToLocal(QPointF p) const { return stageMatrix().inverted().map(p); }
+QPointF Node::localToGlobal(QPointF p) const {
+    return stageMatrix().map(p);
+}
+QPointF Node::globalToLocal(QPointF p) const {
+    return stageMatrix().inverted().map(p);
+}
 QPointF Node::mapTo(const Node* other, QPointF p) const {
     const QPointF g = localToGlobal(p);
     return other ? other->globalToLocal(g) : g;
 }
 
-double Node::width() const { return parent_ ? bounds(parent_).width() : bounds(nullptr).width(); }
-double Node::height() const { return parent_ ? bounds(parent_).height() : bounds(nullptr).height(); }
+double Node::width() const {
+    return parent_ ? bounds(parent_).width() : bounds(nullptr).width();
+}
+double Node::height() const {
+    return parent_ ? bounds(parent_).height() : bounds(nullptr).height();
+}
 
 void Node::setWidth(double w) {
     const double own = bounds(this).width();
@@ -262,8 +288,12 @@ void Node::setHeight(double h) {
 
 /*---- Bounds and hits ----*/
 
-QRectF Node::contentBounds() const { return graphics_.bounds(); }
-bool Node::contentContains(QPointF p) const { return graphics_.contains(p); }
+QRectF Node::contentBounds() const {
+    return graphics_.bounds();
+}
+bool Node::contentContains(QPointF p) const {
+    return graphics_.contains(p);
+}
 
 QRectF Node::bounds(const Node* frame) const {
     Matrix toFrame;
@@ -293,7 +323,8 @@ QRectF Node::boundsInternal(const Matrix& toFrame) const {
         // The mask's drawing, brought into the same frame.
         const Matrix maskTo = m->stageMatrix().then(stageMatrix().inverted()).then(toFrame);
         QRectF mr = maskTo.mapRect(m->contentBounds());
-        for (const auto& c : m->children_) mr = unite(mr, c->boundsInternal(c->localMatrix().then(maskTo)));
+        for (const auto& c : m->children_)
+            mr = unite(mr, c->boundsInternal(c->localMatrix().then(maskTo)));
         r = r.intersected(mr);
     }
     return r;
@@ -344,7 +375,8 @@ void Node::setLook(int n) {
 
 void Node::setChildLooks(Node* c, std::vector<int> looks) {
     if (!c || c->parent_ != this) return;
-    for (int l : looks) lookCount_ = std::max(lookCount_, l);
+    for (int l : looks)
+        lookCount_ = std::max(lookCount_, l);
     c->looks_ = std::move(looks);
     c->markChanged();
 }

@@ -14,7 +14,7 @@ class Node;
 
 // A weak handle to a node: reads as null once the node is destroyed. Cheap to copy.
 template <class T = Node> class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* n);
     T* get() const { return anchor_ && *anchor_ ? static_cast<T*>(*anchor_) : nullptr; }
@@ -22,7 +22,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     void reset() { anchor_.reset(); }
 
-private:
+  private:
     std::shared_ptr<Node*> anchor_;
 };
 
@@ -43,9 +43,9 @@ struct ColorTransform {
 struct DropShadow {
     Color color = 0;
     double alpha = 1;
-    double blur = 4;        // blur radius in the node's stage pixels
-    double distance = 4;    // offset along `angle`
-    double angle = 45;      // degrees, clockwise from the x axis
+    double blur = 4;     // blur radius in the node's stage pixels
+    double distance = 4; // offset along `angle`
+    double angle = 45;   // degrees, clockwise from the x axis
 };
 
 // One element of the display tree: a named container with owned children in stacking order (the last
@@ -53,7 +53,7 @@ struct DropShadow {
 // pointer listeners. Destroying a node destroys its children and removes its listeners; weak handles
 // (`Ref`) to it read as null from then on.
 class Node {
-public:
+  public:
     explicit Node(QString name = {});
     virtual ~Node();
     Node(const Node&) = delete;
@@ -129,14 +129,17 @@ public:
     virtual void setWidth(double w);
     virtual void setHeight(double h);
 
-    Matrix localMatrix() const;     // own frame -> parent frame
-    Matrix stageMatrix() const;     // own frame -> root frame
+    Matrix localMatrix() const; // own frame -> parent frame
+    Matrix stageMatrix() const; // own frame -> root frame
     QPointF localToGlobal(QPointF p) const;
     QPointF globalToLocal(QPointF p) const;
     QPointF mapTo(const Node* other, QPointF p) const;
 
     /*---- Drawing ----*/
-    Graphics& graphics() { markChanged(); return graphics_; }
+    Graphics& graphics() {
+        markChanged();
+        return graphics_;
+    }
     const Graphics& graphics() const { return graphics_; }
 
     // Bounds of the node and its shown descendants in `frame`'s coordinates (null = root frame;
@@ -213,7 +216,7 @@ public:
     // Pointer listeners registered on all nodes and not yet removed.
     static int liveListeners();
 
-private:
+  private:
     friend class Stage;
     friend struct DamageTracker;
     QRectF boundsInternal(const Matrix& toFrame) const;

@@ -6,7 +6,7 @@
 // A bitmap: a grid of opaque or transparent pixels shown at its pixel size (one pixel per unit),
 // scaled like any node. Drawn without smoothing so a QR code stays sharp.
 class Bitmap : public Node {
-public:
+  public:
     explicit Bitmap(QString name = {});
     ~Bitmap() override;
     // ARGB 0xAARRGGBB pixels, row by row.
@@ -26,7 +26,7 @@ public:
     bool contentContains(QPointF p) const override;
     void paintContent(QPainter& p, const ColorTransform& ct, double alpha) const override;
 
-private:
+  private:
     int w_ = 0, h_ = 0;
     bool wholePixels_ = false;
     std::vector<std::uint32_t> px_;
@@ -37,7 +37,7 @@ private:
 // An SVG illustration (a Qt resource such as ":/art/pb01.svg", or SVG text), or one element of it,
 // drawn with its top-left at the origin at the document's own size (or `setSize`).
 class SvgNode : public Node {
-public:
+  public:
     explicit SvgNode(QString name = {});
     ~SvgNode() override;
     bool load(const QString& resourceOrFile, const QString& elementId = {});
@@ -49,7 +49,7 @@ public:
     bool contentContains(QPointF p) const override;
     void paintContent(QPainter& p, const ColorTransform& ct, double alpha) const override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -7,7 +7,7 @@
 struct QrCode {
     bool ok = false;
     QString error;
-    int size = 0;               // modules per side
-    std::vector<bool> modules;  // row by row, true = dark
+    int size = 0;              // modules per side
+    std::vector<bool> modules; // row by row, true = dark
 };
 QrCode encodeQr(const QString& text);

@@ -201,10 +201,10 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
         QImage layer, shadow;
     };
     const auto same = [&](const Cached& c) {
-        return c.fromStage == fromStage && c.xf == xf && c.parentAlpha == parentAlpha && c.dpr == dpr && c.hints == p.renderHints() &&
-               c.color == s.color && c.alpha == s.alpha && c.blur == s.blur && c.ct.rm == parentCt.rm &&
-               c.ct.gm == parentCt.gm && c.ct.bm == parentCt.bm && c.ct.ro == parentCt.ro &&
-               c.ct.go == parentCt.go && c.ct.bo == parentCt.bo;
+        return c.fromStage == fromStage && c.xf == xf && c.parentAlpha == parentAlpha && c.dpr == dpr &&
+               c.hints == p.renderHints() && c.color == s.color && c.alpha == s.alpha && c.blur == s.blur &&
+               c.ct.rm == parentCt.rm && c.ct.gm == parentCt.gm && c.ct.bm == parentCt.bm &&
+               c.ct.ro == parentCt.ro && c.ct.go == parentCt.go && c.ct.bo == parentCt.bo;
     };
     std::shared_ptr<void>& slot = n->renderCache();
     if (!g_noCaches && slot && same(*static_cast<const Cached*>(slot.get()))) {
@@ -255,16 +255,21 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
     // Large layers are not kept: they would cost more memory than their recomputation costs time.
     constexpr qint64 MaxCachedPixels = 512 * 1024;
     if (!g_noCaches && static_cast<qint64>(pw) * ph <= MaxCachedPixels)
-        slot = std::make_shared<Cached>(Cached{fromStage, xf, parentAlpha, parentCt, dpr, p.renderHints(), s.color, s.alpha,
-                                               s.blur, std::move(layer), std::move(shadow)});
+        slot =
+            std::make_shared<Cached>(Cached{fromStage, xf, parentAlpha, parentCt, dpr, p.renderHints(),
+                                            s.color, s.alpha, s.blur, std::move(layer), std::move(shadow)});
 }
 
 } // namespace
 
 /*---- Entry points ----*/
 
-NoRenderCaches::NoRenderCaches() { ++g_noCaches; }
-NoRenderCaches::~NoRenderCaches() { --g_noCaches; }
+NoRenderCaches::NoRenderCaches() {
+    ++g_noCaches;
+}
+NoRenderCaches::~NoRenderCaches() {
+    --g_noCaches;
+}
 
 namespace {
 

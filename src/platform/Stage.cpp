@@ -26,15 +26,20 @@ Stage::Stage(double width, double height)
 }
 
 Stage::~Stage() {
-    for (auto& t : timed_) t->alive = false;
+    for (auto& t : timed_)
+        t->alive = false;
     tweens_.clear();
     root_.reset();
     timed_.clear();
     if (g_stage == this) g_stage = nullptr;
 }
 
-Stage& Stage::current() { return *g_stage; }
-bool Stage::exists() { return g_stage != nullptr; }
+Stage& Stage::current() {
+    return *g_stage;
+}
+bool Stage::exists() {
+    return g_stage != nullptr;
+}
 
 void Stage::leave() {
     if (--depth_ == 0) runSafePoint();
@@ -51,7 +56,8 @@ void Stage::runSafePoint() {
         auto batch = std::move(safePoint_);
         safePoint_.clear();
         ++depth_;
-        for (auto& f : batch) f();
+        for (auto& f : batch)
+            f();
         --depth_;
     }
 }
@@ -92,7 +98,8 @@ Node* Stage::hitTarget(QPointF p) const {
 void Stage::dispatch(Node* target, PointerType type, QPointF p) {
     acces::change();
     std::vector<Ref<Node>> chain;
-    for (Node* n = target; n; n = n->parent()) chain.emplace_back(n);
+    for (Node* n = target; n; n = n->parent())
+        chain.emplace_back(n);
     const Ref<Node> t(target);
     PointerEvent ev{type, p, {}, target, nullptr};
     for (auto& r : chain)
@@ -104,7 +111,8 @@ void Stage::dispatch(Node* target, PointerType type, QPointF p) {
 
 void Stage::updateHover(QPointF p) {
     std::vector<Ref<Node>> now;
-    for (Node* n = hitTarget(p); n && n != root_.get(); n = n->parent()) now.emplace_back(n);
+    for (Node* n = hitTarget(p); n && n != root_.get(); n = n->parent())
+        now.emplace_back(n);
     auto in = [](const std::vector<Ref<Node>>& v, Node* n) {
         return std::any_of(v.begin(), v.end(), [n](const Ref<Node>& r) { return r.get() == n; });
     };
@@ -221,7 +229,9 @@ void Stage::moveDrag(QPointF p) {
 
 /*---- Keyboard ----*/
 
-TextField* Stage::focus() const { return static_cast<TextField*>(focus_.get()); }
+TextField* Stage::focus() const {
+    return static_cast<TextField*>(focus_.get());
+}
 
 void Stage::setFocus(TextField* f) {
     if (focus_.get() != f) {
@@ -291,7 +301,8 @@ void Stage::advanceFrame() {
         }
     // Tweens made during this frame start counting from the next one.
     std::vector<Tween*> run;
-    for (auto& tw : tweens_) run.push_back(tw.get());
+    for (auto& tw : tweens_)
+        run.push_back(tw.get());
     for (Tween* tw : run)
         if (!tw->done_) {
             if (!tw->step(f)) tw->done_ = true;
@@ -304,7 +315,8 @@ void Stage::advanceFrame() {
 
 void Stage::advance(double seconds) {
     const long long n = std::llround(std::max(0.0, seconds) * Clock::Fps);
-    for (long long i = 0; i < n; ++i) advanceFrame();
+    for (long long i = 0; i < n; ++i)
+        advanceFrame();
 }
 
 Tween& Stage::tween(Node* n) {
@@ -336,7 +348,8 @@ void Stage::killTweens(Node* n) {
 }
 
 int Stage::tweenCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->done_ && t->target(); }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->done_ && t->target(); }));
 }
 
 bool Stage::animating() const {
@@ -351,5 +364,9 @@ int Stage::liveCount() const {
            static_cast<int>(std::count_if(timed_.begin(), timed_.end(), [](auto& t) { return t->alive; }));
 }
 
-bool Stage::dirty() const { return Node::dirtyFlag(); }
-void Stage::clearDirty() { Node::clearDirtyFlag(); }
+bool Stage::dirty() const {
+    return Node::dirtyFlag();
+}
+void Stage::clearDirty() {
+    Node::clearDirtyFlag();
+}

@@ -12,13 +12,13 @@ class Navigation;
 
 // Time in whole frames of 1/60 s.
 class Clock {
-public:
+  public:
     static constexpr int Fps = 60;
     long long frame() const { return frame_; }
     double now() const { return static_cast<double>(frame_) / Fps; }
     void tick() { ++frame_; }
 
-private:
+  private:
     long long frame_ = 0;
 };
 
@@ -26,7 +26,7 @@ private:
 // exists at a time (`Stage::current()`). Within a frame: frame callbacks, then delayed calls and
 // tweens, then the window repaints if anything changed.
 class Stage {
-public:
+  public:
     Stage(double width, double height);
     ~Stage();
     Stage(const Stage&) = delete;
@@ -91,7 +91,7 @@ public:
     void endDrag(Node* n);
     Node* dragged() const { return drag_.node.get(); }
 
-private:
+  private:
     friend class Tween;
     void takeOver(Tween* by, int key);
     void dispatch(Node* target, PointerType type, QPointF p);
@@ -123,4 +123,6 @@ private:
 };
 
 // Convenience for the current stage.
-inline Tween& tween(Node* n) { return Stage::current().tween(n); }
+inline Tween& tween(Node* n) {
+    return Stage::current().tween(n);
+}

@@ -91,7 +91,8 @@ char16_t combiningMark(int qtKey) {
 // time the animation started, so the pace is 60 a second whatever the display's refresh.
 class StageWindow : public QRasterWindow {
   public:
-    StageWindow(Stage& stage, FirstFrameReport firstFrame) : stage_(stage), firstFrame_(std::move(firstFrame)) {}
+    StageWindow(Stage& stage, FirstFrameReport firstFrame)
+        : stage_(stage), firstFrame_(std::move(firstFrame)) {}
 
     // Called once shown, and after every input event: repaint if needed, keep frames coming if needed.
     void settle() {
@@ -194,9 +195,7 @@ class StageWindow : public QRasterWindow {
     }
 
   private:
-    QRegion damage() {
-        return DamageTracker::collect(stage_.root(), width(), height(), devicePixelRatio());
-    }
+    QRegion damage() { return DamageTracker::collect(stage_.root(), width(), height(), devicePixelRatio()); }
     // Asks for a paint of what changed, if anything did.
     void requestRepaint() {
         if (!stage_.dirty()) return;
@@ -239,7 +238,8 @@ int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame) {
     return runStageWindow(stage, fullScreen, std::move(firstFrame), {});
 }
 
-int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame, const std::function<void()>& prepare) {
+int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame,
+                   const std::function<void()>& prepare) {
     StageWindow window(stage, std::move(firstFrame));
     window.setTitle(QStringLiteral("Ortalis"));
     if (fullScreen) {

@@ -12,6 +12,7 @@ using FirstFrameReport = std::function<void(QSize windowSize, bool fullScreen)>;
 int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame = {});
 // Same, with `prepare` run once the window is asked for and before its first paint: the work that
 // fills the stage (fonts, the first screen) overlaps with the display mapping the window.
-int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame, const std::function<void()>& prepare);
+int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame,
+                   const std::function<void()>& prepare);
 // The window size to open with: the available area of the primary screen.
 QSize initialWindowSize();

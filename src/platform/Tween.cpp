@@ -28,28 +28,52 @@ Tween::Tween(Stage& s, Node* n) : stage_(s), node_(n), startFrame_(s.clock().fra
 namespace {
 double readProp(Node* n, Prop p) {
     switch (p) {
-    case Prop::X: return n->x();
-    case Prop::Y: return n->y();
-    case Prop::Width: return n->width();
-    case Prop::Height: return n->height();
-    case Prop::ScaleX: return n->scaleX();
-    case Prop::ScaleY: return n->scaleY();
-    case Prop::Alpha: return n->alpha();
-    case Prop::Rotation: return n->rotation();
+    case Prop::X:
+        return n->x();
+    case Prop::Y:
+        return n->y();
+    case Prop::Width:
+        return n->width();
+    case Prop::Height:
+        return n->height();
+    case Prop::ScaleX:
+        return n->scaleX();
+    case Prop::ScaleY:
+        return n->scaleY();
+    case Prop::Alpha:
+        return n->alpha();
+    case Prop::Rotation:
+        return n->rotation();
     }
     return 0;
 }
 
 void writeProp(Node* n, Prop p, double v) {
     switch (p) {
-    case Prop::X: n->setX(v); break;
-    case Prop::Y: n->setY(v); break;
-    case Prop::Width: n->setWidth(v); break;
-    case Prop::Height: n->setHeight(v); break;
-    case Prop::ScaleX: n->setScaleX(v); break;
-    case Prop::ScaleY: n->setScaleY(v); break;
-    case Prop::Alpha: n->setAlpha(v); break;
-    case Prop::Rotation: n->setRotation(v); break;
+    case Prop::X:
+        n->setX(v);
+        break;
+    case Prop::Y:
+        n->setY(v);
+        break;
+    case Prop::Width:
+        n->setWidth(v);
+        break;
+    case Prop::Height:
+        n->setHeight(v);
+        break;
+    case Prop::ScaleX:
+        n->setScaleX(v);
+        break;
+    case Prop::ScaleY:
+        n->setScaleY(v);
+        break;
+    case Prop::Alpha:
+        n->setAlpha(v);
+        break;
+    case Prop::Rotation:
+        n->setRotation(v);
+        break;
     }
 }
 
@@ -62,7 +86,9 @@ Color lerpColor(Color a, Color b, double k) {
 }
 } // namespace
 
-void Tween::takeOver(int key) { stage_.takeOver(this, key); }
+void Tween::takeOver(int key) {
+    stage_.takeOver(this, key);
+}
 
 Tween& Tween::to(Prop p, double value) {
     takeOver(static_cast<int>(p));
@@ -115,26 +141,33 @@ Tween& Tween::onUpdate(std::function<void(const std::vector<double>&)> fn) {
     return *this;
 }
 
-bool Tween::empty() const { return channels_.empty() && !hasTint_ && !hasShadow_ && !hasArray_; }
+bool Tween::empty() const {
+    return channels_.empty() && !hasTint_ && !hasShadow_ && !hasArray_;
+}
 
 void Tween::dropKey(int key) {
-    if (key == TintKey) hasTint_ = false;
-    else if (key == ShadowKey) hasShadow_ = false;
-    else if (key < TintKey) std::erase_if(channels_, [key](const Channel& c) { return static_cast<int>(c.prop) == key; });
+    if (key == TintKey)
+        hasTint_ = false;
+    else if (key == ShadowKey)
+        hasShadow_ = false;
+    else if (key < TintKey)
+        std::erase_if(channels_, [key](const Channel& c) { return static_cast<int>(c.prop) == key; });
 }
 
 bool Tween::animates(int key) const {
     if (key == TintKey) return hasTint_;
     if (key == ShadowKey) return hasShadow_;
     if (key == ArrayKey) return false;
-    return std::any_of(channels_.begin(), channels_.end(), [key](const Channel& c) { return static_cast<int>(c.prop) == key; });
+    return std::any_of(channels_.begin(), channels_.end(),
+                       [key](const Channel& c) { return static_cast<int>(c.prop) == key; });
 }
 
 void Tween::begin() {
     begun_ = true;
     Node* n = node_.get();
     if (!n) return;
-    for (auto& c : channels_) c.from = readProp(n, c.prop);
+    for (auto& c : channels_)
+        c.from = readProp(n, c.prop);
     tintFrom_ = n->colorTransform();
     if (hasShadow_) {
         if (n->dropShadow()) {
@@ -151,7 +184,8 @@ void Tween::apply(double k) {
     Node* n = node_.get();
     if (!n) return;
     const double e = easeValue(ease_, k);
-    for (const auto& c : channels_) writeProp(n, c.prop, k >= 1 ? c.to : c.from + (c.to - c.from) * e);
+    for (const auto& c : channels_)
+        writeProp(n, c.prop, k >= 1 ? c.to : c.from + (c.to - c.from) * e);
     if (hasTint_) n->setColorTransform(k >= 1 ? tintTo_ : ColorTransform::lerp(tintFrom_, tintTo_, e));
     if (hasShadow_) {
         DropShadow s = shadowTo_;

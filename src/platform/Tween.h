@@ -24,7 +24,7 @@ class Stage;
 // dropped without its completion. A tween dies with its node. The reference returned by the
 // builders is valid only for chaining at creation.
 class Tween {
-public:
+  public:
     Tween& to(Prop p, double value);
     Tween& tint(Color c, double amount = 1.0);
     Tween& removeTint();
@@ -40,7 +40,7 @@ public:
 
     Node* target() const { return node_.get(); }
 
-private:
+  private:
     friend class Stage;
     struct Channel {
         Prop prop;

@@ -31,15 +31,23 @@ void Harness::start() {
     app_->demarrage();
 }
 
-Stage& Harness::stage() { return *stage_; }
+Stage& Harness::stage() {
+    return *stage_;
+}
 Appli& Harness::app() {
     if (!app_) throw std::logic_error("the application is not started");
     return *app_;
 }
-Node* Harness::root() { return stage_->root(); }
-int Harness::screen() const { return app_ ? app_->ecranCourant() : 0; }
+Node* Harness::root() {
+    return stage_->root();
+}
+int Harness::screen() const {
+    return app_ ? app_->ecranCourant() : 0;
+}
 
-Node* Harness::find(const QString& path) const { return stage_->root()->find(path); }
+Node* Harness::find(const QString& path) const {
+    return stage_->root()->find(path);
+}
 
 Node* Harness::need(const QString& path) const {
     Node* n = find(path);
@@ -79,7 +87,9 @@ void Harness::clickAt(double x, double y) {
     pressAt(x, y);
     releaseAt(x, y);
 }
-void Harness::moveTo(double x, double y) { stage_->pointerMove(QPointF(x, y)); }
+void Harness::moveTo(double x, double y) {
+    stage_->pointerMove(QPointF(x, y));
+}
 
 void Harness::drag(const QString& path, double x, double y, int steps) {
     const QPointF c = centre(path);
@@ -98,16 +108,22 @@ void Harness::dragAt(double fromX, double fromY, double x, double y, int steps) 
 }
 
 void Harness::type(const QString& text) {
-    for (const QChar ch : text) stage_->keyInput(KeyEvent{Key::None, QString(ch)});
+    for (const QChar ch : text)
+        stage_->keyInput(KeyEvent{Key::None, QString(ch)});
 }
 
-void Harness::key(Key k) { stage_->keyInput(KeyEvent{k, {}}); }
+void Harness::key(Key k) {
+    stage_->keyInput(KeyEvent{k, {}});
+}
 
 /*---- Time ----*/
 
-void Harness::advance(double seconds) { stage_->advance(seconds); }
+void Harness::advance(double seconds) {
+    stage_->advance(seconds);
+}
 void Harness::frames(int n) {
-    for (int i = 0; i < n; ++i) stage_->advanceFrame();
+    for (int i = 0; i < n; ++i)
+        stage_->advanceFrame();
 }
 
 /*---- Reading ----*/
@@ -117,9 +133,13 @@ QString Harness::text(const QString& path) const {
     return t ? t->text() : QString();
 }
 
-int Harness::look(const QString& path) const { return need(path)->look(); }
+int Harness::look(const QString& path) const {
+    return need(path)->look();
+}
 
-bool Harness::visible(const QString& path) const { return need(path)->shown(); }
+bool Harness::visible(const QString& path) const {
+    return need(path)->shown();
+}
 
 bool Harness::enabled(const QString& path) const {
     Node* n = need(path);
@@ -141,14 +161,28 @@ bool Harness::enabled(const QString& path) const {
     return false;
 }
 
-const QStringList& Harness::log() const { return sys::recordedLog(); }
-bool Harness::logged(const QString& line) const { return sys::recordedLog().contains(line); }
-const QStringList& Harness::links() const { return sys::recordedLinks(); }
-QString Harness::lastLink() const { return links().isEmpty() ? QString() : links().back(); }
-int Harness::listeners() const { return stage_->liveCount(); }
+const QStringList& Harness::log() const {
+    return sys::recordedLog();
+}
+bool Harness::logged(const QString& line) const {
+    return sys::recordedLog().contains(line);
+}
+const QStringList& Harness::links() const {
+    return sys::recordedLinks();
+}
+QString Harness::lastLink() const {
+    return links().isEmpty() ? QString() : links().back();
+}
+int Harness::listeners() const {
+    return stage_->liveCount();
+}
 
-RenderedImage Harness::shot() const { return renderTree(stage_->root(), w_, h_); }
-bool Harness::shot(const QString& pngPath) const { return shot().savePng(pngPath); }
+RenderedImage Harness::shot() const {
+    return renderTree(stage_->root(), w_, h_);
+}
+bool Harness::shot(const QString& pngPath) const {
+    return shot().savePng(pngPath);
+}
 
 namespace {
 void dumpNode(const Node* n, int depth, QTextStream& out) {
@@ -159,9 +193,14 @@ void dumpNode(const Node* n, int depth, QTextStream& out) {
     if (!n->onCurrentLook()) out << " off-look";
     if (auto* t = dynamic_cast<const TextField*>(n))
         out << " text=\"" << QString(t->text()).replace("\n", "\\n") << "\"";
-    out << QString(" [%1, %2, %3 x %4]").arg(b.x(), 0, 'f', 2).arg(b.y(), 0, 'f', 2).arg(b.width(), 0, 'f', 2).arg(b.height(), 0, 'f', 2);
+    out << QString(" [%1, %2, %3 x %4]")
+               .arg(b.x(), 0, 'f', 2)
+               .arg(b.y(), 0, 'f', 2)
+               .arg(b.width(), 0, 'f', 2)
+               .arg(b.height(), 0, 'f', 2);
     out << "\n";
-    for (const auto& c : n->children()) dumpNode(c.get(), depth + 1, out);
+    for (const auto& c : n->children())
+        dumpNode(c.get(), depth + 1, out);
 }
 } // namespace
 

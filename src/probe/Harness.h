@@ -16,7 +16,7 @@ class Stage;
 // path or by screen pixel. Paths are chains of node names from the stage joined by "/", each step
 // searched among descendants depth-first, topmost child first.
 class Harness {
-public:
+  public:
     Harness(int width = 1024, int height = 768, std::uint64_t seed = 1);
     ~Harness();
 
@@ -66,7 +66,7 @@ public:
     // The subtree as text: names, looks, texts, bounds.
     QString dump(const QString& path) const;
 
-private:
+  private:
     int w_, h_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Appli> app_;

@@ -20,7 +20,8 @@ QStringList words(const QString& line) {
     int i = 0;
     const int n = line.size();
     while (i < n) {
-        while (i < n && line[i].isSpace()) ++i;
+        while (i < n && line[i].isSpace())
+            ++i;
         if (i >= n) break;
         QString w;
         if (line[i] == '"') {
@@ -43,7 +44,8 @@ QStringList words(const QString& line) {
             }
             if (!closed) throw Failure{2, "unclosed quote"};
         } else {
-            while (i < n && !line[i].isSpace()) w += line[i++];
+            while (i < n && !line[i].isSpace())
+                w += line[i++];
         }
         out << w;
     }
@@ -69,16 +71,20 @@ void arity(const QStringList& w, int n) {
 
 Key keyNamed(const QString& s) {
     static const std::map<QString, Key> keys{
-        {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Left", Key::Left},   {"Right", Key::Right},
-        {"Home", Key::Home},           {"End", Key::End},       {"Enter", Key::Enter}, {"Return", Key::Enter},
-        {"Tab", Key::Tab}, {"BackTab", Key::BackTab},             {"Escape", Key::Escape}, {"Up", Key::Up},       {"Down", Key::Down},
+        {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Left", Key::Left},
+        {"Right", Key::Right},         {"Home", Key::Home},     {"End", Key::End},
+        {"Enter", Key::Enter},         {"Return", Key::Enter},  {"Tab", Key::Tab},
+        {"BackTab", Key::BackTab},     {"Escape", Key::Escape}, {"Up", Key::Up},
+        {"Down", Key::Down},
     };
     auto it = keys.find(s);
     if (it == keys.end()) throw Failure{2, "unknown key: " + s};
     return it->second;
 }
 
-QString shown(const QString& s) { return "\"" + QString(s).replace("\n", "\\n") + "\""; }
+QString shown(const QString& s) {
+    return "\"" + QString(s).replace("\n", "\\n") + "\"";
+}
 
 } // namespace
 
@@ -186,7 +192,8 @@ int Scenario::runLine(const QString& raw, int number_, const QString& source) {
             if (what == "screen") {
                 arity(w, 3);
                 const int want = static_cast<int>(number(w[2]));
-                if (h.screen() != want) throw Failure{1, QString("screen %1, expected %2").arg(h.screen()).arg(want)};
+                if (h.screen() != want)
+                    throw Failure{1, QString("screen %1, expected %2").arg(h.screen()).arg(want)};
             } else if (what == "text") {
                 arity(w, 4);
                 const QString got = h.text(node(w[2]));

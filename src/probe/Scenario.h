@@ -10,7 +10,7 @@ class Harness;
 // first failed expectation (exit code 1) or malformed line (exit code 2), printing the line number
 // and the line; 0 when every line passed.
 class Scenario {
-public:
+  public:
     struct Options {
         int width = 1024, height = 768;
         std::uint64_t seed = 1;
@@ -25,7 +25,7 @@ public:
     Harness& harness();
     bool started() const { return harness_ != nullptr; }
 
-private:
+  private:
     int runLine(const QString& line, int number, const QString& source);
     Options o_;
     QTextStream& out_;

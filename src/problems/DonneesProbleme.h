@@ -37,8 +37,8 @@ struct DonneesProbleme {
     // given, else kept at its place).
     QSizeF taille, tailleAgrandie;
     std::optional<QPointF> placeAgrandie;
-    bool donnees;     // the figure has a data panel, shown only while it is enlarged
-    bool decoupe;     // the figure is seen only through the problem's area
+    bool donnees; // the figure has a data panel, shown only while it is enlarged
+    bool decoupe; // the figure is seen only through the problem's area
     bool calculatriceRedimensionnee;
     Ease easeAgrandir;
     ReponsesProbleme reponses;

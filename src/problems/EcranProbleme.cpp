@@ -23,7 +23,9 @@ EcranProbleme::EcranProbleme(Appli& app, int numero) : app_(app), d_(donneesProb
     chargeTPB();
 }
 
-EcranProbleme::~EcranProbleme() { libere(); }
+EcranProbleme::~EcranProbleme() {
+    libere();
+}
 
 void EcranProbleme::libere() {
     figurePortee_.ferme();

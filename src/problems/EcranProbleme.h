@@ -1,9 +1,9 @@
 #pragma once
-#include "tools/BoutonValider.h"
 #include "app/Ecran.h"
 #include "app/Portee.h"
 #include "platform/Node.h"
 #include "problems/DonneesProbleme.h"
+#include "tools/BoutonValider.h"
 #include "tools/OutilsReponse.h"
 #include <QPointF>
 

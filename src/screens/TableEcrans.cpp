@@ -22,19 +22,36 @@
 // whose numbers are named there.
 std::unique_ptr<Ecran> creeEcran(int n, Appli& app) {
     switch (n) {
-    case ecran::Menu: return std::make_unique<EcranMenu>(app);
-    case ecran::Activite1: return std::make_unique<Activite1>(app);
-    case ecran::Activite2: return std::make_unique<Activite2>(app);
-    case ecran::Activite3: return std::make_unique<Activite3>(app);
-    case ecran::Activite4: return std::make_unique<Activite4>(app);
-    case ecran::Activite5: return std::make_unique<Activite5>(app);
-    case ecran::Exercice1: return std::make_unique<ExerciceT1>(app);
-    case ecran::Exercice2: return std::make_unique<ExerciceT2>(app);
-    case ecran::Exercice3: return std::make_unique<ExerciceT3>(app);
-    case ecran::Probleme1: case ecran::Probleme2: case ecran::Probleme3: case ecran::Probleme4: case ecran::Probleme5: case ecran::Probleme6:
+    case ecran::Menu:
+        return std::make_unique<EcranMenu>(app);
+    case ecran::Activite1:
+        return std::make_unique<Activite1>(app);
+    case ecran::Activite2:
+        return std::make_unique<Activite2>(app);
+    case ecran::Activite3:
+        return std::make_unique<Activite3>(app);
+    case ecran::Activite4:
+        return std::make_unique<Activite4>(app);
+    case ecran::Activite5:
+        return std::make_unique<Activite5>(app);
+    case ecran::Exercice1:
+        return std::make_unique<ExerciceT1>(app);
+    case ecran::Exercice2:
+        return std::make_unique<ExerciceT2>(app);
+    case ecran::Exercice3:
+        return std::make_unique<ExerciceT3>(app);
+    case ecran::Probleme1:
+    case ecran::Probleme2:
+    case ecran::Probleme3:
+    case ecran::Probleme4:
+    case ecran::Probleme5:
+    case ecran::Probleme6:
         return std::make_unique<EcranProbleme>(app, n - ecran::Probleme1 + 1);
-    case ecran::PlusLoin1: return std::make_unique<PlusLoin1>(app);
-    case ecran::PlusLoin2: return std::make_unique<PlusLoin2>(app);
-    default: return nullptr;
+    case ecran::PlusLoin1:
+        return std::make_unique<PlusLoin1>(app);
+    case ecran::PlusLoin2:
+        return std::make_unique<PlusLoin2>(app);
+    default:
+        return nullptr;
     }
 }

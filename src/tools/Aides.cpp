@@ -45,7 +45,8 @@ double getLongueur(double x1, double y1, double x2, double y2) {
 
 int arraySomme(const std::vector<double>& liste) {
     std::int32_t total = 0;
-    for (double x : liste) total = versEntier32(static_cast<double>(total) + x);
+    for (double x : liste)
+        total = versEntier32(static_cast<double>(total) + x);
     return total;
 }
 

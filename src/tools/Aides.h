@@ -16,13 +16,16 @@
 double alea(double min, double max, double step, double excluded);
 
 // +1 or −1 at random, whatever the two elements: the comparison of a random shuffle.
-template <class A, class B> int randomize(const A&, const B&) { return rng::uniform() > 0.5 ? 1 : -1; }
+template <class A, class B> int randomize(const A&, const B&) {
+    return rng::uniform() > 0.5 ? 1 : -1;
+}
 
 // Shuffles a short list by sorting it with `randomize` as the comparison, with a sort that stays
 // within the list whatever the comparison answers (a library sort may not, with a random one).
 template <class T> void melange(QList<T>& liste) {
     for (qsizetype i = 1; i < liste.size(); ++i)
-        for (qsizetype j = i; j > 0 && randomize(liste[j - 1], liste[j]) > 0; --j) liste.swapItemsAt(j - 1, j);
+        for (qsizetype j = i; j > 0 && randomize(liste[j - 1], liste[j]) > 0; --j)
+            liste.swapItemsAt(j - 1, j);
 }
 
 // Distance between two points, rounded half up to one decimal.

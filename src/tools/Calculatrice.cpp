@@ -1,8 +1,8 @@
 #include "tools/Calculatrice.h"
-#include "platform/Acces.h"
 #include "art/Calculatrice.h"
 #include "parsers/MathParser.h"
 #include "parsers/Numbers.h"
+#include "platform/Acces.h"
 #include "tools/Allumage.h"
 #include <cmath>
 
@@ -110,7 +110,9 @@ void Calculatrice::initCalculatrice(Node*) {
 
 /*---- Display ----*/
 
-QString Calculatrice::texte() const { return affichage_ ? affichage_->text() : QString(); }
+QString Calculatrice::texte() const {
+    return affichage_ ? affichage_->text() : QString();
+}
 
 void Calculatrice::setTexte(const QString& t) {
     TextField* a = affichage_.get();
@@ -123,7 +125,9 @@ void Calculatrice::setTexte(const QString& t) {
         a->setSize(a->size() - 2);
 }
 
-bool Calculatrice::seconde() const { return labelDe(touche("bt17")) != Fonctions[0]; }
+bool Calculatrice::seconde() const {
+    return labelDe(touche("bt17")) != Fonctions[0];
+}
 
 /*---- Keys ----*/
 
@@ -172,7 +176,8 @@ void Calculatrice::appuieToucheCarre() {
 void Calculatrice::appuieToucheSeconde() {
     const bool versSeconde = !seconde();
     for (int i = 0; i < 3; ++i)
-        setLabel(touche(QStringLiteral("bt%1").arg(17 + i)), versSeconde ? FonctionsSeconde[i] : Fonctions[i]);
+        setLabel(touche(QStringLiteral("bt%1").arg(17 + i)),
+                 versSeconde ? FonctionsSeconde[i] : Fonctions[i]);
     if (Node* carre = touche("btCarre")) carre->setLook(versSeconde ? 2 : 1);
 }
 

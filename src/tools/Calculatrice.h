@@ -1,8 +1,8 @@
 #pragma once
-#include "tools/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
+#include "tools/Possede.h"
 #include <QString>
 #include <vector>
 
@@ -12,7 +12,7 @@
 // first mode; it holds at most 47 characters (a function key in second mode may add five to 42).
 // The calculator's node lives inside its host's content; destroying the calculator removes it.
 class Calculatrice {
-public:
+  public:
     static inline const QString Zero = QStringLiteral("0");
     static inline const QString TexteErreur = QStringLiteral("Erreur de syntaxe\nou erreur de calcul...");
     // The display must hold fewer characters than this for a key to type.
@@ -52,7 +52,7 @@ public:
     // comma, or the error text.
     static QString calcule(const QString& expression);
 
-private:
+  private:
     // Types `texte` (a key's label, or a function name with its parenthesis) under the key's limit;
     // returns whether anything was typed.
     bool tape(const QString& texte, int limite);

@@ -16,7 +16,9 @@ Clavier::~Clavier() {
     connexions_.clear();
 }
 
-QString Clavier::texte() const { return cible_ ? cible_->text() : QString(); }
+QString Clavier::texte() const {
+    return cible_ ? cible_->text() : QString();
+}
 
 void Clavier::vide() {
     if (TextField* c = cible_.get()) c->setText(Vide);

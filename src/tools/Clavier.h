@@ -1,8 +1,8 @@
 #pragma once
-#include "tools/Possede.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
+#include "tools/Possede.h"
 #include <QString>
 #include <memory>
 #include <vector>
@@ -13,7 +13,7 @@
 // (saisiePrete). The keypad's node lives inside its host's content: destroying the keypad removes
 // it, and a keypad whose host has gone with its screen does nothing.
 class Clavier {
-public:
+  public:
     // What the field shows while nothing is typed.
     static inline const QString Vide = QStringLiteral("?");
 
@@ -32,7 +32,7 @@ public:
     // Puts the field back to "?".
     void vide();
 
-protected:
+  protected:
     Clavier(Node* hote, std::unique_ptr<Node> dessin, int limite);
     // Also read out as the answer field, its value said ("?" as empty).
     void setCible(TextField* cible);

@@ -21,7 +21,9 @@ Node::PointerListener ClavierLigne::appuieToucheClavierLigne(Node* touche, const
     return [this, touche, label](const PointerEvent&) { tape(touche, label); };
 }
 
-void ClavierLigne::deleteLastCharLigne(Node* touche) { efface(touche); }
+void ClavierLigne::deleteLastCharLigne(Node* touche) {
+    efface(touche);
+}
 
 Node::PointerListener ClavierLigne::handlerTouche(Node* touche, const QString& label) {
     return appuieToucheClavierLigne(touche, label);

@@ -13,13 +13,17 @@ ClavierNum::ClavierNum(Node* hote, double x, double y, double largeur, double ha
     initClavierNum(hote);
 }
 
-void ClavierNum::initClavierNum(Node*) { relieTouches(); }
+void ClavierNum::initClavierNum(Node*) {
+    relieTouches();
+}
 
 Node::PointerListener ClavierNum::appuieToucheClavierNum(Node* touche, const QString& label) {
     return [this, touche, label](const PointerEvent&) { tape(touche, label); };
 }
 
-void ClavierNum::deleteLastCharNum(Node* touche) { efface(touche); }
+void ClavierNum::deleteLastCharNum(Node* touche) {
+    efface(touche);
+}
 
 Node::PointerListener ClavierNum::handlerTouche(Node* touche, const QString& label) {
     return appuieToucheClavierNum(touche, label);

@@ -5,7 +5,7 @@
 // a host content at one of three places and sizes (OutilsReponse::addClavierNum, …2, …3), centred
 // on the given point in the host's design units.
 class ClavierNum : public Clavier {
-public:
+  public:
     static constexpr int Limite = 9;
 
     ClavierNum(Node* hote, double x, double y, double largeur, double hauteur);
@@ -18,7 +18,7 @@ public:
     Node::PointerListener appuieToucheClavierNum(Node* touche, const QString& label);
     void deleteLastCharNum(Node* touche);
 
-protected:
+  protected:
     Node::PointerListener handlerTouche(Node* touche, const QString& label) override;
     Node::PointerListener handlerRetour(Node* touche) override;
 };

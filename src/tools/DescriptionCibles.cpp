@@ -13,4 +13,6 @@ QPointF DescriptionCibles::maison(int n) const {
     return maisons[n - 1];
 }
 
-bool DescriptionCibles::fixe(int n) const { return std::find(fixes.begin(), fixes.end(), n) != fixes.end(); }
+bool DescriptionCibles::fixe(int n) const {
+    return std::find(fixes.begin(), fixes.end(), n) != fixes.end();
+}

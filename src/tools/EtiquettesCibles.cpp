@@ -70,7 +70,8 @@ void EtiquettesCibles::activeSelecteurs() {
         Node* e = etiquette(n);
         if (!e || d_.fixe(n)) continue;
         selecteurs_.push_back(e->on(PointerType::Press, [this, e](const PointerEvent&) { dragObject(e); }));
-        selecteurs_.push_back(e->on(PointerType::Release, [this, e](const PointerEvent&) { stopDragObject(e); }));
+        selecteurs_.push_back(
+            e->on(PointerType::Release, [this, e](const PointerEvent&) { stopDragObject(e); }));
         // By keyboard: picked up, brought from target to target, dropped (the same press and release).
         acces::Description& a = acces::description(e);
         a.role = acces::Role::EtiquetteMobile;
@@ -105,7 +106,9 @@ void EtiquettesCibles::brancheValider() {
     clicValider_ = bt->on(PointerType::Click, [this](const PointerEvent&) { check(); });
 }
 
-void EtiquettesCibles::debrancheValider() { clicValider_.reset(); }
+void EtiquettesCibles::debrancheValider() {
+    clicValider_.reset();
+}
 
 /*---- Pick-up and drop ----*/
 
@@ -127,8 +130,9 @@ void EtiquettesCibles::stopDragObject(Node* e) {
     for (int k = 1; k <= static_cast<int>(objetCible_.size()); ++k) {
         Node* c = cible(k);
         if (!c || arrayCible_[k - 1] || !e->hitTestObject(c)) continue;
-        const QPointF pos = c->parent() && e->parent() ? c->parent()->mapTo(e->parent(), QPointF(c->x(), c->y()))
-                                                       : QPointF(c->x(), c->y());
+        const QPointF pos = c->parent() && e->parent()
+                                ? c->parent()->mapTo(e->parent(), QPointF(c->x(), c->y()))
+                                : QPointF(c->x(), c->y());
         anime(e, pos + d_.decalage);
         if (surDepot) surDepot(k, texteDe(e));
         return;
@@ -144,10 +148,15 @@ void EtiquettesCibles::stopDragObject(Node* e) {
 
 void EtiquettesCibles::anime(Node* e, QPointF vers) {
     const std::weak_ptr<int> vie = vie_;
-    tween(e).to(Prop::X, vers.x()).to(Prop::Y, vers.y()).duration(DureeGlisse).ease(Ease::BackOut).then([this, vie] {
-        if (vie.expired() || !actif_ || !page_) return;
-        checkCibles();
-    });
+    tween(e)
+        .to(Prop::X, vers.x())
+        .to(Prop::Y, vers.y())
+        .duration(DureeGlisse)
+        .ease(Ease::BackOut)
+        .then([this, vie] {
+            if (vie.expired() || !actif_ || !page_) return;
+            checkCibles();
+        });
 }
 
 /*---- Recount and check ----*/

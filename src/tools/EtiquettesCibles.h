@@ -9,16 +9,16 @@
 
 // A drag-to-target question: the pupil drags the page's labels onto its targets to build an answer.
 // A pressed label comes to the top and follows the pointer inside its rectangle; at the release,
-// wherever the pointer is, it snaps in 0.4 s onto the first target that overlaps it and was free at the last recount, or goes
-// home. Each snap ends with a recount, which alone brings the occupancy flags and the answer up to
-// date, and which enables the validate button once every target is filled. The check compares the
+// wherever the pointer is, it snaps in 0.4 s onto the first target that overlaps it and was free at the last
+// recount, or goes home. Each snap ends with a recount, which alone brings the occupancy flags and the answer
+// up to date, and which enables the validate button once every target is filled. The check compares the
 // answer with the accepted ones and reports the number of errors (0 or 1) to the host, which opens
 // its feedback window.
 //
 // Every label is at home, being dragged, on its way or lying on a target. The object keeps weak
 // handles only: once the page is gone nothing runs, and destroying the object releases every hook.
 class EtiquettesCibles {
-public:
+  public:
     // Set-up: writes the label texts, makes every label take the pointer as a whole, sends the
     // movable labels home, gathers the targets, clears the flags, hooks the labels and shows the
     // validate button inactive. `resultat` receives the number of errors of each check.
@@ -62,7 +62,7 @@ public:
     // The check is hooked on the validate button.
     bool valideBranche() const { return static_cast<bool>(clicValider_); }
 
-private:
+  private:
     void brancheValider();
     void debrancheValider();
     QString texteDe(const Node* etiquette) const;

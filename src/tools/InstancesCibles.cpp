@@ -8,13 +8,15 @@ const QRectF ZonePage(50, -120, 390, 370);
 
 std::vector<QPointF> colonne(double x, std::initializer_list<double> ys) {
     std::vector<QPointF> v;
-    for (double y : ys) v.emplace_back(x, y);
+    for (double y : ys)
+        v.emplace_back(x, y);
     return v;
 }
 
 std::vector<QPointF> ligne(std::initializer_list<double> xs, double y) {
     std::vector<QPointF> v;
-    for (double x : xs) v.emplace_back(x, y);
+    for (double x : xs)
+        v.emplace_back(x, y);
     return v;
 }
 
@@ -43,7 +45,8 @@ std::vector<QStringList> arraySolAP2Q2() {
 
 DescriptionCibles descriptionAP2Q2() {
     std::vector<QPointF> maisons = ligne({72, 181, 290, 398}, -76.4);
-    for (const QPointF& p : ligne({72, 181, 290, 398}, -5.7)) maisons.push_back(p);
+    for (const QPointF& p : ligne({72, 181, 290, 398}, -5.7))
+        maisons.push_back(p);
     return base(8, 6, {"AD", "BC", "BD", "DE", "AC", "AE", "EC", "AB"}, {ZonePage}, maisons, arraySolAP2Q2());
 }
 
@@ -63,8 +66,8 @@ DescriptionCibles descriptionAP2Q3() {
 }
 
 DescriptionCibles descriptionAP3Q2() {
-    DescriptionCibles d = base(6, 4, {}, {QRectF(50, -50, 390, 300)}, colonne(400, {62, 98, 134, 179, 215, 251}),
-                               {{"BC", "AC", "BC", "AB"}});
+    DescriptionCibles d = base(6, 4, {}, {QRectF(50, -50, 390, 300)},
+                               colonne(400, {62, 98, 134, 179, 215, 251}), {{"BC", "AC", "BC", "AB"}});
     d.decalage = QPointF(2, 0);
     d.mode = ModeValider::B;
     return d;
@@ -79,8 +82,8 @@ DescriptionCibles descriptionAP4Q1() {
 }
 
 DescriptionCibles descriptionAP4Q3() {
-    return base(4, 4, {"AB", "AC", "AC", "BC"}, {QRectF(0, 0, 380, 250)}, colonne(420, {30, 93.6, 157.3, 221}),
-                {{"BC", "AC", "AC", "AB"}});
+    return base(4, 4, {"AB", "AC", "AC", "BC"}, {QRectF(0, 0, 380, 250)},
+                colonne(420, {30, 93.6, 157.3, 221}), {{"BC", "AC", "AC", "AB"}});
 }
 
 DescriptionCibles descriptionAP4Q5() {
@@ -90,11 +93,14 @@ DescriptionCibles descriptionAP4Q5() {
     return d;
 }
 
-DescriptionCibles descriptionAP5Q1() { return descriptionAP4Q1(); }
+DescriptionCibles descriptionAP5Q1() {
+    return descriptionAP4Q1();
+}
 
 DescriptionCibles descriptionAP5Q3() {
     return base(4, 4, {"AB²", "AC²", "AC²", "BC²"}, {QRectF(-120, 0, 550, 250)},
-                colonne(420, {30, 93.6, 157.3, 221}), {{"BC²", "AB²", "AC²", "AC²"}, {"AB²", "BC²", "AC²", "AC²"}});
+                colonne(420, {30, 93.6, 157.3, 221}),
+                {{"BC²", "AB²", "AC²", "AC²"}, {"AB²", "BC²", "AC²", "AC²"}});
 }
 
 DescriptionCibles descriptionAP5Q5() {
@@ -104,13 +110,15 @@ DescriptionCibles descriptionAP5Q5() {
 
 DescriptionCibles descriptionPL1Q2() {
     std::vector<QPointF> maisons;
-    for (int n = 1; n <= 6; ++n) maisons.emplace_back(420, -107 + 64 * (n - 1));
+    for (int n = 1; n <= 6; ++n)
+        maisons.emplace_back(420, -107 + 64 * (n - 1));
     return base(6, 4, {"OB", "OB", "AB", "AB", "OA", "OA"}, {ZonePage}, maisons, {{"OB", "OA", "AB", "OA"}});
 }
 
 DescriptionCibles descriptionPL1Q6() {
     std::vector<QPointF> maisons = ligne({189, 296, 403}, 156);
-    for (const QPointF& p : ligne({189, 296, 403}, 220.5)) maisons.push_back(p);
+    for (const QPointF& p : ligne({189, 296, 403}, 220.5))
+        maisons.push_back(p);
     return base(6, 4, {"OA", "AT", "OT", "TI", "BI", "AB"}, {ZonePage}, maisons,
                 {{"OA", "OT", "AB", "TI"}, {"AB", "TI", "OA", "OT"}});
 }

@@ -9,16 +9,24 @@ ClavierNum* OutilsReponse::ajouteClavierNum(Node* hote, double x, double y, doub
     return raw;
 }
 
-ClavierNum* OutilsReponse::addClavierNum(Node* hote) { return ajouteClavierNum(hote, 315, 128, 350, 390); }
-ClavierNum* OutilsReponse::addClavierNum2(Node* hote) { return ajouteClavierNum(hote, 225, 163, 260, 290); }
-ClavierNum* OutilsReponse::addClavierNum3(Node* hote) { return ajouteClavierNum(hote, 313, 140, 294, 327); }
+ClavierNum* OutilsReponse::addClavierNum(Node* hote) {
+    return ajouteClavierNum(hote, 315, 128, 350, 390);
+}
+ClavierNum* OutilsReponse::addClavierNum2(Node* hote) {
+    return ajouteClavierNum(hote, 225, 163, 260, 290);
+}
+ClavierNum* OutilsReponse::addClavierNum3(Node* hote) {
+    return ajouteClavierNum(hote, 313, 140, 294, 327);
+}
 
 void OutilsReponse::removeClavierNum(Node*) {
     clavier.reset();
     hasClavier = false;
 }
 
-void OutilsReponse::removeClavierNum2(Node* hote) { removeClavierNum(hote); }
+void OutilsReponse::removeClavierNum2(Node* hote) {
+    removeClavierNum(hote);
+}
 
 ClavierLigne* OutilsReponse::addClavierLigne(Node* hote, TextField* champ, int limite) {
     clavier.reset();
@@ -28,7 +36,9 @@ ClavierLigne* OutilsReponse::addClavierLigne(Node* hote, TextField* champ, int l
     return raw;
 }
 
-void OutilsReponse::removeClavierLigne() { clavier.reset(); }
+void OutilsReponse::removeClavierLigne() {
+    clavier.reset();
+}
 
 Node::PointerListener OutilsReponse::switchClavier(Node* hote, int n) {
     const Ref<Node> page(hote);
@@ -47,7 +57,9 @@ Calculatrice* OutilsReponse::addCalculatrice(Node* hote) {
     return calculatrice.get();
 }
 
-void OutilsReponse::removeCalculatrice(Node*) { calculatrice.reset(); }
+void OutilsReponse::removeCalculatrice(Node*) {
+    calculatrice.reset();
+}
 
 QString OutilsReponse::affichage() const {
     if (hasClavier) return clavier ? clavier->texte() : QString();

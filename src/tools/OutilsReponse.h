@@ -15,7 +15,7 @@
 // shown, or none). The line keypad's target field and limit are those of the keypad itself
 // (ClavierLigne::champCible, ClavierLigne::valMax).
 class OutilsReponse {
-public:
+  public:
     OutilsReponse() = default;
     OutilsReponse(const OutilsReponse&) = delete;
     OutilsReponse& operator=(const OutilsReponse&) = delete;
@@ -55,6 +55,6 @@ public:
     bool hasClavier = false;
     std::unique_ptr<Calculatrice> calculatrice;
 
-private:
+  private:
     ClavierNum* ajouteClavierNum(Node* hote, double x, double y, double w, double h);
 };

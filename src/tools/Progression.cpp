@@ -12,7 +12,8 @@ void initCompteur(Node* compteur, Color couleur) {
     if (Node* roue = compteur ? compteur->child("roue") : nullptr) roue->setTint(couleur);
 }
 
-void setIndexCompteur(Node* compteur, double f, Color couleur, TexteCompteur texte, const Progression& progression) {
+void setIndexCompteur(Node* compteur, double f, Color couleur, TexteCompteur texte,
+                      const Progression& progression) {
     if (!compteur) return;
     Node* roue = compteur->child("roue");
     Node* masque = compteur->child("masque");

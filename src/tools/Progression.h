@@ -21,4 +21,5 @@ void initCompteur(Node* compteur, Color couleur);
 // Shows the fraction f (0 to 1) of the counter's disc in the colour: a slice of radius 90 starting at
 // the top and turning clockwise in steps of one degree, drawn into "masque" and used as the mask of
 // "roue". The text "val" reads round(100 f) followed by "%", or "numQuestion/nbQuestions".
-void setIndexCompteur(Node* compteur, double f, Color couleur, TexteCompteur texte, const Progression& progression);
+void setIndexCompteur(Node* compteur, double f, Color couleur, TexteCompteur texte,
+                      const Progression& progression);

@@ -21,7 +21,6 @@ double hauteurPour(double degres) {
 // Screen 5 entered from a running application, with a handle on the screen object.
 class Activite1Test : public FixtureEcran<Activite1, ecran::Activite1> {
   protected:
-
     Node* triangle() { return h.need("activite/triangle"); }
     Node* pt(const char* nom) { return h.need(QStringLiteral("activite/triangle/") + nom); }
     QString texte(const QString& champ) { return h.text("activite/triangle/" + champ); }
@@ -471,8 +470,8 @@ TEST_F(Activite1Test, lettresSeparees) {
                     EXPECT_FALSE(boites[i].intersects(boites[j]))
                         << lettres[i].toStdString() << " on " << lettres[j].toStdString() << ", " << ou;
                 for (const QString& p : points)
-                    EXPECT_FALSE(boites[i].contains(QPointF(pt(p.toUtf8().constData())->x(),
-                                                            pt(p.toUtf8().constData())->y())))
+                    EXPECT_FALSE(boites[i].contains(
+                        QPointF(pt(p.toUtf8().constData())->x(), pt(p.toUtf8().constData())->y())))
                         << lettres[i].toStdString() << " on " << p.toStdString() << ", " << ou;
             }
         }
@@ -489,10 +488,14 @@ TEST_F(Activite1Test, quitterDepuisChaqueEtatNeLaisseRien) {
         int question;
         Geste geste;
     } cas[] = {
-        {"question 1", 1, Geste::Aucun},       {"question 1, dragging C", 1, Geste::GlisseC},
-        {"question 1, dragging D", 1, Geste::GlisseD}, {"question 3, dragging C", 3, Geste::GlisseC},
-        {"question 3, button offered", 3, Geste::AimanteC}, {"question 3, dragging D", 3, Geste::GlisseD},
-        {"question 4, dragging C", 4, Geste::GlisseC}, {"summary", 5, Geste::Aucun},
+        {"question 1", 1, Geste::Aucun},
+        {"question 1, dragging C", 1, Geste::GlisseC},
+        {"question 1, dragging D", 1, Geste::GlisseD},
+        {"question 3, dragging C", 3, Geste::GlisseC},
+        {"question 3, button offered", 3, Geste::AimanteC},
+        {"question 3, dragging D", 3, Geste::GlisseD},
+        {"question 4, dragging C", 4, Geste::GlisseC},
+        {"summary", 5, Geste::Aucun},
     };
     for (const auto& c : cas) {
         entre();
@@ -512,7 +515,8 @@ TEST_F(Activite1Test, quitterDepuisChaqueEtatNeLaisseRien) {
             break;
         case Geste::GlisseC:
         case Geste::GlisseD: {
-            const QPointF p = h.centre(c.geste == Geste::GlisseC ? "activite/triangle/ptC" : "activite/triangle/ptD");
+            const QPointF p =
+                h.centre(c.geste == Geste::GlisseC ? "activite/triangle/ptC" : "activite/triangle/ptD");
             h.pressAt(p.x(), p.y());
             h.moveTo(p.x() - 20, p.y() - 20);
             ASSERT_TRUE(ecran->figure().glissementEnCours()) << c.nom;
@@ -546,7 +550,7 @@ TEST_F(Activite1Test, figureDansSonCadre) {
             glisse("ptC", 200, yC);
             glisse("ptD", xD, 150);
             const QRectF f = triangle()->bounds(page);
-            EXPECT_TRUE(cadre.contains(f)) << "C at " << yC << ", D at " << xD << ": figure " << f.left() << ", "
-                                           << f.top() << ", " << f.right() << ", " << f.bottom();
+            EXPECT_TRUE(cadre.contains(f)) << "C at " << yC << ", D at " << xD << ": figure " << f.left()
+                                           << ", " << f.top() << ", " << f.right() << ", " << f.bottom();
         }
 }

@@ -68,11 +68,13 @@ class Activite2Test : public ::testing::Test {
         h.advance(0.5);
     }
     void repondQ2(const QStringList& six) {
-        for (int k = 1; k <= 6; ++k) pose(etiquette("q2", "etiquette", six[k - 1]), "q2", k);
+        for (int k = 1; k <= 6; ++k)
+            pose(etiquette("q2", "etiquette", six[k - 1]), "q2", k);
     }
     // Targets 2 to 4 of question 3 (AD lies on target 1).
     void repondQ3(const QStringList& trois) {
-        for (int k = 2; k <= 4; ++k) pose(etiquette("q3", "prod", trois[k - 2]), "q3", k);
+        for (int k = 2; k <= 4; ++k)
+            pose(etiquette("q3", "prod", trois[k - 2]), "q3", k);
     }
 
     void jusquaQuestion2() {
@@ -98,7 +100,8 @@ class Activite2Test : public ::testing::Test {
     void bascule(int i) { h.click(QStringLiteral("activite/q4/b%1").arg(i)); }
     void metLesBascules(const std::vector<int>& looks) {
         for (size_t i = 0; i < looks.size(); ++i)
-            if (h.look(QStringLiteral("activite/q4/b%1").arg(i + 1)) != looks[i]) bascule(static_cast<int>(i) + 1);
+            if (h.look(QStringLiteral("activite/q4/b%1").arg(i + 1)) != looks[i])
+                bascule(static_cast<int>(i) + 1);
     }
 };
 
@@ -319,13 +322,15 @@ TEST_F(Activite2Test, question4B3B4SuiventLaQuestion3) {
             EXPECT_EQ(h.text(QStringLiteral("activite/q4/f%1").arg(i)), reponse[i - 1]);
         }
         EXPECT_TRUE(valideActif()) << "awake at once";
-        for (int i = 1; i <= 8; ++i) EXPECT_EQ(h.look(QStringLiteral("activite/q4/b%1").arg(i)), 1);
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_EQ(h.look(QStringLiteral("activite/q4/b%1").arg(i)), 1);
 
         const auto attendus = Activite2::etatsAttendusQ4(c.f4);
         EXPECT_EQ(ecran->bascules()->nombreErreurs(attendus), 4);
         EXPECT_EQ(valide(), Faux) << c.f4.toStdString();
         fermeFenetre();
-        for (int i = 1; i <= 8; ++i) EXPECT_EQ(h.look(QStringLiteral("activite/q4/b%1").arg(i)), 1);
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_EQ(h.look(QStringLiteral("activite/q4/b%1").arg(i)), 1);
         EXPECT_TRUE(valideActif());
 
         const auto autres = Activite2::etatsAttendusQ4(c.f4 == "AE" ? "AB" : "AE");
@@ -370,10 +375,14 @@ TEST_F(Activite2Test, quitterDepuisChaquePageNeLaisseRien) {
         int page;
         Geste geste;
     } cas[] = {
-        {"page 1", 1, Geste::Aucun},          {"page 1, a choice made", 1, Geste::Choix},
-        {"page 2", 2, Geste::Aucun},          {"page 2, a label held", 2, Geste::Glisse},
-        {"page 2, a label landing", 2, Geste::EnVol}, {"page 3, a label held", 3, Geste::Glisse},
-        {"page 3, a label landing", 3, Geste::EnVol}, {"page 4, toggles flipped", 4, Geste::Choix},
+        {"page 1", 1, Geste::Aucun},
+        {"page 1, a choice made", 1, Geste::Choix},
+        {"page 2", 2, Geste::Aucun},
+        {"page 2, a label held", 2, Geste::Glisse},
+        {"page 2, a label landing", 2, Geste::EnVol},
+        {"page 3, a label held", 3, Geste::Glisse},
+        {"page 3, a label landing", 3, Geste::EnVol},
+        {"page 4, toggles flipped", 4, Geste::Choix},
         {"page 5", 5, Geste::Aucun},
     };
     for (const auto& c : cas) {
@@ -387,13 +396,17 @@ TEST_F(Activite2Test, quitterDepuisChaquePageNeLaisseRien) {
             fermeFenetre();
         }
         ASSERT_EQ(page(), c.page) << c.nom;
-        const QString label = c.page == 2 ? QStringLiteral("activite/q2/etiquette6") : QStringLiteral("activite/q3/prod3");
+        const QString label =
+            c.page == 2 ? QStringLiteral("activite/q2/etiquette6") : QStringLiteral("activite/q3/prod3");
         bool tenu = false;
         switch (c.geste) {
-        case Geste::Aucun: break;
+        case Geste::Aucun:
+            break;
         case Geste::Choix:
-            if (c.page == 1) h.click("activite/q1/question1/bt2");
-            else bascule(3);
+            if (c.page == 1)
+                h.click("activite/q1/question1/bt2");
+            else
+                bascule(3);
             break;
         case Geste::Glisse: {
             const QPointF p = h.centre(label);

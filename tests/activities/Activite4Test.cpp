@@ -59,7 +59,8 @@ TEST_F(Activite4Test, question1UneEtiquetteNeFranchitPasLeMilieu) {
         const QPointF tenue = h.centre(e);
         h.releaseAt(tenue.x(), tenue.y());
         h.advance(0.5);
-        EXPECT_EQ(ap4->etiquettes()->arrayCible(), std::vector<bool>(4, false)) << c.etiquette << " " << c.cible;
+        EXPECT_EQ(ap4->etiquettes()->arrayCible(), std::vector<bool>(4, false))
+            << c.etiquette << " " << c.cible;
         EXPECT_EQ(posPage(e), maison) << c.etiquette;
     }
 }
@@ -79,7 +80,8 @@ TEST_F(Activite4Test, question1FractionsEchangeesFaussesPuisJustes) {
     EXPECT_EQ(page(), 2);
     EXPECT_TRUE(valideActif());
     // Back home, then the right fractions.
-    for (int n : {3, 2, 4, 5}) pose("q1", n, surPage(n <= 3 ? -300 : 300, 240));
+    for (int n : {3, 2, 4, 5})
+        pose("q1", n, surPage(n <= 3 ? -300 : 300, 240));
     EXPECT_EQ(ap4->etiquettes()->arrayCible(), std::vector<bool>(4, false));
     q1Juste();
     reussit();
@@ -113,7 +115,8 @@ TEST_F(Activite4Test, question3LesDeuxAcSurLUneOuLAutrePlace) {
     for (const auto& [surCible2, surCible3] : {std::pair{2, 3}, std::pair{3, 2}}) {
         ap4Jusqua(4);
         const QStringList textes{"AB", "AC", "AC", "BC"};
-        for (int n = 1; n <= 4; ++n) EXPECT_EQ(h.text(QStringLiteral("activite/q3/etiquette%1/val").arg(n)), textes[n - 1]);
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(h.text(QStringLiteral("activite/q3/etiquette%1/val").arg(n)), textes[n - 1]);
         pose("q3", 4, 1);
         pose("q3", surCible2, 2);
         pose("q3", surCible3, 3);
@@ -140,14 +143,18 @@ TEST_F(Activite4Test, question4CompteLesBasculesMalPlacees) {
         ap4Jusqua(5);
         // The button is active at once.
         EXPECT_TRUE(valideActif());
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.look(QStringLiteral("activite/b%1").arg(i)), 1);
-        for (int i : c.basculees) h.click(QStringLiteral("activite/b%1").arg(i));
-        for (int i : c.basculees) EXPECT_EQ(h.look(QStringLiteral("activite/b%1").arg(i)), 2);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(h.look(QStringLiteral("activite/b%1").arg(i)), 1);
+        for (int i : c.basculees)
+            h.click(QStringLiteral("activite/b%1").arg(i));
+        for (int i : c.basculees)
+            EXPECT_EQ(h.look(QStringLiteral("activite/b%1").arg(i)), 2);
         EXPECT_EQ(ap4->bascules()->nombreErreurs(Activite4::reponsesQ4), c.erreurs);
         if (c.erreurs > 0) {
             echoue();
             EXPECT_EQ(page(), 5);
-            for (int i : c.basculees) EXPECT_EQ(h.look(QStringLiteral("activite/b%1").arg(i)), 2) << "nothing reset";
+            for (int i : c.basculees)
+                EXPECT_EQ(h.look(QStringLiteral("activite/b%1").arg(i)), 2) << "nothing reset";
         } else {
             reussit();
             EXPECT_EQ(page(), 6);

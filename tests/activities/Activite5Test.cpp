@@ -9,7 +9,8 @@ TEST_F(Activite5Test, entreeSurLaQuestion1) {
     EXPECT_EQ(page(), 1);
     EXPECT_FALSE(valideActif());
     const QStringList textes{"AB", "AC", "BC", "AB", "AC", "BC"};
-    for (int n = 1; n <= 6; ++n) EXPECT_EQ(h.text(QStringLiteral("activite/q1/etiquette%1/val").arg(n)), textes[n - 1]);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(h.text(QStringLiteral("activite/q1/etiquette%1/val").arg(n)), textes[n - 1]);
     // As in activity 4, the left labels stay on the left.
     pose("q1", 2, 4);
     EXPECT_EQ(ap5->etiquettes()->arrayCible(), std::vector<bool>(4, false));
@@ -52,12 +53,13 @@ TEST_F(Activite5Test, question3LesOrdresAcceptes) {
         int surCible[4];
         bool juste;
     } cas[] = {
-        {{1, 4, 2, 3}, true}, {{4, 1, 2, 3}, true}, {{1, 4, 3, 2}, true}, {{4, 1, 3, 2}, true},
-        {{2, 4, 1, 3}, false}, {{1, 3, 2, 4}, false},
+        {{1, 4, 2, 3}, true}, {{4, 1, 2, 3}, true},  {{1, 4, 3, 2}, true},
+        {{4, 1, 3, 2}, true}, {{2, 4, 1, 3}, false}, {{1, 3, 2, 4}, false},
     };
     for (const Cas& c : cas) {
         ap5Jusqua(3);
-        for (int k = 1; k <= 4; ++k) pose("q3", c.surCible[k - 1], k);
+        for (int k = 1; k <= 4; ++k)
+            pose("q3", c.surCible[k - 1], k);
         EXPECT_EQ(ap5->etiquettes()->arrayCible(), std::vector<bool>(4, true));
         if (c.juste) {
             reussit();
@@ -74,10 +76,12 @@ TEST_F(Activite5Test, question5PythagoreDansLesDeuxOrdres) {
     struct Cas {
         int surCible[3];
         bool juste;
-    } cas[] = {{{1, 3, 2}, true}, {{3, 1, 2}, true}, {{2, 1, 3}, false}, {{2, 3, 1}, false}, {{1, 2, 3}, false}};
+    } cas[] = {
+        {{1, 3, 2}, true}, {{3, 1, 2}, true}, {{2, 1, 3}, false}, {{2, 3, 1}, false}, {{1, 2, 3}, false}};
     for (const Cas& c : cas) {
         ap5Jusqua(5);
-        for (int k = 1; k <= 3; ++k) pose("q5", c.surCible[k - 1], k);
+        for (int k = 1; k <= 3; ++k)
+            pose("q5", c.surCible[k - 1], k);
         if (c.juste) {
             reussit();
             EXPECT_EQ(page(), 6);

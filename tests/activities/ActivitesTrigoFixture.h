@@ -100,7 +100,9 @@ class ActivitesTrigoTest : public ::testing::Test {
         EXPECT_EQ(h.text("fenBilanExo/rep"), ligneErreur(LigneErreur::EssaieEncore, 1));
         fermeFenetre();
     }
-    void choisit(const QString& q, int c) { h.click(QStringLiteral("activite/%1/question2/bt%2").arg(q).arg(c)); }
+    void choisit(const QString& q, int c) {
+        h.click(QStringLiteral("activite/%1/question2/bt%2").arg(q).arg(c));
+    }
 
     // cos x = AB/AC (labels 1 and 2 on the left), sin x = BC/AC (labels 6 and 5 on the right).
     void q1Juste() {

@@ -133,7 +133,8 @@ TEST_F(Ap01Test, signePlusDuBoutonAjoutPlein) {
     };
     // The sign is centred 18 units left of the label; its bars are 5 thick and 18 long.
     const double cx = t->x() - 18;
-    for (QPointF p : {QPointF(cx, 0), QPointF(cx - 6, 0), QPointF(cx + 6, 0), QPointF(cx, -6), QPointF(cx, 6)})
+    for (QPointF p :
+         {QPointF(cx, 0), QPointF(cx - 6, 0), QPointF(cx + 6, 0), QPointF(cx, -6), QPointF(cx, 6)})
         EXPECT_EQ(rgb(p), 0xFFFFFFu) << p.x() - cx << ", " << p.y();
     for (QPointF p : {QPointF(cx - 6, -6), QPointF(cx + 6, 6)})
         EXPECT_NE(rgb(p), 0xFFFFFFu) << "corner " << p.x() - cx << ", " << p.y();
@@ -151,11 +152,12 @@ TEST_F(Ap01Test, typographieFrancaise) {
             for (int i = 0; i < s.size(); ++i) {
                 const QChar c = s[i];
                 if (QStringLiteral(":;!?»").contains(c)) {
-                    EXPECT_TRUE(i > 0 && s[i - 1] == insecable) << "before " << QString(c).toStdString() << " in «"
-                                                                << s.toStdString() << "»";
+                    EXPECT_TRUE(i > 0 && s[i - 1] == insecable)
+                        << "before " << QString(c).toStdString() << " in «" << s.toStdString() << "»";
                 }
                 if (c == QChar(0x00AB)) {
-                    EXPECT_TRUE(i + 1 < s.size() && s[i + 1] == insecable) << "after « in " << s.toStdString();
+                    EXPECT_TRUE(i + 1 < s.size() && s[i + 1] == insecable)
+                        << "after « in " << s.toStdString();
                 }
             }
         }

@@ -1,13 +1,13 @@
-#include "activities/Activite2.h"
 #include "art/Ap02.h"
+#include "activities/Activite2.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
 #include "tools/InstancesCibles.h"
 #include <QLineF>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -79,11 +79,20 @@ TEST_F(Ap02Test, partiesDeChaquePage) {
         QString chemin;
         std::vector<int> pages;
     } cas[] = {
-        {"btQuitter", {1, 2, 3, 4, 5}}, {"btValider", {1, 2, 3, 4}}, {"figure", {1, 2, 3}},
-        {"q1/question1", {1}},          {"q2/etiquette8", {2}},      {"q2/cible6", {2}},
-        {"q3/t6", {3}},                 {"q3/sel3", {3}},            {"q3/prod4", {3}},
-        {"q3/cible4", {3}},             {"q4/t4", {4}},              {"q4/f4", {4}},
-        {"q4/b8", {4}},                 {"fin", {5}},
+        {"btQuitter", {1, 2, 3, 4, 5}},
+        {"btValider", {1, 2, 3, 4}},
+        {"figure", {1, 2, 3}},
+        {"q1/question1", {1}},
+        {"q2/etiquette8", {2}},
+        {"q2/cible6", {2}},
+        {"q3/t6", {3}},
+        {"q3/sel3", {3}},
+        {"q3/prod4", {3}},
+        {"q3/cible4", {3}},
+        {"q4/t4", {4}},
+        {"q4/f4", {4}},
+        {"q4/b8", {4}},
+        {"fin", {5}},
     };
     for (const auto& c : cas)
         for (int look = 1; look <= 5; ++look) {
@@ -91,14 +100,17 @@ TEST_F(Ap02Test, partiesDeChaquePage) {
             EXPECT_EQ(montre(c.chemin, look), attendu) << c.chemin.toStdString() << " page " << look;
         }
     EXPECT_EQ(page->find("q1/question1")->lookCount(), 5);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(page->find(QStringLiteral("q3/sel%1").arg(i))->lookCount(), 2);
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(page->find(QStringLiteral("q4/b%1").arg(i))->lookCount(), 2);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(page->find(QStringLiteral("q3/sel%1").arg(i))->lookCount(), 2);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(page->find(QStringLiteral("q4/b%1").arg(i))->lookCount(), 2);
     for (const char* champ : {"q3/t1", "q3/t2", "q3/t3", "q3/t4", "q3/t5", "q3/t6", "q4/t1", "q4/t2", "q4/t3",
                               "q4/t4", "q4/f1", "q4/f2", "q4/f3", "q4/f4"})
         EXPECT_NE(page->findAs<TextField>(champ), nullptr) << champ;
     for (int n = 1; n <= 8; ++n)
         EXPECT_NE(page->findAs<TextField>(QStringLiteral("q2/etiquette%1/val").arg(n)), nullptr);
-    for (int n = 1; n <= 4; ++n) EXPECT_NE(page->findAs<TextField>(QStringLiteral("q3/prod%1/val").arg(n)), nullptr);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_NE(page->findAs<TextField>(QStringLiteral("q3/prod%1/val").arg(n)), nullptr);
 }
 
 // The figure is what the questions say: ABC right-angled at B, D on [AB] and E on [AC], (DE) and
@@ -223,7 +235,8 @@ TEST_F(Ap02Test, ciblesAssezEloignees) {
                     << q.groupe.toStdString() << " on " << k << " touches " << j;
             // Every target can be reached by a label held inside its drag rectangle.
             const QRectF zone = q.d.zone(2);
-            const QPointF tenu(std::clamp(c->x(), zone.left(), zone.right()), std::clamp(c->y(), zone.top(), zone.bottom()));
+            const QPointF tenu(std::clamp(c->x(), zone.left(), zone.right()),
+                               std::clamp(c->y(), zone.top(), zone.bottom()));
             e->setPos(tenu.x(), tenu.y());
             EXPECT_TRUE(e->hitTestObject(c)) << q.groupe.toStdString() << " target " << k;
         }
@@ -241,7 +254,8 @@ TEST_F(Ap02Test, typographieDesTextes) {
     std::vector<const TextField*> textes;
     std::function<void(const Node*)> collecte = [&](const Node* n) {
         if (const auto* t = dynamic_cast<const TextField*>(n)) textes.push_back(t);
-        for (const auto& e : n->children()) collecte(e.get());
+        for (const auto& e : n->children())
+            collecte(e.get());
     };
     collecte(page);
     ASSERT_GT(textes.size(), 50u);

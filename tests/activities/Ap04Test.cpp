@@ -72,7 +72,8 @@ TEST_F(Ap04Test, typographieFrancaise) {
                     }
                 }
             }
-            for (const auto& e : n->children()) parcourt(e.get());
+            for (const auto& e : n->children())
+                parcourt(e.get());
         };
         parcourt(page);
         EXPECT_GT(textes, 60) << a.nom;
@@ -92,8 +93,9 @@ TEST_F(Ap04Test, lesEtiquettesAtteignentLeursCases) {
     };
     auto moitie = [](int n, int k) { return (n <= 3) == (k <= 2); };
     const Question questions[] = {
-        {0, "q1", descriptionAP4Q1(), moitie}, {0, "q3", descriptionAP4Q3(), {}}, {0, "q5", descriptionAP4Q5(), {}},
-        {1, "q1", descriptionAP5Q1(), moitie}, {1, "q3", descriptionAP5Q3(), {}}, {1, "q5", descriptionAP5Q5(), {}},
+        {0, "q1", descriptionAP4Q1(), moitie}, {0, "q3", descriptionAP4Q3(), {}},
+        {0, "q5", descriptionAP4Q5(), {}},     {1, "q1", descriptionAP5Q1(), moitie},
+        {1, "q3", descriptionAP5Q3(), {}},     {1, "q5", descriptionAP5Q5(), {}},
     };
     for (const Question& q : questions) {
         Node* page = pose(actifs[q.actif]);

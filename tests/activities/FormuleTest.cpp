@@ -5,7 +5,9 @@
 
 namespace {
 
-const TextField* champ(const Node& n, const char* nom) { return n.findAs<TextField>(nom); }
+const TextField* champ(const Node& n, const char* nom) {
+    return n.findAs<TextField>(nom);
+}
 
 } // namespace
 
@@ -34,8 +36,9 @@ TEST(Formule, ChampResteCentreSurSonExemple) {
 TEST(Formule, FractionDeDeuxFormules) {
     Node page("page");
     art::Formule f(&page, "f", 0, 100, 24);
-    f.texte("AB = ").fractionDe([](art::Formule& h) { h.champ("f1").texte(QString::fromUtf8(" × ")).champ("f2"); },
-                                [](art::Formule& b) { b.champ("f4"); });
+    f.texte("AB = ").fractionDe(
+        [](art::Formule& h) { h.champ("f1").texte(QString::fromUtf8(" × ")).champ("f2"); },
+        [](art::Formule& b) { b.champ("f4"); });
     const Node* n = f.noeud();
     const TextField* debut = champ(*n, "terme1");
     ASSERT_NE(debut, nullptr);

@@ -1,7 +1,7 @@
 // The shell: start-up, the layout rule at three screen shapes, screen switching and what a screen
 // leaves behind.
-#include "EcranEssai.h"
 #include "app/Appli.h"
+#include "EcranEssai.h"
 #include "app/FenetresModales.h"
 #include "platform/Stage.h"
 #include "platform/System.h"
@@ -33,8 +33,11 @@ TEST(AppliTest, OnlyWindowsGoesToInteractiveFullScreen) {
     const struct {
         const char* os;
         bool plein;
-    } table[] = {{"Windows 10", true}, {"Microsoft Windows 11", true}, {"Ubuntu 24.04", false},
-                 {"macOS 14", false}, {"windows", false}};
+    } table[] = {{"Windows 10", true},
+                 {"Microsoft Windows 11", true},
+                 {"Ubuntu 24.04", false},
+                 {"macOS 14", false},
+                 {"windows", false}};
     for (const auto& row : table) {
         sys::setOsNameOverride(row.os);
         EXPECT_EQ(Appli::pleinEcranInteractif(), row.plein) << row.os;
@@ -91,7 +94,7 @@ TEST(AppliTest, NumbersThatNameNoScreenAreIgnored) {
 
 // A screen with no background of its own, as activity 5 is.
 class EcranSansFond : public Ecran {
-public:
+  public:
     explicit EcranSansFond(Appli& app) {
         auto page = std::make_unique<Node>();
         art::carte(page.get(), QRectF(-300, -200, 600, 400));
@@ -155,16 +158,17 @@ TEST(AppliTest, WhateverAScreenPutOnTheStageGoesWithIt) {
 
 // A screen whose screen-wide watcher is kept by the shell, and whose quit button leaves at once.
 class EcranAGuetteur : public Ecran {
-public:
+  public:
     EcranAGuetteur(Appli& app, int* entendus) {
         auto page = std::make_unique<Node>();
         page->addChild(art::boutonQuitter())->setPos(440, -330);
         Node* c = app.chargeContenu(std::move(page), "exercice");
-        quitter_ = c->child("btQuitter")->on(PointerType::Click, [&app](const PointerEvent&) { app.retourMenu(); });
+        quitter_ =
+            c->child("btQuitter")->on(PointerType::Click, [&app](const PointerEvent&) { app.retourMenu(); });
         garde(app.scene()->on(PointerType::Click, [entendus](const PointerEvent&) { ++*entendus; }));
     }
 
-private:
+  private:
     Connection quitter_;
 };
 

@@ -11,7 +11,7 @@
 #include <set>
 
 class EcranEssai : public Ecran {
-public:
+  public:
     EcranEssai(Appli& app, bool confirmation, int* clics) : app_(app) {
         app.chargeFond(art::fondVert());
         auto page = std::make_unique<Node>();
@@ -30,7 +30,7 @@ public:
         });
     }
 
-private:
+  private:
     Appli& app_;
     Connection quitter_, compteur_;
 };

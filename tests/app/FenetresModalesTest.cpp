@@ -1,8 +1,8 @@
 // The modal windows: pop-in and pop-out, the cover that blocks the screen, the quit confirmation,
 // the problem result window and the question feedback family.
+#include "app/FenetresModales.h"
 #include "EcranEssai.h"
 #include "app/FenetreModale.h"
-#include "app/FenetresModales.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
@@ -18,16 +18,24 @@ struct SurEcranExercice {
         demarreAvecEcranEssai(h, &clics);
         h.app().afficheEcran(10);
     }
-    Node* fenetre() { return h.app().fenetres().fenExit() ? h.app().fenetres().fenExit() : h.app().fenetres().fenBilanExo(); }
+    Node* fenetre() {
+        return h.app().fenetres().fenExit() ? h.app().fenetres().fenExit() : h.app().fenetres().fenBilanExo();
+    }
 };
 
 enum class Genre { Exit, BilanExo, BilanQuestion };
 
 void ouvre(Appli& a, Genre g) {
     switch (g) {
-    case Genre::Exit: a.quitterExEnCours(); break;
-    case Genre::BilanExo: a.afficheBilanExo(1); break;
-    case Genre::BilanQuestion: a.afficheBilanQuestion(0, 1, {}); break;
+    case Genre::Exit:
+        a.quitterExEnCours();
+        break;
+    case Genre::BilanExo:
+        a.afficheBilanExo(1);
+        break;
+    case Genre::BilanQuestion:
+        a.afficheBilanQuestion(0, 1, {});
+        break;
     }
 }
 
@@ -113,13 +121,13 @@ TEST(FenetresModalesTest, ActionRunsOnceWindowAndCoverAreRemoved) {
     Appli& a = s.h.app();
     bool vu = false;
     a.afficheBilanQuestionAP2(0, 1, {{1, [&] {
-                                    vu = true;
-                                    EXPECT_EQ(a.fenetres().cache(), nullptr);
-                                    EXPECT_EQ(a.fenetres().fenBilanExo(), nullptr);
-                                    EXPECT_EQ(s.h.find("fenBilanExo"), nullptr);
-                                    // The action may open the next window.
-                                    a.afficheBilanQuestionAP2(2, 1, {});
-                                }}});
+                                          vu = true;
+                                          EXPECT_EQ(a.fenetres().cache(), nullptr);
+                                          EXPECT_EQ(a.fenetres().fenBilanExo(), nullptr);
+                                          EXPECT_EQ(s.h.find("fenBilanExo"), nullptr);
+                                          // The action may open the next window.
+                                          a.afficheBilanQuestionAP2(2, 1, {});
+                                      }}});
     s.h.advance(0.3);
     Ref<Node> f(a.fenetres().fenBilanExo());
     s.h.clickAt(10, 10);
@@ -158,7 +166,8 @@ TEST(FenetresModalesTest, CloseHandlersComeOnTheLastFrameOfThePopIn) {
     const struct {
         Genre genre;
         const char* fermeture; // what the pupil clicks, null for anywhere on the screen
-    } table[] = {{Genre::Exit, "fenExit/btContinuer"}, {Genre::BilanExo, "fenBilanExo/btFermer"},
+    } table[] = {{Genre::Exit, "fenExit/btContinuer"},
+                 {Genre::BilanExo, "fenBilanExo/btFermer"},
                  {Genre::BilanQuestion, nullptr}};
     for (const auto& row : table) {
         for (int attente : {17, 18}) {
@@ -244,9 +253,7 @@ TEST(FenetresModalesTest, QuitterLeavesTheExerciseForTheMenu) {
 /*---- Problem result window ----*/
 
 TEST(FenetresModalesTest, ResultWindowShowsThePageOfItsCode) {
-    const struct {
-        int code, page;
-    } table[] = {{1, 1}, {2, 2}, {3, 3}, {0, 4}, {4, 4}, {-1, 4}, {1000, 4}};
+    const struct { int code, page; } table[] = {{1, 1}, {2, 2}, {3, 3}, {0, 4}, {4, 4}, {-1, 4}, {1000, 4}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.code);
         SurEcranExercice s;
@@ -340,7 +347,8 @@ TEST(FenetresModalesTest, RightAnswerRunsTheStepOfItsCodeIfThereIsOne) {
         SurEcranExercice s;
         std::vector<int> lances;
         SuitesBilan suites;
-        for (int c : row.codes) suites[c] = [&lances, c] { lances.push_back(c); };
+        for (int c : row.codes)
+            suites[c] = [&lances, c] { lances.push_back(c); };
         (s.h.app().*row.membre)(0, row.codeSuite, suites);
         EXPECT_EQ(s.h.look("fenBilanExo"), 1);
         s.h.advance(0.3);

@@ -6,8 +6,8 @@
 #include "platform/Node.h"
 #include "platform/Render.h"
 #include <QPainter>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 TEST(Icone, EstLEmblemeDeLaBarreDeTitre) {
     // The emblem's tile: 48 units square at (20, 14) of the bar, drawn here twice as large.

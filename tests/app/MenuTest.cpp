@@ -14,13 +14,18 @@ namespace {
     const bool ok = std::abs(a.rm - b.rm) < e && std::abs(a.gm - b.gm) < e && std::abs(a.bm - b.bm) < e &&
                     std::abs(a.ro - b.ro) < e && std::abs(a.go - b.go) < e && std::abs(a.bo - b.bo) < e;
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour transform (" << a.rm << ", " << a.ro << ", " << a.go << ", " << a.bo
-                                         << ") instead of (" << b.rm << ", " << b.ro << ", " << b.go << ", " << b.bo << ")";
+    return ::testing::AssertionFailure()
+           << "colour transform (" << a.rm << ", " << a.ro << ", " << a.go << ", " << a.bo << ") instead of ("
+           << b.rm << ", " << b.ro << ", " << b.go << ", " << b.bo << ")";
 }
 
-ColorTransform teinte(Color c) { return ColorTransform::tint(c, 1); }
+ColorTransform teinte(Color c) {
+    return ColorTransform::tint(c, 1);
+}
 
-const ColorTransform& ct(Harness& h, const QString& path) { return h.need(path)->colorTransform(); }
+const ColorTransform& ct(Harness& h, const QString& path) {
+    return h.need(path)->colorTransform();
+}
 
 // Every entry as it is when nothing has touched it.
 void verifieRepos(Harness& h) {
@@ -92,9 +97,9 @@ TEST(MenuTest, EachEntryOpensItsScreenAndTheMenuComesBackAtRest) {
     const struct {
         const char* entree;
         int ecran;
-    } table[] = {{"btAP1", 5},  {"btAP2", 6},  {"btAP3", 7},  {"btAP4", 8},  {"te1", 10},
-                 {"te2", 11},   {"te3", 12},   {"tp1", 13},   {"tp2", 14},   {"tp3", 15},
-                 {"tp4", 16},   {"tp5", 17},   {"tp6", 18},   {"btPlus1", 20}, {"btPlus2", 21}};
+    } table[] = {{"btAP1", 5}, {"btAP2", 6}, {"btAP3", 7}, {"btAP4", 8},    {"te1", 10},
+                 {"te2", 11},  {"te3", 12},  {"tp1", 13},  {"tp2", 14},     {"tp3", 15},
+                 {"tp4", 16},  {"tp5", 17},  {"tp6", 18},  {"btPlus1", 20}, {"btPlus2", 21}};
     Harness h;
     demarreAvecEcranEssai(h);
     verifieRepos(h);
@@ -151,7 +156,8 @@ TEST(MenuTest, PressAndLeaveFeedbackOfEachKind) {
         {"btAP3",
          [](Harness& h) {
              EXPECT_TRUE(memeTransformation(ct(h, "menu/btAP3/fond"), teinte(EcranMenu::TonPressionAP)));
-             EXPECT_TRUE(memeTransformation(ct(h, "menu/btAP3/cercle"), teinte(EcranMenu::TonCerclePression)));
+             EXPECT_TRUE(
+                 memeTransformation(ct(h, "menu/btAP3/cercle"), teinte(EcranMenu::TonCerclePression)));
          }},
         {"te2",
          [&a](Harness& h) {
@@ -169,9 +175,13 @@ TEST(MenuTest, PressAndLeaveFeedbackOfEachKind) {
              EXPECT_DOUBLE_EQ(h.need("menu/tp4/indicateur")->alpha(), 0);
          }},
         {"btPlus1",
-         [](Harness& h) { EXPECT_TRUE(memeTransformation(ct(h, "menu/btPlus1/fond"), teinte(EcranMenu::TonPression))); }},
+         [](Harness& h) {
+             EXPECT_TRUE(memeTransformation(ct(h, "menu/btPlus1/fond"), teinte(EcranMenu::TonPression)));
+         }},
         {"btPlus2",
-         [](Harness& h) { EXPECT_TRUE(memeTransformation(ct(h, "menu/btPlus2/fond"), teinte(EcranMenu::TonPression))); }},
+         [](Harness& h) {
+             EXPECT_TRUE(memeTransformation(ct(h, "menu/btPlus2/fond"), teinte(EcranMenu::TonPression)));
+         }},
     };
     for (const Presse& row : table) {
         SCOPED_TRACE(row.entree);
@@ -213,7 +223,8 @@ TEST(MenuTest, EntryNumbersAreReadFromTheirNames) {
         const char* nom;
         int position, numero;
     } table[] = {{"btAP1", 4, 1}, {"btAP4", 4, 4}, {"te3", 2, 3}, {"btAP", 4, 0}, {"teX", 2, 0}, {"", 2, 0}};
-    for (const auto& row : table) EXPECT_EQ(EcranMenu::numeroEntree(row.nom, row.position), row.numero) << row.nom;
+    for (const auto& row : table)
+        EXPECT_EQ(EcranMenu::numeroEntree(row.nom, row.position), row.numero) << row.nom;
     for (const char* nom : {"btAP0", "btAP5", "te4", "tp7", "tp", "btPlus3", "menu"})
         EXPECT_EQ(EcranMenu::ecranDeLEntree(nom), 0) << nom;
 }
@@ -221,9 +232,12 @@ TEST(MenuTest, EntryNumbersAreReadFromTheirNames) {
 TEST(MenuTest, EntryTitlesAreShort) {
     // Two to four words each, as every title says what the pupil will do.
     std::vector<QString> titres;
-    for (int n = 1; n <= 4; ++n) titres.push_back(art::titreActivite(n));
-    for (int n = 1; n <= 3; ++n) titres.push_back(art::titreExercice(n));
-    for (int n = 1; n <= 2; ++n) titres.push_back(art::titrePlus(n));
+    for (int n = 1; n <= 4; ++n)
+        titres.push_back(art::titreActivite(n));
+    for (int n = 1; n <= 3; ++n)
+        titres.push_back(art::titreExercice(n));
+    for (int n = 1; n <= 2; ++n)
+        titres.push_back(art::titrePlus(n));
     for (const QString& t : titres) {
         const int mots = t.split(' ', Qt::SkipEmptyParts).size();
         EXPECT_GE(mots, 2) << t.toStdString();

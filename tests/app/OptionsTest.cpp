@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 // QString shown as text in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 using options::Affichage;
 using options::Analyse;
@@ -13,7 +15,9 @@ namespace {
 
 const QString nbsp = QStringLiteral("\u00A0");
 
-Analyse lis(const QStringList& args) { return options::analyse(QStringList{QStringLiteral("ortalis")} + args); }
+Analyse lis(const QStringList& args) {
+    return options::analyse(QStringList{QStringLiteral("ortalis")} + args);
+}
 
 // French typography of a text shown to the user: a no-break space before « : ; ! ? » and inside the
 // quotation marks, the typographic apostrophe, one line feed at the end, lines of 80 characters at most.
@@ -33,7 +37,8 @@ void verifieTypographie(const QString& t) {
             EXPECT_TRUE(i + 1 < t.size() && t.at(i + 1) == QChar(0xA0)) << "after « at " << i;
         }
     }
-    for (const QString& ligne : t.split(QLatin1Char('\n'))) EXPECT_LE(ligne.size(), 80) << ligne.toStdString();
+    for (const QString& ligne : t.split(QLatin1Char('\n')))
+        EXPECT_LE(ligne.size(), 80) << ligne.toStdString();
 }
 
 } // namespace
@@ -63,13 +68,36 @@ TEST(Options, LignesQuiOuvrentLeProgramme) {
         // Qt's own options pass, with their values, wherever they stand.
         {{"-platform", "offscreen", "--fenetre"}, Affichage::Fenetre, {}, false},
         {{"--platform", "xcb", "-reverse", "-qwindowtitle", "Salle 12", "--taille", "1280x1024"},
-         Affichage::Fenetre, {1280, 1024}, false},
+         Affichage::Fenetre,
+         {1280, 1024},
+         false},
         {{"-display", ":1", "-name", "ortalis", "-nograb", "-session", "abc", "-qmljsdebugger=port:1234"},
-         Affichage::Regle, {}, false},
-        {{"-platformtheme", "gtk3", "-plugin", "evdevtouch", "-qwindowgeometry", "800x600+0+0", "-geometry",
-          "800x600", "-title", "t", "-qwindowicon", "i.png", "-icon", "i.png", "-visual", "1", "-dograb",
-          "-testability", "-platformpluginpath", "/tmp"},
-         Affichage::Regle, {}, false},
+         Affichage::Regle,
+         {},
+         false},
+        {{"-platformtheme",
+          "gtk3",
+          "-plugin",
+          "evdevtouch",
+          "-qwindowgeometry",
+          "800x600+0+0",
+          "-geometry",
+          "800x600",
+          "-title",
+          "t",
+          "-qwindowicon",
+          "i.png",
+          "-icon",
+          "i.png",
+          "-visual",
+          "1",
+          "-dograb",
+          "-testability",
+          "-platformpluginpath",
+          "/tmp"},
+         Affichage::Regle,
+         {},
+         false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -83,16 +111,18 @@ TEST(Options, LignesQuiOuvrentLeProgramme) {
 }
 
 TEST(Options, LignesRefuseesAvecLeurMessage) {
-    const QString aide = QStringLiteral("Pour la liste des options") + nbsp + QStringLiteral(": ortalis --help\n");
+    const QString aide =
+        QStringLiteral("Pour la liste des options") + nbsp + QStringLiteral(": ortalis --help\n");
     struct Cas {
         QStringList args;
         QString message; // the first line
     };
-    const QString taille = QStringLiteral("; écrivez la largeur et la hauteur en pixels, par exemple 1280x1024, "
-                                          "chacune de 400 à 8192.");
+    const QString taille =
+        QStringLiteral("; écrivez la largeur et la hauteur en pixels, par exemple 1280x1024, "
+                       "chacune de 400 à 8192.");
     auto tailleIncorrecte = [&](const QString& t) {
-        return QStringLiteral("Taille incorrecte") + nbsp + QStringLiteral(": «") + nbsp + t + nbsp + QStringLiteral("»") +
-               nbsp + taille;
+        return QStringLiteral("Taille incorrecte") + nbsp + QStringLiteral(": «") + nbsp + t + nbsp +
+               QStringLiteral("»") + nbsp + taille;
     };
     const Cas cas[] = {
         {{"--bidule"}, "Option inconnue" + nbsp + ": --bidule."},
@@ -105,8 +135,12 @@ TEST(Options, LignesRefuseesAvecLeurMessage) {
         {{"--fenetre=oui"}, "L’option --fenetre ne prend pas de valeur."},
         {{"--version=2"}, "L’option --version ne prend pas de valeur."},
         {{"-platform"}, "L’option -platform attend une valeur."},
-        {{"fichier.txt"}, "Argument inattendu" + nbsp + ": «" + nbsp + "fichier.txt" + nbsp + "» (Ortalis n’ouvre aucun fichier)."},
-        {{"--", "--fenetre"}, "Argument inattendu" + nbsp + ": «" + nbsp + "--fenetre" + nbsp + "» (Ortalis n’ouvre aucun fichier)."},
+        {{"fichier.txt"},
+         "Argument inattendu" + nbsp + ": «" + nbsp + "fichier.txt" + nbsp +
+             "» (Ortalis n’ouvre aucun fichier)."},
+        {{"--", "--fenetre"},
+         "Argument inattendu" + nbsp + ": «" + nbsp + "--fenetre" + nbsp +
+             "» (Ortalis n’ouvre aucun fichier)."},
         {{"--fenetre", "--plein-ecran"},
          "Les options --fenetre et --plein-ecran s’excluent" + nbsp + ": choisissez l’une ou l’autre."},
         {{"--plein-ecran", "--taille", "1280x1024"},
@@ -142,24 +176,27 @@ TEST(Options, LignesRefuseesAvecLeurMessage) {
 }
 
 TEST(Options, AideEtVersion) {
-    for (const QStringList& args : {QStringList{"--help"}, {"-h"}, {"-help"}, {"--fenetre", "--help", "--version"}}) {
+    for (const QStringList& args :
+         {QStringList{"--help"}, {"-h"}, {"-help"}, {"--fenetre", "--help", "--version"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Analyse a = lis(args);
         ASSERT_EQ(a.issue, Issue::Aide);
         EXPECT_TRUE(a.texte.startsWith("Utilisation" + nbsp + ": ortalis [options]\n"));
         // Every option of the program is listed, with its value's form; Qt's options are not.
-        for (const char* nom : {"\n  -h, --help ", "\n  -v, --version ", "\n  --fenetre ", "\n  --plein-ecran ",
-                                "\n  --taille LxH ", "\n  --controle "})
+        for (const char* nom : {"\n  -h, --help ", "\n  -v, --version ", "\n  --fenetre ",
+                                "\n  --plein-ecran ", "\n  --taille LxH ", "\n  --controle "})
             EXPECT_TRUE(a.texte.contains(QString::fromUtf8(nom))) << nom;
         EXPECT_FALSE(a.texte.contains(QStringLiteral("--platform")));
         EXPECT_FALSE(a.texte.contains(QStringLiteral("valeur")));
         verifieTypographie(a.texte);
     }
-    for (const QStringList& args : {QStringList{"--version"}, {"-v"}, {"--version", "--taille", "1280x1024"}}) {
+    for (const QStringList& args :
+         {QStringList{"--version"}, {"-v"}, {"--version", "--taille", "1280x1024"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Analyse a = lis(args);
         ASSERT_EQ(a.issue, Issue::Version);
-        EXPECT_TRUE(a.texte.startsWith(QStringLiteral("Ortalis 0.")) || a.texte.startsWith(QStringLiteral("Ortalis 1")));
+        EXPECT_TRUE(a.texte.startsWith(QStringLiteral("Ortalis 0.")) ||
+                    a.texte.startsWith(QStringLiteral("Ortalis 1")));
         EXPECT_TRUE(a.texte.contains(QStringLiteral("GPL, version 3 ou ultérieure")));
         verifieTypographie(a.texte);
     }
@@ -187,8 +224,15 @@ TEST(Options, RapportDuControle) {
     const Cas cas[] = {
         {2, {1280, 1024}, {1280, 1024}, false, ": menu affiché, dans une fenêtre de 1280x1024 pixels."},
         {2, {1920, 1080}, {1920, 1080}, true, ": menu affiché, en plein écran de 1920x1080 pixels."},
-        {5, {1024, 768}, {1024, 768}, false, ": écran 5 affiché, pas le menu, dans une fenêtre de 1024x768 pixels."},
-        {2, {500, 500}, {1280, 1024}, false,
+        {5,
+         {1024, 768},
+         {1024, 768},
+         false,
+         ": écran 5 affiché, pas le menu, dans une fenêtre de 1024x768 pixels."},
+        {2,
+         {500, 500},
+         {1280, 1024},
+         false,
          ": menu affiché, dans une fenêtre de 500x500 pixels" + nbsp + "; la scène en\nmesure 1280x1024."},
     };
     for (const Cas& c : cas) {

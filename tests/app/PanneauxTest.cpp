@@ -1,7 +1,7 @@
 // The about and other-apps panels: their sizes, the cover, the links, the card glow and the ways
 // they close.
-#include "EcranEssai.h"
 #include "app/Panneaux.h"
+#include "EcranEssai.h"
 #include "app/Reglages.h"
 #include "platform/Stage.h"
 #include "probe/Harness.h"
@@ -9,7 +9,9 @@
 
 namespace {
 
-void attendPanneau(Harness& h) { h.advance(0.3); }
+void attendPanneau(Harness& h) {
+    h.advance(0.3);
+}
 
 // Both panels are drawn 1024 × 768: they grow from half to the largest size that fits 95 % of the
 // screen, centred.

@@ -9,8 +9,8 @@
 #include "screens/TableEcrans.h"
 #include <QPainterPath>
 #include <gtest/gtest.h>
-#include <vector>
 #include <memory>
+#include <vector>
 
 template <class E, int N> class EcranFixture : public ::testing::Test {
   protected:
@@ -43,7 +43,8 @@ template <class E, int N> class EcranFixture : public ::testing::Test {
     // among all descendants could stop at a sign.
     Node* enfant(const QString& depart, const QString& chemin) const {
         Node* n = h.find(depart);
-        for (const QString& pas : chemin.split('/', Qt::SkipEmptyParts)) n = n ? n->child(pas) : nullptr;
+        for (const QString& pas : chemin.split('/', Qt::SkipEmptyParts))
+            n = n ? n->child(pas) : nullptr;
         return n;
     }
     // A click at the centre of a node's bounds.

@@ -104,16 +104,39 @@ TEST(SolutionT3, textesDesTroisLooks) {
     } cas[] = {
         {{"cos", 1, "adj"},
          1,
-         {{1, "Calcul de KB :"}, {2, "KB"}, {3, "KT"}, {4, "cos"}, {5, "BKT"}, {6, "KB"}, {7, "10,4"},
-          {8, "cos"}, {9, "(35°)"}, {10, "KB"}, {11, "8,5"}, {12, u}}},
+         {{1, "Calcul de KB :"},
+          {2, "KB"},
+          {3, "KT"},
+          {4, "cos"},
+          {5, "BKT"},
+          {6, "KB"},
+          {7, "10,4"},
+          {8, "cos"},
+          {9, "(35°)"},
+          {10, "KB"},
+          {11, "8,5"},
+          {12, u}}},
         {{"tan", 1, "opp"},
          1,
          {{1, "Calcul de BT :"}, {2, "BT"}, {3, "KB"}, {4, "tan"}, {6, "BT"}, {7, "8,5"}, {11, "6"}}},
         {{"sin", 1, "hyp"},
          2,
-         {{1, "Calcul de KT :"}, {2, "BT"}, {3, "KT"}, {4, "sin"}, {5, "BKT"}, {6, "6"}, {7, "KT"},
-          {8, "sin"}, {9, "(35°)"}, {10, "KT"}, {11, "6"}, {12, "sin"}, {13, "(35°)"}, {14, "KT"},
-          {15, "10,5"}, {16, u}}},
+         {{1, "Calcul de KT :"},
+          {2, "BT"},
+          {3, "KT"},
+          {4, "sin"},
+          {5, "BKT"},
+          {6, "6"},
+          {7, "KT"},
+          {8, "sin"},
+          {9, "(35°)"},
+          {10, "KT"},
+          {11, "6"},
+          {12, "sin"},
+          {13, "(35°)"},
+          {14, "KT"},
+          {15, "10,5"},
+          {16, u}}},
         {{"tan", 1, "adj"}, 2, {{1, "Calcul de KB :"}, {6, "6"}, {7, "KB"}, {15, "8,6"}}},
         {{"sin", 2, "angle"},
          3,
@@ -288,13 +311,15 @@ TEST_F(ExerciceT3Test, figureEtEnonceSelonLaQuestion) {
             ++angles;
             EXPECT_EQ(texte(enfant("exercice", "txt2")), "Calculer la mesure de l'angle ");
             EXPECT_EQ(texte(enfant("exercice", "txt3")), t.nomAngle());
-            EXPECT_EQ(texte(enfant("exercice", "txt4")), QString::fromUtf8("(Donner la valeur arrondie au degré)"));
+            EXPECT_EQ(texte(enfant("exercice", "txt4")),
+                      QString::fromUtf8("(Donner la valeur arrondie au degré)"));
             EXPECT_EQ(mesure, nullptr);
             EXPECT_EQ(montrees.size(), 2);
         } else {
             ++longueurs;
             EXPECT_EQ(texte(enfant("exercice", "txt2")), "Calculer la longueur ");
-            EXPECT_EQ(texte(enfant("exercice", "txt4")), QString::fromUtf8("(Arrondir le résultat au dixième)"));
+            EXPECT_EQ(texte(enfant("exercice", "txt4")),
+                      QString::fromUtf8("(Arrondir le résultat au dixième)"));
             ASSERT_NE(mesure, nullptr);
             // The measure on the mark is angle1, the angle the expected value is computed from.
             EXPECT_EQ(mesure->text(), QString::number(g.angle1) + QString::fromUtf8("°"));

@@ -247,7 +247,8 @@ TEST_F(FinExo1Test, longueurDesNomsEnCaracteres) {
         h.click(qr("btValider"));
         const int page = h.need(fin("codeQR"))->look();
         EXPECT_EQ(page, c.accepte ? 2 : 1) << c.nom.toStdString();
-        EXPECT_EQ(h.text(qr("alerte")), c.accepte ? QString() : FenetreQR::MessageNoms) << c.nom.toStdString();
+        EXPECT_EQ(h.text(qr("alerte")), c.accepte ? QString() : FenetreQR::MessageNoms)
+            << c.nom.toStdString();
         h.click(qr(page == 2 ? "btFermer" : "btAnnuler"));
         h.advance(0.5);
         ASSERT_EQ(h.find(fin("codeQR")), nullptr);
@@ -353,7 +354,8 @@ class CodesQRTest : public FinExo1Test, public ::testing::WithParamInterface<std
 
 // The picture's part around a node, with a light border: what a reader aimed at the code sees.
 RenderedImage autour(const RenderedImage& image, QRectF zone) {
-    const QRect r = zone.toAlignedRect().adjusted(-12, -12, 12, 12).intersected(QRect(0, 0, image.width, image.height));
+    const QRect r =
+        zone.toAlignedRect().adjusted(-12, -12, 12, 12).intersected(QRect(0, 0, image.width, image.height));
     RenderedImage out;
     out.width = r.width();
     out.height = r.height();
@@ -365,9 +367,9 @@ RenderedImage autour(const RenderedImage& image, QRectF zone) {
 
 } // namespace
 
-// For every version from the smallest a report's text needs to 40, the longest surname that fits it: the code reads back exactly, or,
-// when its modules would be under two screen pixels, it is refused with its message and the fields
-// and the names kept stay as they were. The smaller the screen, the fewer versions it shows.
+// For every version from the smallest a report's text needs to 40, the longest surname that fits it: the code
+// reads back exactly, or, when its modules would be under two screen pixels, it is refused with its message
+// and the fields and the names kept stay as they were. The smaller the screen, the fewer versions it shows.
 TEST_P(CodesQRTest, chaqueVersionLueOuRefusee) {
     const int derniereLisible = GetParam().second;
     joue({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
@@ -406,7 +408,8 @@ TEST_P(CodesQRTest, chaqueVersionLueOuRefusee) {
             ASSERT_EQ(h.need(fin("codeQR"))->look(), 2);
             EXPECT_EQ(h.text(qr("alerte")), QString());
             EXPECT_EQ(ecran->finExo()->texte(), texteAvec(n));
-            EXPECT_EQ(litQR(autour(h.shot(), h.need(qr("qrcode"))->bounds(nullptr))), QStringList{texteAvec(n)});
+            EXPECT_EQ(litQR(autour(h.shot(), h.need(qr("qrcode"))->bounds(nullptr))),
+                      QStringList{texteAvec(n)});
             nomGarde = nom;
             h.click(qr("btModifier"));
         } else {
@@ -425,7 +428,10 @@ INSTANTIATE_TEST_SUITE_P(TroisEcrans, CodesQRTest,
                          ::testing::Values(std::pair{QSize(640, 480), 15}, std::pair{QSize(1024, 768), 28},
                                            std::pair{QSize(1920, 1080), 40}),
                          [](const auto& info) {
-                             return QStringLiteral("e%1x%2").arg(info.param.first.width()).arg(info.param.first.height()).toStdString();
+                             return QStringLiteral("e%1x%2")
+                                 .arg(info.param.first.width())
+                                 .arg(info.param.first.height())
+                                 .toStdString();
                          });
 
 namespace {

@@ -190,7 +190,8 @@ TEST_F(GenerateurTriangleTest, ordreDesRayonsEtPlacementDesLettres) {
             const TriangleRectangle& t = *gen->triangle();
             const bool horaire = t.sensHoraire();
             (horaire ? horaires : autres)++;
-            const Angle* etudie = grille->idAngleByName(horaire ? noms::angle(a, c, b) : noms::angle(a, b, c));
+            const Angle* etudie =
+                grille->idAngleByName(horaire ? noms::angle(a, c, b) : noms::angle(a, b, c));
             const Angle* droit = grille->idAngleByName(horaire ? noms::angle(b, a, c) : noms::angle(b, c, a));
             ASSERT_NE(etudie, nullptr) << graine;
             ASSERT_NE(droit, nullptr) << graine;
@@ -203,10 +204,11 @@ TEST_F(GenerateurTriangleTest, ordreDesRayonsEtPlacementDesLettres) {
                 EXPECT_EQ(libelle, nullptr) << graine;
             } else {
                 ASSERT_NE(libelle, nullptr) << graine;
-                EXPECT_EQ(libelle->text(), var.libelle == Question
-                                               ? QStringLiteral("?")
-                                               : QString::number(static_cast<int>(std::floor(
-                                                     etudie->getMesure() + 0.5))) + QStringLiteral("°"))
+                EXPECT_EQ(libelle->text(),
+                          var.libelle == Question
+                              ? QStringLiteral("?")
+                              : QString::number(static_cast<int>(std::floor(etudie->getMesure() + 0.5))) +
+                                    QStringLiteral("°"))
                     << graine;
             }
             for (int i = 1; i <= 3; ++i)

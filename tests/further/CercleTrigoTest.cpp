@@ -31,9 +31,9 @@ TEST(CercleTrigo, angleSaisiEnDegresEntiersDansLePremierQuadrant) {
         double a;
         std::optional<int> attendu;
     } cas[] = {
-        {-45, -45},   {-44.5, -44}, {-44.6, -45}, {-44.4, -44}, {-0.5, 0},  {-0.2, 0},   {0, 0},
-        {-89.5, -89}, {-89.6, -90}, {-90, -90},   {0.01, {}},   {10, {}},   {-90.01, {}}, {180, {}},
-        {-135, {}},   {-180, {}},   {NAN, {}},
+        {-45, -45},   {-44.5, -44}, {-44.6, -45}, {-44.4, -44}, {-0.5, 0},  {-0.2, 0},
+        {0, 0},       {-89.5, -89}, {-89.6, -90}, {-90, -90},   {0.01, {}}, {10, {}},
+        {-90.01, {}}, {180, {}},    {-135, {}},   {-180, {}},   {NAN, {}},
     };
     for (const auto& c : cas)
         EXPECT_EQ(angleSaisi(c.a), c.attendu) << c.a;
@@ -60,10 +60,20 @@ TEST(CercleTrigo, valeursAuDixMillièmeAvecUnPoint) {
         double v;
         const char* texte;
     } cas[] = {
-        {std::sqrt(0.5), "0.7071"}, {0.5, "0.5"},      {1, "1"},           {0, "0"},
-        {6.123e-17, "0"},           {-1e-17, "0"},     {0.27564, "0.2756"}, {0.67451, "0.6745"},
-        {std::sqrt(3.0), "1.7321"}, {0.93969, "0.9397"}, {0.12345, "0.1235"}, {0.99999, "1"},
-        {57.28996, "57.29"},        {0.34202, "0.342"},
+        {std::sqrt(0.5), "0.7071"},
+        {0.5, "0.5"},
+        {1, "1"},
+        {0, "0"},
+        {6.123e-17, "0"},
+        {-1e-17, "0"},
+        {0.27564, "0.2756"},
+        {0.67451, "0.6745"},
+        {std::sqrt(3.0), "1.7321"},
+        {0.93969, "0.9397"},
+        {0.12345, "0.1235"},
+        {0.99999, "1"},
+        {57.28996, "57.29"},
+        {0.34202, "0.342"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(texteValeur(c.v), QString::fromUtf8(c.texte)) << c.v;
@@ -80,7 +90,8 @@ TEST(CercleTrigo, pointillesCoupesALaFin) {
         int traits;
         double dernier; // length of the last dash
     } cas[] = {
-        {0, 0, 0}, {4, 1, 4}, {6, 1, 6}, {9, 1, 6}, {12, 1, 6}, {14, 2, 2}, {18, 2, 6}, {100, 9, 4}, {120, 10, 6},
+        {0, 0, 0},  {4, 1, 4},  {6, 1, 6},   {9, 1, 6},    {12, 1, 6},
+        {14, 2, 2}, {18, 2, 6}, {100, 9, 4}, {120, 10, 6},
     };
     for (const auto& c : cas) {
         const auto t = pointilles(QPointF(10, 50), QPointF(10, 50 - c.longueur));
@@ -124,11 +135,11 @@ TEST(CercleTrigo, marquesEtLettresAuxAnglesDeBascule) {
         bool droitV, droitVAuPied; // shown with dashes; at A.y (else A.y + height of droitH)
         bool lettreBasse;
     } cas[] = {
-        {0, false, false, true, true, false},  {1, true, false, true, true, false},
-        {29, true, false, true, true, false},  {30, true, true, true, true, false},
-        {44, true, true, true, true, false},   {45, true, true, true, false, false},
-        {81, true, true, true, false, false},  {82, true, true, true, false, true},
-        {83, true, true, true, false, true},   {84, true, true, false, false, true},
+        {0, false, false, true, true, false}, {1, true, false, true, true, false},
+        {29, true, false, true, true, false}, {30, true, true, true, true, false},
+        {44, true, true, true, true, false},  {45, true, true, true, false, false},
+        {81, true, true, true, false, false}, {82, true, true, true, false, true},
+        {83, true, true, true, false, true},  {84, true, true, false, false, true},
         {90, true, true, false, false, true},
     };
     for (const auto& c : cas) {
@@ -212,7 +223,8 @@ TEST(CercleTrigo, pointsDeLaFigure) {
     for (int x = 0; x <= 90; ++x) {
         const Placements q = placements(O, x, Drapeaux{});
         const QPointF e = extremiteRayon(q, 4000), u = q.A - O, v = e - O;
-        EXPECT_NEAR((u.x() * v.y() - u.y() * v.x()) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y())), 0, 1e-12)
+        EXPECT_NEAR((u.x() * v.y() - u.y() * v.x()) / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y())),
+                    0, 1e-12)
             << x;
         EXPECT_GE(e.y(), O.y() - 4000 - 1e-9) << x;
         EXPECT_LE(e.y(), q.A.y() + 1e-9) << x;

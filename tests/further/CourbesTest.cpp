@@ -24,30 +24,35 @@ TEST(Courbes, ReadoutsOfMarkersAtGivenPlaces) {
         {"M1", Fonction::Cosinus, 420, "M1(60 ; 0,5)"},    // 60° from its first pixel…
         {"M1", Fonction::Cosinus, 426, "M1(60 ; 0,5)"},    // …to its last
         {"M1", Fonction::Cosinus, 427, "M1(61 ; 0,4848)"},
-        {"M2", Fonction::Sinus, 210, "M2(30 ; 0,5)"},      // sin 30° computes as 0,49999…
+        {"M2", Fonction::Sinus, 210, "M2(30 ; 0,5)"}, // sin 30° computes as 0,49999…
         {"M2", Fonction::Sinus, 315, "M2(45 ; 0,7071)"},
-        {"M1", Fonction::Cosinus, 539, "M1(77 ; 0,225)"},  // 0,2250: the last zero is dropped
+        {"M1", Fonction::Cosinus, 539, "M1(77 ; 0,225)"}, // 0,2250: the last zero is dropped
         {"M2", Fonction::Sinus, 252, "M2(36 ; 0,5878)"},
-        {"M1", Fonction::Cosinus, 8, "M1(1 ; 0,9998)"},    // the left end of the band
+        {"M1", Fonction::Cosinus, 8, "M1(1 ; 0,9998)"}, // the left end of the band
         {"M2", Fonction::Sinus, 8, "M2(1 ; 0,0175)"},
         {"M1", Fonction::Cosinus, 623, "M1(89 ; 0,0175)"}, // its right end
         {"M2", Fonction::Sinus, 623, "M2(89 ; 0,9998)"},
     };
-    for (const auto& c : cas) EXPECT_EQ(lecture(c.nom, c.f, c.x), QString::fromUtf8(c.attendu)) << c.x;
+    for (const auto& c : cas)
+        EXPECT_EQ(lecture(c.nom, c.f, c.x), QString::fromUtf8(c.attendu)) << c.x;
 }
 
 TEST(Courbes, ValuesRoundedHalfUpInShortestFormWithAComma) {
     const std::pair<double, const char*> cas[] = {
-        {0.5, "0,5"}, {0.49999999999999994, "0,5"}, {0.22495, "0,225"}, {0.12344999, "0,1234"},
-        {0.12345, "0,1235"}, {1, "1"}, {0.99996, "1"}, {0.00004, "0"}, {0.0175, "0,0175"},
+        {0.5, "0,5"},        {0.49999999999999994, "0,5"},
+        {0.22495, "0,225"},  {0.12344999, "0,1234"},
+        {0.12345, "0,1235"}, {1, "1"},
+        {0.99996, "1"},      {0.00004, "0"},
+        {0.0175, "0,0175"},
     };
-    for (const auto& [v, t] : cas) EXPECT_EQ(valeurLue(v), QString::fromUtf8(t)) << v;
+    for (const auto& [v, t] : cas)
+        EXPECT_EQ(valeurLue(v), QString::fromUtf8(t)) << v;
 }
 
 TEST(Courbes, TheBandGivesOneToEightyNineDegreesAndNothingOutside) {
     // Inside: floored.
-    const std::pair<double, double> dedans[] = {{8.0001, 8}, {8.5, 8}, {9, 9}, {140, 140}, {140.9, 140},
-                                                {622.99, 622}, {623, 623}};
+    const std::pair<double, double> dedans[] = {{8.0001, 8},  {8.5, 8},      {9, 9},    {140, 140},
+                                                {140.9, 140}, {622.99, 622}, {623, 623}};
     for (const auto& [p, x] : dedans) {
         ASSERT_TRUE(xSousPointeur(p).has_value()) << p;
         EXPECT_EQ(*xSousPointeur(p), x) << p;
@@ -58,7 +63,8 @@ TEST(Courbes, TheBandGivesOneToEightyNineDegreesAndNothingOutside) {
         EXPECT_FALSE(xSousPointeur(p).has_value()) << p;
     // Every place a marker can reach reads 1° to 89°, never 0° nor 90°.
     std::set<int> vus;
-    for (double p = 8.25; p <= 623; p += 0.25) vus.insert(degres(*xSousPointeur(p)));
+    for (double p = 8.25; p <= 623; p += 0.25)
+        vus.insert(degres(*xSousPointeur(p)));
     EXPECT_EQ(*vus.begin(), 1);
     EXPECT_EQ(*vus.rbegin(), 89);
     EXPECT_EQ(vus.size(), 89u);
@@ -112,8 +118,10 @@ TEST(Courbes, GridDrawsALineAtEveryMultipleOfItsCells) {
         }
     }
     std::set<double> colonnes, lignes;
-    for (int i = 0; i <= 90; ++i) colonnes.insert(7.0 * i);
-    for (int j = 0; j <= 50; ++j) lignes.insert(7.0 * j);
+    for (int i = 0; i <= 90; ++i)
+        colonnes.insert(7.0 * i);
+    for (int j = 0; j <= 50; ++j)
+        lignes.insert(7.0 * j);
     EXPECT_EQ(verticales, colonnes);
     EXPECT_EQ(horizontales, lignes);
 
@@ -161,19 +169,21 @@ TEST(Courbes, QuestionsAgreeWithTheExpectedTexts) {
         const Question& q = Questions[i];
         const QString nom = noms[q.f == Fonction::Sinus];
         if (!q.angleDemande) {
-            EXPECT_EQ(lecture(nom, q.f, 7.0 * q.degres), nom + "(" + QString::number(q.degres) + " ; " +
-                                                             Attendues[i] + ")");
+            EXPECT_EQ(lecture(nom, q.f, 7.0 * q.degres),
+                      nom + "(" + QString::number(q.degres) + " ; " + Attendues[i] + ")");
             continue;
         }
         EXPECT_EQ(QString::number(q.degres), Attendues[i]);
         const QString montre = valeurLue(valeur(q.f, q.degres));
         int trouves = 0;
-        for (int d = 1; d <= 89; ++d) trouves += valeurLue(valeur(q.f, d)) == montre;
+        for (int d = 1; d <= 89; ++d)
+            trouves += valeurLue(valeur(q.f, d)) == montre;
         EXPECT_EQ(trouves, 1) << i + 1;
     }
     // Field 1's answer fits the five characters its keypad takes at opening.
     EXPECT_LE(Attendues[0].size(), LimiteOuverture);
-    for (int i = 1; i < NbChamps; ++i) EXPECT_LE(Attendues[i].size(), i < 2 ? 6 : 2);
+    for (int i = 1; i < NbChamps; ++i)
+        EXPECT_LE(Attendues[i].size(), i < 2 ? 6 : 2);
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
+#include "support/FixtureEcran.h"
 #include <QPainterPath>
 #include <cmath>
-#include "support/FixtureEcran.h"
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -15,7 +15,6 @@ namespace {
 // Screen 20 entered from a running application, with a handle on the screen object.
 class PlusLoin1Test : public FixtureEcran<PlusLoin1, ecran::PlusLoin1> {
   protected:
-
     Node* page() { return h.need("activite"); }
     int look() { return h.look("activite"); }
     QString texte(const QString& champ) { return h.text("activite/" + champ); }
@@ -39,7 +38,7 @@ class PlusLoin1Test : public FixtureEcran<PlusLoin1, ecran::PlusLoin1> {
     }
     void tape(const QString& touches) {
         for (const QChar c : touches)
-            h.click(c == ',' ? QStringLiteral("activite/clavier/bt11")
+            h.click(c == ','   ? QStringLiteral("activite/clavier/bt11")
                     : c == '<' ? QStringLiteral("activite/clavier/btBack")
                                : QStringLiteral("activite/clavier/bt%1").arg(c));
     }
@@ -126,7 +125,8 @@ TEST_F(PlusLoin1Test, entreeSurLaPage1AvecAA45Degres) {
     EXPECT_TRUE(valideInactif());
     EXPECT_EQ(affichage(), "?");
     // Code 3 opens nothing; the others each open a step.
-    for (int code : {1, 2, 4, 5, 6, 7, 8}) EXPECT_EQ(ecran->suites().count(code), 1u) << code;
+    for (int code : {1, 2, 4, 5, 6, 7, 8})
+        EXPECT_EQ(ecran->suites().count(code), 1u) << code;
     EXPECT_EQ(ecran->suites().count(3), 0u);
 }
 
@@ -138,11 +138,11 @@ TEST_F(PlusLoin1Test, seulLaDirectionDuPointeurDansLePremierQuadrantCompte) {
         double degres, r;
         int attendu;
     } pas[] = {
-        {30, 250, 30},  {30, 40, 30},   {30, 900, 30}, // only the direction counts
-        {-10, 250, 30}, {-89, 200, 30}, // below the axis
-        {120, 250, 30}, {179, 250, 30}, // left of O
-        {60, 100, 60},  // back in the quadrant: A moves again
-        {44.6, 250, 45}, {44.45, 250, 44}, {0, 250, 0}, {90, 250, 90}, {89.6, 250, 90}, {0.4, 300, 0},
+        {30, 250, 30},   {30, 40, 30},     {30, 900, 30}, // only the direction counts
+        {-10, 250, 30},  {-89, 200, 30},                  // below the axis
+        {120, 250, 30},  {179, 250, 30},                  // left of O
+        {60, 100, 60},                                    // back in the quadrant: A moves again
+        {44.6, 250, 45}, {44.45, 250, 44}, {0, 250, 0},   {90, 250, 90}, {89.6, 250, 90}, {0.4, 300, 0},
     };
     for (const auto& p : pas) {
         const QPointF q = ecranA(p.degres, p.r);
@@ -155,7 +155,8 @@ TEST_F(PlusLoin1Test, seulLaDirectionDuPointeurDansLePremierQuadrantCompte) {
     h.releaseAt(0, 0);
     EXPECT_FALSE(ecran->figure().glissementEnCours());
     // A press off A's drawn shape, even inside its box, takes nothing.
-    const QPointF coin = page()->localToGlobal(QPointF(h.need("activite/point")->x() + 25, h.need("activite/point")->y() + 25));
+    const QPointF coin = page()->localToGlobal(
+        QPointF(h.need("activite/point")->x() + 25, h.need("activite/point")->y() + 25));
     h.pressAt(coin.x(), coin.y());
     EXPECT_FALSE(ecran->figure().glissementEnCours());
     h.releaseAt(coin.x(), coin.y());
@@ -255,12 +256,14 @@ TEST_F(PlusLoin1Test, leBoutonAttendUnNombreNonNul) {
             const char* touches;
             bool actif;
         } cas[] = {
-            {"", false},   {"0", false},     {"0,", false}, {"0,0", false}, {"00", false}, {"0,000", false},
-            {"12,", false}, {",", false},    {",5", true},  {"1", true},    {"1,5", true}, {"1,5,", false},
-            {"1,2,3", false}, {"007", true}, {"0,05", true}, {"000000000", false},
+            {"", false},      {"0", false},     {"0,", false},  {"0,0", false},
+            {"00", false},    {"0,000", false}, {"12,", false}, {",", false},
+            {",5", true},     {"1", true},      {"1,5", true},  {"1,5,", false},
+            {"1,2,3", false}, {"007", true},    {"0,05", true}, {"000000000", false},
         };
         for (const auto& c : cas) {
-            while (affichage() != "?") tape("<");
+            while (affichage() != "?")
+                tape("<");
             tape(QString::fromUtf8(c.touches));
             EXPECT_EQ(valideActif(), c.actif) << p << " " << c.touches;
             if (!c.actif) {
@@ -268,12 +271,14 @@ TEST_F(PlusLoin1Test, leBoutonAttendUnNombreNonNul) {
             }
         }
         // ",5" reads as 0.5: the button takes it, and it is wrong.
-        while (affichage() != "?") tape("<");
+        while (affichage() != "?")
+            tape("<");
         tape(",5");
         valide();
         EXPECT_EQ(h.look("fenBilanExo"), 2);
         fermeFenetre();
-        while (affichage() != "?") tape("<");
+        while (affichage() != "?")
+            tape("<");
         EXPECT_TRUE(valideInactif());
     }
 }
@@ -398,8 +403,10 @@ TEST_F(PlusLoin1Test, enoncesConformesAuxReponses) {
     EXPECT_TRUE(texte("enonce4").contains(QString::fromUtf8("16°")));
     EXPECT_TRUE(texte("enonce5").contains(QString::fromUtf8("0,9397")));
     EXPECT_TRUE(texte("enonce10").contains(QString::fromUtf8("34°")));
-    EXPECT_EQ(cercleTrigo::texteValeur(std::sin(16 * std::numbers::pi / 180)).replace('.', ','), PlusLoin1::reponseQ4);
-    EXPECT_EQ(cercleTrigo::texteValeur(std::cos(74 * std::numbers::pi / 180)).replace('.', ','), PlusLoin1::reponseQ4);
+    EXPECT_EQ(cercleTrigo::texteValeur(std::sin(16 * std::numbers::pi / 180)).replace('.', ','),
+              PlusLoin1::reponseQ4);
+    EXPECT_EQ(cercleTrigo::texteValeur(std::cos(74 * std::numbers::pi / 180)).replace('.', ','),
+              PlusLoin1::reponseQ4);
     EXPECT_EQ(cercleTrigo::texteTangente(34).replace('.', ','), PlusLoin1::reponseQ8);
     // Only 20° has the cosine 0.9397 among whole angles.
     for (int x = 0; x <= 90; ++x)
@@ -423,8 +430,9 @@ TEST_F(PlusLoin1Test, chaquePageDansLaZoneSure) {
                 if (!n->visible() || n->isMask() || !h.visible("activite/" + n->name())) continue;
                 const QRectF b = n->bounds(page());
                 if (b.isNull()) continue;
-                EXPECT_TRUE(sure.contains(b)) << p << " " << a << " " << n->name().toStdString() << " "
-                                              << b.left() << "," << b.top() << " " << b.right() << "," << b.bottom();
+                EXPECT_TRUE(sure.contains(b))
+                    << p << " " << a << " " << n->name().toStdString() << " " << b.left() << "," << b.top()
+                    << " " << b.right() << "," << b.bottom();
             }
             const QRectF panneau = h.need("activite/cadreFigure")->bounds(page());
             for (const char* champ : {"cosTxt", "sinTxt", "tanTxt", "angleTxt", "letA", "letB", "letT"}) {
@@ -449,7 +457,7 @@ TEST_F(PlusLoin1Test, questionsAEtiquettesEnModeStandard) {
         int page;
         const char* groupe;
         std::vector<std::pair<int, int>> depots; // label, target
-        int libre;                              // a label left at home
+        int libre;                               // a label left at home
     } questions[] = {
         {2, "questionPL1Q2", {{1, 1}, {5, 2}, {3, 3}, {6, 4}}, 2},
         {6, "questionPL1Q6", {{1, 1}, {3, 2}, {6, 3}, {4, 4}}, 2},
@@ -461,7 +469,8 @@ TEST_F(PlusLoin1Test, questionsAEtiquettesEnModeStandard) {
         EXPECT_EQ(ecran->etiquettes()->description().mode, ModeValider::Standard) << q.page;
         EXPECT_TRUE(valideInactif()) << q.page;
         EXPECT_FALSE(ecran->etiquettes()->valideBranche()) << q.page;
-        for (const auto& [n, k] : q.depots) depose(q.groupe, n, k);
+        for (const auto& [n, k] : q.depots)
+            depose(q.groupe, n, k);
         EXPECT_TRUE(valideActif()) << q.page;
         EXPECT_TRUE(ecran->etiquettes()->valideBranche()) << q.page;
         // A label released over no target: the click on the button finds no judgement until the
@@ -510,7 +519,8 @@ TEST_F(PlusLoin1Test, typographieDesTextes) {
                 }
             }
         }
-        for (const auto& e : n->children()) parcourt(e.get());
+        for (const auto& e : n->children())
+            parcourt(e.get());
     };
     parcourt(page());
     EXPECT_GT(textes, 40);
@@ -559,7 +569,8 @@ TEST_F(PlusLoin1Test, lettresDistinctesPresDeI) {
         tireA(x + (x == 0 ? 0.2 : 0));
         ASSERT_EQ(ecran->figure().x(), x);
         ASSERT_TRUE(h.visible("activite/letT"));
-        const QRectF t = boite("letT"), tan = boite("tanTxt"), b = boite("letB/lettre"), i = boite("cercle/lettreI");
+        const QRectF t = boite("letT"), tan = boite("tanTxt"), b = boite("letB/lettre"),
+                     i = boite("cercle/lettreI");
         EXPECT_FALSE(t.intersects(tan)) << x;
         EXPECT_FALSE(b.intersects(i)) << x;
         // T's letter beside A's drawn point, not under it.
@@ -600,7 +611,8 @@ TEST_F(PlusLoin1Test, saisieDevenueInvalideSansClicNonJugee) {
         EXPECT_EQ(h.find("fenBilanExo"), nullptr) << p;
         EXPECT_TRUE(valideInactif()) << p;
         EXPECT_EQ(look(), p);
-        while (affichage() != "?") tape("<");
+        while (affichage() != "?")
+            tape("<");
     }
 }
 

@@ -1,6 +1,6 @@
+#include "further/PlusLoin2.h"
 #include "app/Appli.h"
 #include "app/NumerosEcrans.h"
-#include "further/PlusLoin2.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
@@ -17,7 +17,6 @@ const QStringList justes{"0,225", "0,5878", "69", "23", "79"};
 // Screen 21 entered from the menu of a running application, with a handle on the screen object.
 class PlusLoin2Test : public FixtureEcran<PlusLoin2, ecran::PlusLoin2> {
   protected:
-
     // A point of the graph's frame on the screen.
     QPointF ecranDe(double x, double y) { return h.need("activite/graphe")->localToGlobal(QPointF(x, y)); }
     QPointF centreDe(Node* marqueur) { return marqueur->localToGlobal(QPointF(0, 0)); }
@@ -42,14 +41,16 @@ class PlusLoin2Test : public FixtureEcran<PlusLoin2, ecran::PlusLoin2> {
     TextField* champNode(int n) { return h.findAs<TextField>(QStringLiteral("activite/val%1").arg(n)); }
     // Types on the line keypad, "," by its key.
     void tape(const QString& t) {
-        for (QChar c : t) h.click(c == ',' ? QStringLiteral("activite/clavier/bt11") : "activite/clavier/bt" + QString(c));
+        for (QChar c : t)
+            h.click(c == ',' ? QStringLiteral("activite/clavier/bt11") : "activite/clavier/bt" + QString(c));
     }
     void remplit(int n, const QString& t) {
         h.click(QStringLiteral("activite/b%1").arg(n));
         tape(t);
     }
     void remplitTout(const QStringList& textes) {
-        for (int i = 0; i < textes.size(); ++i) remplit(i + 1, textes[i]);
+        for (int i = 0; i < textes.size(); ++i)
+            remplit(i + 1, textes[i]);
         h.frames(1);
     }
     bool valideActif() { return h.look("activite/btValider") == 2 && h.enabled("activite/btValider"); }
@@ -78,7 +79,8 @@ TEST_F(PlusLoin2Test, OpensWithTheGraphTheMarkersAndTheKeypadOnFieldOne) {
     EXPECT_FALSE(ecran->hitM2());
     EXPECT_EQ(t1(), "");
     EXPECT_EQ(t2(), "");
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(champ(n), "?");
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(champ(n), "?");
     EXPECT_FALSE(valideActif());
     EXPECT_EQ(alphaBilan(), 0);
     ASSERT_NE(ecran->outils().clavierLigne(), nullptr);
@@ -95,8 +97,8 @@ TEST_F(PlusLoin2Test, DraggingM1ReadsWholeDegreesOnTheCosine) {
         const char* lecture;
     };
     const Cas cas[] = {
-        {140, 140, "M1(20 ; 0,9397)"}, {420, 420, "M1(60 ; 0,5)"},    {426.7, 426, "M1(60 ; 0,5)"},
-        {427, 427, "M1(61 ; 0,4848)"}, {8.5, 8, "M1(1 ; 0,9998)"},    {623, 623, "M1(89 ; 0,0175)"},
+        {140, 140, "M1(20 ; 0,9397)"}, {420, 420, "M1(60 ; 0,5)"},      {426.7, 426, "M1(60 ; 0,5)"},
+        {427, 427, "M1(61 ; 0,4848)"}, {8.5, 8, "M1(1 ; 0,9998)"},      {623, 623, "M1(89 ; 0,0175)"},
         {539, 539, "M1(77 ; 0,225)"},  {300.4, 300, "M1(42 ; 0,7431)"},
     };
     for (const Cas& c : cas) {
@@ -220,7 +222,8 @@ TEST_F(PlusLoin2Test, WrongAnswersTurnRedAndThePanelFadesOutOnTheNextPress) {
     EXPECT_EQ(champNode(4)->color(), 0xE9573Eu);
     EXPECT_EQ(champNode(5)->color(), 0x7CBB46u);
     const int cadres[5] = {4, 3, 3, 4, 3};
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), cadres[n - 1]) << n;
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), cadres[n - 1]) << n;
     EXPECT_FALSE(ecran->reussi());
     h.advance(0.2);
     EXPECT_GT(alphaBilan(), 0.1);
@@ -235,7 +238,8 @@ TEST_F(PlusLoin2Test, WrongAnswersTurnRedAndThePanelFadesOutOnTheNextPress) {
     EXPECT_EQ(alphaBilan(), 0);
     EXPECT_EQ(champNode(1)->color(), 0x66758Cu);
     EXPECT_EQ(champNode(4)->color(), 0x5A6B7Au);
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), n == 4 ? 2 : 1) << n;
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), n == 4 ? 2 : 1) << n;
     // Everything still works: a drag, the keypad.
     glisse(ecran->ptM2(), {161});
     EXPECT_EQ(t2(), "M2(23 ; 0,3907)");
@@ -270,11 +274,13 @@ TEST_F(PlusLoin2Test, SuccessStopsEverythingButTheQuitButtonWhichComesToTheCentr
     remplitTout(justes);
     h.click("activite/btValider");
     ASSERT_TRUE(ecran->reussi());
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(champNode(n)->color(), 0x7CBB46u) << n;
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(champNode(n)->color(), 0x7CBB46u) << n;
     EXPECT_EQ(h.look("activite/bilan"), 1);
     EXPECT_EQ(ecran->outils().clavier, nullptr);
     EXPECT_EQ(h.find("activite/clavier"), nullptr);
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), 3) << n;
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(h.look(QStringLiteral("activite/f%1").arg(n)), 3) << n;
     EXPECT_FALSE(h.visible("activite/btValider"));
     EXPECT_EQ(h.need("activite/btQuitter")->x(), 0);
     h.advance(0.5);
@@ -346,15 +352,18 @@ TEST_F(PlusLoin2Test, QuittingBeforeSuccessLeavesNothingBehind) {
 // field.
 int nombreNommes(const Node* n, const QString& nom) {
     int c = n->name() == nom ? 1 : 0;
-    for (const auto& e : n->children()) c += nombreNommes(e.get(), nom);
+    for (const auto& e : n->children())
+        c += nombreNommes(e.get(), nom);
     return c;
 }
 
 TEST_F(PlusLoin2Test, EveryPartLookedUpByNameIsUniqueOnThePage) {
     QStringList noms{"btValider", "btQuitter", "bilan", "Axes", "t1", "t2", "PtM1", "PtM2", "clavier"};
     for (int i = 1; i <= courbes::NbChamps; ++i)
-        noms << QStringLiteral("val%1").arg(i) << QStringLiteral("b%1").arg(i) << QStringLiteral("f%1").arg(i);
-    for (const QString& nom : noms) EXPECT_EQ(nombreNommes(h.need("activite"), nom), 1) << nom.toStdString();
+        noms << QStringLiteral("val%1").arg(i) << QStringLiteral("b%1").arg(i)
+             << QStringLiteral("f%1").arg(i);
+    for (const QString& nom : noms)
+        EXPECT_EQ(nombreNommes(h.need("activite"), nom), 1) << nom.toStdString();
 }
 
 TEST_F(PlusLoin2Test, ScreenLaysOutInsideEveryScreenShape) {
@@ -380,7 +389,8 @@ namespace {
 
 void textesDe(const Node* n, std::vector<const TextField*>& out) {
     if (auto* t = dynamic_cast<const TextField*>(n)) out.push_back(t);
-    for (const auto& c : n->children()) textesDe(c.get(), out);
+    for (const auto& c : n->children())
+        textesDe(c.get(), out);
 }
 
 // Our own texts in French typography: a no-break space before « : ; ! ? », the typographic apostrophe.

@@ -1,6 +1,6 @@
 // Angle marks: directions, slices and squares, measures, labels and failures.
-#include "GeomFixture.h"
 #include "geom/Angle.h"
+#include "GeomFixture.h"
 #include "platform/Graphics.h"
 #include "platform/TextField.h"
 #include <QPainterPath>
@@ -9,8 +9,12 @@
 
 namespace {
 
-TextField* label(const Angle* a) { return a->childAs<TextField>("_tf"); }
-const Graphics::Shape& remplissage(const Angle* a) { return a->child("_background")->graphics().shapes().front(); }
+TextField* label(const Angle* a) {
+    return a->childAs<TextField>("_tf");
+}
+const Graphics::Shape& remplissage(const Angle* a) {
+    return a->child("_background")->graphics().shapes().front();
+}
 
 struct AngleFixture : GeomFixture {
     AngleFixture() {
@@ -73,7 +77,7 @@ TEST(AngleMark, SquareWithinOneDegreeOfRightElseSlice) {
         double debut, fin;
         bool carre;
     };
-    const Cas cas[] = {{0, 88, false}, {0, 89, true}, {0, 90, true}, {0, 91, true}, {0, 92, false},
+    const Cas cas[] = {{0, 88, false}, {0, 89, true},    {0, 90, true},      {0, 91, true},  {0, 92, false},
                        {-90, 0, true}, {180, 269, true}, {10.04, 101, true}, {0, 270, false}};
     sys::setRecording(true); // the reflex slice logs its measure
     for (const auto& c : cas) {
@@ -128,11 +132,9 @@ TEST_F(AngleFixture, InclinationToTheHorizontal) {
         int attendu;
     };
     const Cas cas[] = {
-        {0, -2, -90}, {0, 2, 90}, {0, 0, 90}, // same x: below, above, the same point
-        {2, 2, 45},   {-2, -2, 45},           // up-right and down-left are positive
-        {2, -2, -45}, {-2, 2, -45},  {-4, 0, 0},
-        {4, 3, 37},   {3, 4, 53},
-        {2, 1, 27}, // 26.57
+        {0, -2, -90}, {0, 2, 90},   {0, 0, 90}, // same x: below, above, the same point
+        {2, 2, 45},   {-2, -2, 45},             // up-right and down-left are positive
+        {2, -2, -45}, {-2, 2, -45}, {-4, 0, 0}, {4, 3, 37}, {3, 4, 53}, {2, 1, 27}, // 26.57
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -228,13 +230,18 @@ TEST_F(AngleFixture, FailuresLogOneLineChangeNothingAndAnswerTheFallback) {
          "Angle impossible à construire : Au moins 1 des points n'existe pas"},
         {[&] { EXPECT_EQ(g->addAngle2("Z", "P", "Q", designAngle, "?"), nullptr); },
          "Angle impossible à construire : Au moins 1 des points n'existe pas"},
-        {[&] { EXPECT_EQ(g->getAngleAvecH("V", "Z"), 0); }, "Pas d'angle : Au moins 1 des points n'existe pas"},
+        {[&] { EXPECT_EQ(g->getAngleAvecH("V", "Z"), 0); },
+         "Pas d'angle : Au moins 1 des points n'existe pas"},
         // The names of angle PVQ, vertex in the middle, glued to "L'angle".
-        {[&] { EXPECT_TRUE(std::isnan(g->getMesureAngle("P", "D", "V"))); }, "L'angleDPV n'existe pas :Pas de mesure"},
-        {[&] { EXPECT_TRUE(std::isnan(g->getMesureAngle("A", "D", "B"))); }, "L'angleDAB n'existe pas :Pas de mesure"},
-        {[&] { EXPECT_EQ(g->getDesignAngle("V", "Q", "P"), defaut); }, "L'angleQVP n'existe pas :Pas de design"},
+        {[&] { EXPECT_TRUE(std::isnan(g->getMesureAngle("P", "D", "V"))); },
+         "L'angleDPV n'existe pas :Pas de mesure"},
+        {[&] { EXPECT_TRUE(std::isnan(g->getMesureAngle("A", "D", "B"))); },
+         "L'angleDAB n'existe pas :Pas de mesure"},
+        {[&] { EXPECT_EQ(g->getDesignAngle("V", "Q", "P"), defaut); },
+         "L'angleQVP n'existe pas :Pas de design"},
         {[&] { g->removeAngle("V", "Q", "P"); }, "L'angle n'existe pas : suppression impossible."},
-        {[&] { g->removeAngleByName("angle_pointV_pointQ_pointP"); }, "L'angle n'existe pas : suppression impossible."},
+        {[&] { g->removeAngleByName("angle_pointV_pointQ_pointP"); },
+         "L'angle n'existe pas : suppression impossible."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.ligne.toStdString());

@@ -1,9 +1,9 @@
 // Movable points: grabbing, dragging inside the grid, magnetic snapping, the redrawing of what
 // depends on the point, and making it fixed again.
+#include "geom/DeplacementPoint.h"
 #include "GeomFixture.h"
 #include "geom/Angle.h"
 #include "geom/Cercle.h"
-#include "geom/DeplacementPoint.h"
 #include "geom/Droite.h"
 #include "geom/Polygone.h"
 #include "geom/Segment.h"

@@ -121,7 +121,8 @@ TEST_F(DroiteCercleFixture, CircleByCentreAndPointKeepsTheCentreFirst) {
     EXPECT_GT(rang("pointA"), rang("pointO"));
     const QStringList avant = etat();
     g->removeCercleCentrePoint("A", "O");
-    EXPECT_EQ(log(), QStringList{"Le cercle de centre A passant par O n'existe pas : suppression impossible."});
+    EXPECT_EQ(log(),
+              QStringList{"Le cercle de centre A passant par O n'existe pas : suppression impossible."});
     EXPECT_EQ(etat(), avant);
     g->removeCercleCentrePoint("O", "A");
     EXPECT_TRUE(g->arrayCercle().empty());
@@ -157,7 +158,8 @@ TEST_F(DroiteCercleFixture, FailuresLogOneLineChangeNothingAndAnswerTheFallback)
         {[&] { g->removeDroite("O", "Z"); }, "La droite (OZ) n'existe pas : suppression impossible."},
         {[&] { g->removeDroiteByName("droite_pointA_pointB"); },
          "La droite (droite_pointA_pointB) n'existe pas : suppression impossible."},
-        {[&] { EXPECT_EQ(g->getCouleurDroite("B", "A"), 0u); }, "La droite (BA) n'existe pas...:pas de couleur !"},
+        {[&] { EXPECT_EQ(g->getCouleurDroite("B", "A"), 0u); },
+         "La droite (BA) n'existe pas...:pas de couleur !"},
         {[&] { EXPECT_EQ(g->getCouleurDroiteByName("droite_pointA_pointB"), 0u); },
          "La droite (droite_pointA_pointB) n'existe pas : pas de couleur"},
         {[&] { g->removeDroiteAvecEquation(0.5, 3, true); },
@@ -172,7 +174,8 @@ TEST_F(DroiteCercleFixture, FailuresLogOneLineChangeNothingAndAnswerTheFallback)
          "Le cercle de centre O passant par A n'existe pas : suppression impossible."},
         {[&] { g->removeCercleCentreRayon("O", 2.5); },
          "Le cercle de centre O et de rayon 2.5 n'existe pas : suppression impossible."},
-        {[&] { g->removeCercleDiametre("B", "A"); }, "Le cercle de diamètre BA n'existe pas : suppression impossible."},
+        {[&] { g->removeCercleDiametre("B", "A"); },
+         "Le cercle de diamètre BA n'existe pas : suppression impossible."},
         {[&] { EXPECT_EQ(g->getCouleurCercle("O", "A"), 0u); },
          "Le cercle de centreOpassant par An'existe pas : pas de couleur."},
         {[&] { EXPECT_EQ(g->getCouleurCercleR("O", 2.5), 0u); },

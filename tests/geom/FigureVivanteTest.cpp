@@ -32,10 +32,13 @@ TEST(FigureVivante, PlacementRuleGetsThePointerInTheFiguresFrame) {
     Node* a = poignee(figure, "ptA", 200, 0);
     // A on the circle of radius 200 about the figure's origin, in the direction of the pointer.
     int relaches = 0;
-    c.rendGlissable(a, [a](QPointF q) {
-        const double t = std::atan2(q.y(), q.x());
-        a->setPos(200 * std::cos(t), 200 * std::sin(t));
-    }, [&] { ++relaches; });
+    c.rendGlissable(
+        a,
+        [a](QPointF q) {
+            const double t = std::atan2(q.y(), q.x());
+            a->setPos(200 * std::cos(t), 200 * std::sin(t));
+        },
+        [&] { ++relaches; });
     s.press(a);
     EXPECT_TRUE(c.glissementEnCours());
     s.moveTo(s.ecran(-100, 50 - 300));

@@ -7,7 +7,9 @@
 #include "platform/System.h"
 #include <gtest/gtest.h>
 
-inline QPointF pos(const Node* n) { return {n->x(), n->y()}; }
+inline QPointF pos(const Node* n) {
+    return {n->x(), n->y()};
+}
 
 struct GeomFixture : ::testing::Test {
     static constexpr double GX = 100, GY = 50;
@@ -40,7 +42,8 @@ struct GeomFixture : ::testing::Test {
     // A snapshot of every registry, to show that a failed operation changed nothing.
     QStringList etat() const {
         QStringList s;
-        for (int i = 0; i < g->numChildren(); ++i) s << g->childAt(i)->name();
+        for (int i = 0; i < g->numChildren(); ++i)
+            s << g->childAt(i)->name();
         s << QString::number(g->arrayPoint().size()) << QString::number(g->arraySegment().size())
           << QString::number(g->arrayAngle().size()) << QString::number(g->arrayPolySommets().size())
           << QString::number(g->arrayDroite().size()) << QString::number(g->arrayDroiteE().size())

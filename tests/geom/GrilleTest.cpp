@@ -57,8 +57,8 @@ TEST(CadreGrille, UserToPixelsRoundsToTheHundredthHalfUpNegativesIncluded) {
         {480, 0, 0, {240, 240}},
         {480, 1.5, -2, {285, 300}},
         {480, 0.333, 0, {249.99, 240}},
-        {512, 0.00390625, -0.00390625, {256.13, 256.13}},          // +0.125 rounds up
-        {512, -8.00390625, 8.00390625, {-0.12, -0.12}},            // -0.125 rounds up too, to -0.12
+        {512, 0.00390625, -0.00390625, {256.13, 256.13}}, // +0.125 rounds up
+        {512, -8.00390625, 8.00390625, {-0.12, -0.12}},   // -0.125 rounds up too, to -0.12
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -74,13 +74,10 @@ TEST(CadreGrille, PixelsToUserOnEvenAndOddRowCounts) {
         QPointF px, user;
     };
     const Cas cas[] = {
-        {480, {250, 240}, {0.33, 0}},
-        {480, {0, 0}, {-8, 8}},
-        {480, {480, 480}, {8, -8}},
-        {450, {240, 240}, {0, 0}},     // 15 rows: the origin is half a square below the centre
-        {450, {240, 225}, {0, 0.5}},   // the centre of the rectangle
-        {450, {240, 0}, {0, 8}},
-        {450, {240, 450}, {0, -7}},
+        {480, {250, 240}, {0.33, 0}}, {480, {0, 0}, {-8, 8}},     {480, {480, 480}, {8, -8}},
+        {450, {240, 240}, {0, 0}},   // 15 rows: the origin is half a square below the centre
+        {450, {240, 225}, {0, 0.5}}, // the centre of the rectangle
+        {450, {240, 0}, {0, 8}},      {450, {240, 450}, {0, -7}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.h << " " << c.px.x() << "," << c.px.y());
@@ -160,13 +157,11 @@ TEST_F(GrilleFixture, TouchGivesTheNearestNodeHalvesUpward) {
         QPointF px, noeud;
     };
     const Cas cas[] = {
-        {{255, 240}, {1, 0}},  // half a square right of the origin
-        {{225, 240}, {0, 0}},  // half a square left: -0.5 rounds to 0
-        {{240, 225}, {0, 1}},  // half a square up
-        {{240, 255}, {0, 0}},  // half a square down
-        {{254, 226}, {0, 0}},
-        {{256, 284}, {1, -1}},
-        {{0, 0}, {-8, 8}},
+        {{255, 240}, {1, 0}}, // half a square right of the origin
+        {{225, 240}, {0, 0}}, // half a square left: -0.5 rounds to 0
+        {{240, 225}, {0, 1}}, // half a square up
+        {{240, 255}, {0, 0}}, // half a square down
+        {{254, 226}, {0, 0}}, {{256, 284}, {1, -1}}, {{0, 0}, {-8, 8}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.px.x() << "," << c.px.y());
@@ -202,7 +197,8 @@ TEST_F(GrilleFixture, DashedGridLinesAreSeparateDashesAtTwoPixelsAndSixtyPercent
         EXPECT_EQ(s.lineWidth, 2);
         EXPECT_EQ(s.line, 0x112233u);
         EXPECT_DOUBLE_EQ(s.lineAlpha, 0.6);
-        for (int i = 0; i < s.path->elementCount(); ++i) tirets += s.path->elementAt(i).isMoveTo();
+        for (int i = 0; i < s.path->elementCount(); ++i)
+            tirets += s.path->elementAt(i).isMoveTo();
     }
     // Two vertical lines (x = 0 and 30) and three horizontal ones, 60 px each: 8 full periods of 7
     // (56 px) then a cut dash of 4 px, so 9 dashes a line.
@@ -235,7 +231,8 @@ TEST_F(GrilleFixture, SupprimeToutEmptiesEveryRegistryAndKeepsTheAxes) {
     EXPECT_TRUE(g->arrayCercleR().empty());
     EXPECT_TRUE(g->arrayCercleD().empty());
     QStringList restent;
-    for (int i = 0; i < g->numChildren(); ++i) restent << g->childAt(i)->name();
+    for (int i = 0; i < g->numChildren(); ++i)
+        restent << g->childAt(i)->name();
     EXPECT_EQ(restent, (QStringList{"_background", "_grille", "_axes", "_graduations"}));
 
     const QStringList avant = etat();

@@ -24,7 +24,8 @@ TEST(NomsGeom, BuiltFromThePointsOrderedWhereTheOrderDoesNotMatter) {
         {noms::cercleR("O", 2), "cercleR_O_2"},
         {noms::cercleD("B", "A"), "cercleD_A_B"},
     };
-    for (const auto& c : cas) EXPECT_EQ(c.nom, c.attendu);
+    for (const auto& c : cas)
+        EXPECT_EQ(c.nom, c.attendu);
 }
 
 TEST(NomsGeom, PointsReadBackFromTheNames) {
@@ -45,7 +46,8 @@ TEST(NomsGeom, PointsReadBackFromTheNames) {
         {"myGrille", {}},
         {"", {}},
     };
-    for (const auto& c : cas) EXPECT_EQ(noms::pointsDe(c.nom), c.points) << c.nom.toStdString();
+    for (const auto& c : cas)
+        EXPECT_EQ(noms::pointsDe(c.nom), c.points) << c.nom.toStdString();
 }
 
 } // namespace

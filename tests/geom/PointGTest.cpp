@@ -14,7 +14,8 @@ TEST_F(PointFixture, NamesSplitIntoLetterAndHiddenSubscript) {
     struct Cas {
         QString nom, lettre, indice; // indice empty: none
     };
-    const Cas cas[] = {{"A", "A", ""}, {"A'", "A'", ""}, {"A1", "A", "1"}, {"B'1", "B", "'1"}, {"A12", "A", "12"}};
+    const Cas cas[] = {
+        {"A", "A", ""}, {"A'", "A'", ""}, {"A1", "A", "1"}, {"B'1", "B", "'1"}, {"A12", "A", "12"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom.toStdString());
         const PointG p(c.nom, designPoint);
@@ -203,7 +204,8 @@ TEST_F(PointFixture, FailuresLogOneLineChangeNothingAndAnswerTheFallback) {
     const Cas cas[] = {
         {[&] { g->removePoint("Z"); }, "Le point Z n'existe pas : suppression impossible."},
         {[&] { g->renamePoint("Z", "Y"); }, "Le point Z n'existe pas :Renommage impossible"},
-        {[&] { EXPECT_EQ(g->getPositionLettrePoint("Z"), ""); }, "Le point Z n'existe pas :Pas de position de la lettre"},
+        {[&] { EXPECT_EQ(g->getPositionLettrePoint("Z"), ""); },
+         "Le point Z n'existe pas :Pas de position de la lettre"},
         {[&] { g->setDesignPoint("Z", designPoint, "D"); }, "Le point Z n'existe pas :Retracage impossible"},
         {[&] { EXPECT_EQ(g->getDesignPoint("Z"), std::nullopt); }, "Le point Z n'existe pas : pas de design"},
         {[&] { g->affichePoint("Z", false); }, "Le point Z n'existe pas..."},

@@ -1,6 +1,6 @@
 // Polygons: drawing through named points, names, stacking of the points and failures.
-#include "GeomFixture.h"
 #include "geom/Polygone.h"
+#include "GeomFixture.h"
 #include "platform/Graphics.h"
 #include <QPainterPath>
 

@@ -139,7 +139,8 @@ TEST_F(RepereFixture, RemovalAndReplacement) {
     g->addRepere(false, 1, 0, 0); // replaces the first
     EXPECT_EQ(graduations(g).size(), 29u);
     int axes = 0;
-    for (int i = 0; i < g->numChildren(); ++i) axes += g->childAt(i)->name() == "_axes";
+    for (int i = 0; i < g->numChildren(); ++i)
+        axes += g->childAt(i)->name() == "_axes";
     EXPECT_EQ(axes, 1);
     g->removeRepere();
     // The axes layer stays, emptied, at its place; the graduations container goes.

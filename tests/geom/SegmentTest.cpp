@@ -1,6 +1,6 @@
 // Segments: names, ends, labels, codings, the right-angle square and failures.
-#include "GeomFixture.h"
 #include "geom/Segment.h"
+#include "GeomFixture.h"
 #include "platform/Graphics.h"
 #include "platform/TextField.h"
 #include <QPainterPath>
@@ -24,13 +24,15 @@ std::vector<Graphics::Shape> discs(const Segment* s) {
     return r;
 }
 
-QPointF centreOf(const TextField* t) { return {t->x() + t->width() / 2, t->y() + t->height() / 2}; }
+QPointF centreOf(const TextField* t) {
+    return {t->x() + t->width() / 2, t->y() + t->height() / 2};
+}
 
 struct SegmentFixture : GeomFixture {
     SegmentFixture() {
-        g->addPoint("A", 0, 0, designPoint);      // (240, 240)
+        g->addPoint("A", 0, 0, designPoint);        // (240, 240)
         g->addPoint("B", 1, -4.0 / 3, designPoint); // (270, 280)
-        g->addPoint("C", 4, 0, designPoint);      // (360, 240)
+        g->addPoint("C", 4, 0, designPoint);        // (360, 240)
         sys::clearRecords();
     }
 };
@@ -96,7 +98,8 @@ TEST_F(SegmentFixture, DashedSegmentsUseSixPixelDashesNeverAPenPattern) {
     EXPECT_EQ(line.lineWidth, 3);
     EXPECT_DOUBLE_EQ(line.lineAlpha, 0.8);
     int tirets = 0;
-    for (int i = 0; i < line.path->elementCount(); ++i) tirets += line.path->elementAt(i).isMoveTo();
+    for (int i = 0; i < line.path->elementCount(); ++i)
+        tirets += line.path->elementAt(i).isMoveTo();
     EXPECT_EQ(tirets, 3); // 0-6, 12-18, 24-30
 }
 
@@ -117,7 +120,7 @@ TEST_F(SegmentFixture, DrawingBringsItsPointsBackOnTop) {
     EXPECT_GT(a, rang("segment_pointA_pointB"));
     EXPECT_GT(b, rang("segment_pointA_pointB"));
     EXPECT_GT(a, rang("segment_pointA_pointC")); // above the earlier label discs too
-    EXPECT_GT(b, a);                              // first then second
+    EXPECT_GT(b, a);                             // first then second
 }
 
 TEST(SegmentCodages, MarkersArePlacedAndTurnedByTheirKind) {
@@ -166,7 +169,8 @@ TEST(SegmentCodages, MarkersArePlacedAndTurnedByTheirKind) {
 TEST(SegmentCodages, MarkerShapesAndFlags) {
     Segment s(0, 0, 100, 0, {0, 0x454E5D, 0.5});
     s.add1code2();
-    EXPECT_EQ(s.child("_background1")->graphics().shapes().front().path->boundingRect(), QRectF(-10, -5, 20, 10));
+    EXPECT_EQ(s.child("_background1")->graphics().shapes().front().path->boundingRect(),
+              QRectF(-10, -5, 20, 10));
     EXPECT_DOUBLE_EQ(s.child("_background1")->graphics().shapes().front().lineAlpha, 0.5);
     // A second coding draws into the same layer and moves it, carrying the first along.
     s.add2code3();
@@ -218,7 +222,8 @@ TEST_F(SegmentFixture, FailuresLogOneLineChangeNothingAndAnswerTheFallback) {
         {[&] { g->removeSegment("B", "A"); }, "Le segment [BA] n'existe pas : suppression impossible."},
         {[&] { g->removeSegment("Z", "A"); }, "Le segment [ZA] n'existe pas : suppression impossible."},
         {[&] { g->afficheInfoSegment("A", "B", "5"); }, "Le segment [AB] n'existe pas"},
-        {[&] { EXPECT_EQ(g->getDesignSegment("B", "A"), defaut); }, "Le segment [BA] n'existe pas :Pas de design"},
+        {[&] { EXPECT_EQ(g->getDesignSegment("B", "A"), defaut); },
+         "Le segment [BA] n'existe pas :Pas de design"},
         {[&] { g->set1code1("A", "B"); }, "Le Segment [AB] n'existe pas : Codage impossible"},
         {[&] { g->set1code2("A", "B"); }, "Le Segment [AB] n'existe pas : Codage impossible"},
         {[&] { g->set1code3("A", "B"); }, "Le Segment [AB] n'existe pas : Codage impossible"},

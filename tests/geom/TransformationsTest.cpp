@@ -1,6 +1,6 @@
 // The plane transformations on numbers and on named points, and their roundings.
-#include "GeomFixture.h"
 #include "geom/Transformations.h"
+#include "GeomFixture.h"
 
 namespace {
 

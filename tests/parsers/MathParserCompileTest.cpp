@@ -77,7 +77,8 @@ TEST(MathParserCompileTest, EveryReachableMessage) {
         {"rac ine(16)", 1, "Syntax error. Entrée inconue : position 0.", ""},
     };
     MathParser parser;
-    for (const CompileRow& row : table) expectCompiles(parser, row);
+    for (const CompileRow& row : table)
+        expectCompiles(parser, row);
 }
 
 TEST(MathParserCompileTest, ProgramsOfTheRewriting) {
@@ -121,7 +122,8 @@ TEST(MathParserCompileTest, ProgramsOfTheRewriting) {
         {"round(acos(0,5))", 0, "", "n:0.5 f1:acos f1:round"},
     };
     MathParser parser;
-    for (const CompileRow& row : table) expectCompiles(parser, row);
+    for (const CompileRow& row : table)
+        expectCompiles(parser, row);
 }
 
 TEST(MathParserCompileTest, DeclaredVariablesAreLowerCasedAndRead) {
@@ -133,11 +135,14 @@ TEST(MathParserCompileTest, DeclaredVariablesAreLowerCasedAndRead) {
         {"y", 1, "Syntax error. Entrée inconue : position 0.", ""},
         {"2x", 1, "Syntax error. Opérateur attendu : position  1.", ""},
     };
-    for (const CompileRow& row : table) expectCompiles(parser, row);
+    for (const CompileRow& row : table)
+        expectCompiles(parser, row);
 }
 
 QStringList logged;
-void collectLine(const QString& line) { logged.append(line); }
+void collectLine(const QString& line) {
+    logged.append(line);
+}
 
 // Names that are not all texts make no parser and leave one line in the log.
 TEST(MathParserCompileTest, ParserFromLooselyTypedNames) {
@@ -250,10 +255,18 @@ TEST(MathParserCompileTest, StepMessagesOutOfAWholeCompile) {
     for (const auto& row : table) {
         MathParser parser;
         switch (row.step) {
-        case Step::Toks: parser.checkToks(row.text); break;
-        case Step::Caret: parser.conCaret(row.text); break;
-        case Step::Unary: parser.conUnary(row.text); break;
-        case Step::Oper: parser.conOper(row.text, row.op); break;
+        case Step::Toks:
+            parser.checkToks(row.text);
+            break;
+        case Step::Caret:
+            parser.conCaret(row.text);
+            break;
+        case Step::Unary:
+            parser.conUnary(row.text);
+            break;
+        case Step::Oper:
+            parser.conOper(row.text, row.op);
+            break;
         }
         EXPECT_EQ(parser.errorMes, row.message) << row.text.toStdString();
         EXPECT_EQ(parser.iserror, row.message.isEmpty() ? 0 : 1) << row.text.toStdString();
@@ -281,9 +294,12 @@ TEST(MathParserCompileTest, RewritingStepsOnText) {
         MathParser parser;
         QString t = row.text, expected = row.text;
         for (int step = 0; step < 6; ++step) {
-            if (step == 0) t = parser.conCaret(t);
-            else if (step == 1) t = parser.conUnary(t);
-            else t = parser.conOper(t, ops[step - 2]);
+            if (step == 0)
+                t = parser.conCaret(t);
+            else if (step == 1)
+                t = parser.conUnary(t);
+            else
+                t = parser.conOper(t, ops[step - 2]);
             if (!row.steps[step].isEmpty()) expected = row.steps[step];
             EXPECT_EQ(t, expected) << row.text.toStdString() << " step " << step;
         }
@@ -297,28 +313,12 @@ TEST(MathParserCompileTest, OperandScanners) {
         int i;
         int left, right;
     } table[] = {
-        {"12.5*3", 4, 0, 6},
-        {"2*-3", 1, 0, 4},
-        {"2*-", 1, 0, -1},
-        {"2*", 1, 0, -1},
-        {"2**3", 2, -1, 4},
-        {"pi*e", 2, 0, 4},
-        {"2*cos(60)+1", 1, 0, 9},
-        {"2*cos(60+1", 1, 0, -1},
-        {"2*(1+2)", 1, 0, 7},
-        {"2*(1+2", 1, 0, -1},
-        {"cos(60)*2", 7, 0, 9},
-        {"1+cos(60)*2", 9, 2, 11},
-        {"(1+2)*3", 5, 0, 7},
-        {")*3", 1, -1, 3},
-        {"1+2)*3", 4, -1, 6},
-        {"2(1)*3", 4, -1, 6},
-        {"-(1)*3", 4, 1, 6},
-        {"+(1)*3", 4, -1, 6},
-        {"((1))*3", 5, 0, 7},
-        {"*", 0, -1, -1},
-        {"2*", 5, -1, -1},
-        {"2*", -1, -1, -1},
+        {"12.5*3", 4, 0, 6},  {"2*-3", 1, 0, 4},    {"2*-", 1, 0, -1},        {"2*", 1, 0, -1},
+        {"2**3", 2, -1, 4},   {"pi*e", 2, 0, 4},    {"2*cos(60)+1", 1, 0, 9}, {"2*cos(60+1", 1, 0, -1},
+        {"2*(1+2)", 1, 0, 7}, {"2*(1+2", 1, 0, -1}, {"cos(60)*2", 7, 0, 9},   {"1+cos(60)*2", 9, 2, 11},
+        {"(1+2)*3", 5, 0, 7}, {")*3", 1, -1, 3},    {"1+2)*3", 4, -1, 6},     {"2(1)*3", 4, -1, 6},
+        {"-(1)*3", 4, 1, 6},  {"+(1)*3", 4, -1, 6}, {"((1))*3", 5, 0, 7},     {"*", 0, -1, -1},
+        {"2*", 5, -1, -1},    {"2*", -1, -1, -1},
     };
     const MathParser parser;
     for (const auto& row : table) {
@@ -334,15 +334,9 @@ TEST(MathParserCompileTest, Tokens) {
         QString type, value;
         int length;
     } table[] = {
-        {"cos(1)", 0, "f1", "cos", 3},
-        {"2+max(", 2, "f2", "max", 3},
-        {"plus", 0, "f2", "plus", 4},
-        {"cosx", 0, "v", "cosx", 4},
-        {"2*pi", 2, "v", "pi", 2},
-        {"12.5.3+1", 0, "n", "12.5.3", 6},
-        {"1+2", 1, "oper", "+", 1},
-        {"1&2", 1, "", "&", 1},
-        {"12", 2, "", "", 0},
+        {"cos(1)", 0, "f1", "cos", 3}, {"2+max(", 2, "f2", "max", 3}, {"plus", 0, "f2", "plus", 4},
+        {"cosx", 0, "v", "cosx", 4},   {"2*pi", 2, "v", "pi", 2},     {"12.5.3+1", 0, "n", "12.5.3", 6},
+        {"1+2", 1, "oper", "+", 1},    {"1&2", 1, "", "&", 1},        {"12", 2, "", "", 0},
     };
     MathParser parser;
     for (const auto& row : table) {

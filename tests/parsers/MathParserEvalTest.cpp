@@ -18,7 +18,9 @@ bool sameDouble(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-std::string show(double v) { return numberToText(v).toStdString() + (std::signbit(v) && v == 0 ? " (-0)" : ""); }
+std::string show(double v) {
+    return numberToText(v).toStdString() + (std::signbit(v) && v == 0 ? " (-0)" : "");
+}
 
 double evaluate(const QString& text) {
     MathParser parser;
@@ -26,9 +28,15 @@ double evaluate(const QString& text) {
     return parser.doEval(c.PolishArray, {});
 }
 
-PolishPair n(double v) { return {"n", v, {}}; }
-PolishPair f1(const char* name) { return {"f1", 0, name}; }
-PolishPair f2(const char* name) { return {"f2", 0, name}; }
+PolishPair n(double v) {
+    return {"n", v, {}};
+}
+PolishPair f1(const char* name) {
+    return {"f1", 0, name};
+}
+PolishPair f2(const char* name) {
+    return {"f2", 0, name};
+}
 
 TEST(MathParserEvalTest, TypedExpressions) {
     const struct {
@@ -138,21 +146,10 @@ TEST(MathParserEvalTest, FunctionsOfTwoArguments) {
         const char* name;
         double first, second, value;
     } table[] = {
-        {"minus", 2, 3, -1},
-        {"div", 1, 4, 0.25},
-        {"pow", 2, 10, 1024},
-        {"pow", -8, 1.0 / 3, nan},
-        {"pow", 0, 0, 1},
-        {"mul", 0, inf, nan},
-        {"plus", inf, -inf, nan},
-        {"max", 1, 2, 2},
-        {"max", 2, 1, 2},
-        {"min", 1, 2, 1},
-        {"min", 2, 1, 1},
-        {"max", nan, 1, nan},
-        {"min", 1, nan, nan},
-        {"min", 0.0, -0.0, -0.0},
-        {"max", -0.0, 0.0, 0.0},
+        {"minus", 2, 3, -1},  {"div", 1, 4, 0.25},      {"pow", 2, 10, 1024},     {"pow", -8, 1.0 / 3, nan},
+        {"pow", 0, 0, 1},     {"mul", 0, inf, nan},     {"plus", inf, -inf, nan}, {"max", 1, 2, 2},
+        {"max", 2, 1, 2},     {"min", 1, 2, 1},         {"min", 2, 1, 1},         {"max", nan, 1, nan},
+        {"min", 1, nan, nan}, {"min", 0.0, -0.0, -0.0}, {"max", -0.0, 0.0, 0.0},
     };
     const MathParser parser;
     for (const auto& row : table) {

@@ -48,7 +48,8 @@ TEST(NumbersTest, NumberToText) {
         {5e-324, "5e-324"},
         {9007199254740993.0, "9007199254740992"},
     };
-    for (const auto& row : table) EXPECT_EQ(numberToText(row.x), row.text) << row.text;
+    for (const auto& row : table)
+        EXPECT_EQ(numberToText(row.x), row.text) << row.text;
 }
 
 TEST(NumbersTest, TextToNumber) {
@@ -143,7 +144,8 @@ TEST(NumbersTest, RoundHalfUp) {
         {60.00000000000001, 1, 60},
     };
     for (const auto& row : table) {
-        EXPECT_TRUE(sameDouble(roundHalfUp(row.x, row.decimals), row.value)) << row.x << " at " << row.decimals;
+        EXPECT_TRUE(sameDouble(roundHalfUp(row.x, row.decimals), row.value))
+            << row.x << " at " << row.decimals;
     }
     EXPECT_TRUE(sameDouble(roundHalfUp(7.5), 8));
 }
@@ -154,12 +156,14 @@ TEST(NumbersTest, FormatProgram) {
         const char* text;
     } table[] = {
         {{}, ""},
-        {{{"n", 4, {}}, {"n", 3, {}}, {"n", 2, {}}, {"f2", 0, "mul"}, {"f2", 0, "plus"}}, "n:4 n:3 n:2 f2:mul f2:plus"},
+        {{{"n", 4, {}}, {"n", 3, {}}, {"n", 2, {}}, {"f2", 0, "mul"}, {"f2", 0, "plus"}},
+         "n:4 n:3 n:2 f2:mul f2:plus"},
         {{{"n", 0.5, {}}, {"f1", 0, "acos"}}, "n:0.5 f1:acos"},
         {{{"v", 0, "pi"}, {"n", nan, {}}, {"n", inf, {}}, {"n", 1e-7, {}}}, "v:pi n:nan n:Infinity n:1e-7"},
         {{{"oper", 0, "-"}}, "oper:-"},
     };
-    for (const auto& row : table) EXPECT_EQ(formatProgram({row.program, {}, 0}), row.text) << row.text;
+    for (const auto& row : table)
+        EXPECT_EQ(formatProgram({row.program, {}, 0}), row.text) << row.text;
 }
 
 } // namespace

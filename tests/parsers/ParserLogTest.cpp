@@ -6,7 +6,9 @@
 namespace {
 
 QStringList received;
-void collect(const QString& line) { received.append(line); }
+void collect(const QString& line) {
+    received.append(line);
+}
 
 TEST(ParserLogTest, RoutedLinesReachTheSink) {
     received.clear();

@@ -17,7 +17,8 @@ constexpr int W = 160, H = 120;
 class Play {
   public:
     explicit Play(unsigned seed) : rng_(seed), root_(std::make_unique<Node>("stage")) {
-        for (int i = 0; i < 6; ++i) addRandom();
+        for (int i = 0; i < 6; ++i)
+            addRandom();
     }
     Node* root() { return root_.get(); }
 
@@ -44,7 +45,8 @@ class Play {
             n->setVisible(!n->visible());
             break;
         case 5:
-            if (n->lookCount() > 1) n->setLook(1 + static_cast<int>(pick(static_cast<size_t>(n->lookCount()))));
+            if (n->lookCount() > 1)
+                n->setLook(1 + static_cast<int>(pick(static_cast<size_t>(n->lookCount()))));
             else if (n->numChildren() > 1) {
                 // Gives the node looks: its children on one look or the other.
                 for (int i = 0; i < n->numChildren(); ++i)
@@ -52,8 +54,10 @@ class Play {
             }
             break;
         case 6:
-            if (pick(2)) n->setTint(colour(), real(0, 1));
-            else n->removeTint();
+            if (pick(2))
+                n->setTint(colour(), real(0, 1));
+            else
+                n->removeTint();
             break;
         case 7:
             if (n != root_.get()) draw(n);
@@ -66,18 +70,24 @@ class Play {
             if (n != root_.get()) n->removeFromParent();
             break;
         case 11:
-            if (n->parent()) n->parent()->setChildIndex(n, static_cast<int>(pick(static_cast<size_t>(n->parent()->numChildren()))));
+            if (n->parent())
+                n->parent()->setChildIndex(
+                    n, static_cast<int>(pick(static_cast<size_t>(n->parent()->numChildren()))));
             break;
         case 12: {
             // A mask taken anywhere else in the tree, or none.
             Node* m = all[pick(all.size())];
-            if (pick(3) == 0 || m == n || m == root_.get() || m->contains(n) || n->contains(m)) n->setMask(nullptr);
-            else n->setMask(m);
+            if (pick(3) == 0 || m == n || m == root_.get() || m->contains(n) || n->contains(m))
+                n->setMask(nullptr);
+            else
+                n->setMask(m);
             break;
         }
         case 13:
-            if (pick(3) == 0) n->setDropShadow(std::nullopt);
-            else n->setDropShadow(DropShadow{colour(), real(0.2, 1), real(0, 8), real(0, 6), real(0, 360)});
+            if (pick(3) == 0)
+                n->setDropShadow(std::nullopt);
+            else
+                n->setDropShadow(DropShadow{colour(), real(0.2, 1), real(0, 8), real(0, 6), real(0, 360)});
             break;
         case 14: {
             // Moves the node under another parent.
@@ -96,7 +106,8 @@ class Play {
 
     static void collect(Node* n, std::vector<Node*>& out) {
         out.push_back(n);
-        for (const auto& c : n->children()) collect(c.get(), out);
+        for (const auto& c : n->children())
+            collect(c.get(), out);
     }
 
     void draw(Node* n) {
@@ -176,7 +187,8 @@ long firstDifference(const Backing& b, Node* root) {
     for (int y = 0; y < full.height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(b.image.constScanLine(y));
         for (int x = 0; x < full.width; ++x)
-            if (row[x] != full.argb[static_cast<size_t>(y) * full.width + x]) return static_cast<long>(y) * full.width + x;
+            if (row[x] != full.argb[static_cast<size_t>(y) * full.width + x])
+                return static_cast<long>(y) * full.width + x;
     }
     return -1;
 }
@@ -194,11 +206,12 @@ TEST(Damage, IncrementalRepaintEqualsAFullPaint) {
         backing.frame(play.root());
         for (int f = 0; f < Frames; ++f) {
             const size_t changes = 1 + play.pick(4);
-            for (size_t c = 0; c < changes; ++c) play.change();
+            for (size_t c = 0; c < changes; ++c)
+                play.change();
             backing.frame(play.root());
             const long at = firstDifference(backing, play.root());
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel (" << at % backing.image.width()
-                              << ", " << at / backing.image.width() << ")";
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
         }
     }
 }

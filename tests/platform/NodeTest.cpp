@@ -125,9 +125,9 @@ TEST(NodeTest, HitTestsByShapeOrBounds) {
     Node* ghost = addBox(&root, "ghost", 10, 10, 0.0);
     ghost->setPos(200, 200);
 
-    EXPECT_TRUE(ring->hitTestPoint(90, 50, true));   // on the stroke
-    EXPECT_FALSE(ring->hitTestPoint(50, 50, true));  // inside the unfilled ring
-    EXPECT_TRUE(ring->hitTestPoint(50, 50, false));  // inside its bounds
+    EXPECT_TRUE(ring->hitTestPoint(90, 50, true));    // on the stroke
+    EXPECT_FALSE(ring->hitTestPoint(50, 50, true));   // inside the unfilled ring
+    EXPECT_TRUE(ring->hitTestPoint(50, 50, false));   // inside its bounds
     EXPECT_TRUE(ghost->hitTestPoint(205, 205, true)); // a fill at alpha 0 still hits
 
     Node* turned = addBox(&root, "turned", 100, 10);

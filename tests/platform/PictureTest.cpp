@@ -60,8 +60,8 @@ TEST(Bitmap, WholeDevicePixelsPerModule) {
     const struct {
         double scale, x, y, dpr;
         int module;
-    } cas[] = {{3.7, 2.3, 1.6, 1, 3}, {3.7, 2.3, 1.6, 1.5, 5}, {3.7, 2.3, 1.6, 2, 7},
-               {2.02, 0.4, 0.7, 1, 2}, {1.99, 0.5, 0.5, 1, 1}, {5, 3, 3, 1.25, 6}};
+    } cas[] = {{3.7, 2.3, 1.6, 1, 3},  {3.7, 2.3, 1.6, 1.5, 5}, {3.7, 2.3, 1.6, 2, 7},
+               {2.02, 0.4, 0.7, 1, 2}, {1.99, 0.5, 0.5, 1, 1},  {5, 3, 3, 1.25, 6}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " dpr " << c.dpr);
         Node root;
@@ -81,8 +81,10 @@ TEST(Bitmap, WholeDevicePixelsPerModule) {
             ASSERT_TRUE(px == 0x000000 || px == 0xFFFFFF) << "a blended pixel at x " << x;
             const bool s = px == 0x000000;
             if (debut < 0 && !s) continue;
-            if (debut < 0) debut = x, sombre = true, runs.push_back(0);
-            else if (s != sombre) sombre = s, runs.push_back(0);
+            if (debut < 0)
+                debut = x, sombre = true, runs.push_back(0);
+            else if (s != sombre)
+                sombre = s, runs.push_back(0);
             ++runs.back();
             if (s) fin = x + 1;
         }

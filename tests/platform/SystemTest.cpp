@@ -46,9 +46,10 @@ TEST(Diagnostics, GoToTheirLoggingCategoryOffByDefault) {
     if (qEnvironmentVariableIsSet("QT_LOGGING_RULES")) GTEST_SKIP() << "QT_LOGGING_RULES is set here";
     static QStringList seen;
     seen.clear();
-    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& c, const QString& m) {
-        seen << QStringLiteral("%1 %2 %3").arg(type).arg(QString::fromLatin1(c.category), m);
-    });
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& c, const QString& m) {
+            seen << QStringLiteral("%1 %2 %3").arg(type).arg(QString::fromLatin1(c.category), m);
+        });
     sys::setRecording(false);
     sys::debugLog(QStringLiteral("pointF"));
     EXPECT_TRUE(seen.isEmpty()) << seen.join('\n').toStdString();
@@ -57,7 +58,9 @@ TEST(Diagnostics, GoToTheirLoggingCategoryOffByDefault) {
     QLoggingCategory::setFilterRules(QString());
     sys::debugLog(QStringLiteral("pointV"));
     qInstallMessageHandler(before);
-    EXPECT_EQ(seen, QStringList{QStringLiteral("%1 ortalis.diagnostic Le point pointA n'existe pas").arg(QtDebugMsg)});
+    EXPECT_EQ(
+        seen,
+        QStringList{QStringLiteral("%1 ortalis.diagnostic Le point pointA n'existe pas").arg(QtDebugMsg)});
 }
 
 /*---- Random ----*/

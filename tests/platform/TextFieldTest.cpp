@@ -244,8 +244,8 @@ TEST(TextField, ChangeListenersHearThePupilsEditsOnly) {
     EXPECT_EQ(changes, 0);
     t.keyInput(typed("c"));
     EXPECT_EQ(changes, 1);
-    t.keyInput(key(Key::Left));                // a move is not an edit
-    t.keyInput(deadKey(QChar(0x0302)));        // nor is a pending accent
+    t.keyInput(key(Key::Left));         // a move is not an edit
+    t.keyInput(deadKey(QChar(0x0302))); // nor is a pending accent
     EXPECT_EQ(changes, 1);
     t.keyInput(typed("o"));
     EXPECT_EQ(changes, 2);

@@ -20,7 +20,8 @@ TEST(TweenTest, EasingsMatchTheReferenceCurvesAtEveryTenth) {
         ref.setOvershoot(1.70158);
         for (int i = 0; i <= 10; ++i) {
             const double t = i / 10.0;
-            EXPECT_NEAR(easeValue(row.ease, t), ref.valueForProgress(t), 1e-12) << static_cast<int>(row.ease) << " at " << t;
+            EXPECT_NEAR(easeValue(row.ease, t), ref.valueForProgress(t), 1e-12)
+                << static_cast<int>(row.ease) << " at " << t;
         }
     }
     // The overshoot itself: past the end in the middle, then back to exactly 1.
@@ -111,7 +112,9 @@ TEST_F(TimeFixture, TintShadowAndArrayTweens) {
     EXPECT_EQ(n->dropShadow()->distance, 4);
 
     std::vector<double> last;
-    stage.tweenValues(n, {0, 100}, {10, 0}).duration(1).onUpdate([&](const std::vector<double>& v) { last = v; });
+    stage.tweenValues(n, {0, 100}, {10, 0}).duration(1).onUpdate([&](const std::vector<double>& v) {
+        last = v;
+    });
     stage.advance(0.5);
     ASSERT_EQ(last.size(), 2u);
     EXPECT_NEAR(last[0], 5, 1e-9);

@@ -1,9 +1,9 @@
 // The tree that assistive technology reads, walked through Qt's accessibility interfaces on every
 // screen and on the windows they open: every control has a role and a French name, no two siblings
 // read the same, and pressing a button through its interface does what a click on it does.
+#include "platform/Acces.h"
 #include "app/Appli.h"
 #include "app/NumerosEcrans.h"
-#include "platform/Acces.h"
 #include "platform/AccesQt.h"
 #include "platform/Navigation.h"
 #include "platform/Node.h"
@@ -25,7 +25,8 @@ bool estControle(QAccessible::Role r) {
 // A name a pupil can hear: not a node name of the code ("btValider", "bt11", "ptC"), no English word
 // of the program's own.
 bool nomFrancais(const QString& nom) {
-    static const QRegularExpression identifiant(QStringLiteral("^(bt|pt|ch_|val|txt|cible|etiquette)[A-Za-z0-9_]*$"));
+    static const QRegularExpression identifiant(
+        QStringLiteral("^(bt|pt|ch_|val|txt|cible|etiquette)[A-Za-z0-9_]*$"));
     static const QRegularExpression camel(QStringLiteral("[a-z][A-Z]"));
     static const QRegularExpression anglais(
         QStringLiteral("\\b(button|back|next|quit|close|submit|ok|cancel|enter|exe)\\b"),
@@ -49,11 +50,12 @@ void parcourt(QAccessibleInterface* i, const QString& chemin, Vu& vu) {
         const QString ici = chemin + " / " + nom;
         if (qEnvironmentVariableIsSet("ACCES_ARBRE"))
             qInfo("%s [%d] %s", qPrintable(ici), int(c->role()), qPrintable(c->text(QAccessible::Value)));
-        EXPECT_TRUE(noms.insert(nom).second) << "two siblings read « " << nom.toStdString() << " » under "
-                                             << chemin.toStdString();
+        EXPECT_TRUE(noms.insert(nom).second)
+            << "two siblings read « " << nom.toStdString() << " » under " << chemin.toStdString();
         if (estControle(c->role())) {
             ++vu.controles;
-            EXPECT_TRUE(nomFrancais(nom)) << "control « " << nom.toStdString() << " » at " << ici.toStdString();
+            EXPECT_TRUE(nomFrancais(nom))
+                << "control « " << nom.toStdString() << " » at " << ici.toStdString();
             EXPECT_TRUE(c->state().focusable) << ici.toStdString();
             if (c->role() == QAccessible::Button) vu.boutons.push_back(c);
         } else {
@@ -71,7 +73,8 @@ void etat(const Node* n, QString& out) {
     if (auto* t = dynamic_cast<const TextField*>(n)) out += "=" + t->text();
     const QRectF b = n->bounds(nullptr);
     out += QStringLiteral("@%1,%2;").arg(qRound(b.x())).arg(qRound(b.y()));
-    for (const auto& c : n->children()) etat(c.get(), out);
+    for (const auto& c : n->children())
+        etat(c.get(), out);
 }
 QString etat(Harness& h) {
     QString s = QString::number(h.screen()) + "|";
@@ -82,7 +85,8 @@ QString etat(Harness& h) {
 // The child indices from the stage down to `n`, to find the same node in another run.
 std::vector<int> indices(const Node* n) {
     std::vector<int> v;
-    for (; n->parent(); n = n->parent()) v.insert(v.begin(), n->parent()->childIndex(n));
+    for (; n->parent(); n = n->parent())
+        v.insert(v.begin(), n->parent()->childIndex(n));
     return v;
 }
 Node* suit(Node* racine, const std::vector<int>& v) {
@@ -120,7 +124,8 @@ TEST(Acces, EveryScreenReadsOutItsControlsByRoleAndFrenchName) {
     for (const auto& d : ecran::table) {
         if (d.numero == ecran::Demarrage) continue;
         for (const Depart depart : {Depart::Ecran, Depart::FenetreQuitter}) {
-            SCOPED_TRACE(testing::Message() << "screen " << d.numero << (depart == Depart::Ecran ? "" : " quit window"));
+            SCOPED_TRACE(testing::Message()
+                         << "screen " << d.numero << (depart == Depart::Ecran ? "" : " quit window"));
             Harness h(1024, 768, 2);
             prepare(h, d.numero, depart);
             AccesScene acces(h.stage());

@@ -154,8 +154,10 @@ TEST(ClavierSeul, ActivityOneThroughItsQuestions) {
     h.key(Key::Right);
     EXPECT_NE(texte(h, "activite/triangle/lAD"), ad);
     EXPECT_EQ(texte(h, "activite/triangle/langle"), "28,8°");
-    const std::pair<const char*, const char*> q1[] = {{"r1", "bt02"}, {"r2", "bt01"}, {"r3", "bt02"}, {"r4", "bt01"}};
-    for (const auto& [ligne, bouton] : q1) presse(h, QStringLiteral("activite/%1/%2").arg(ligne, bouton));
+    const std::pair<const char*, const char*> q1[] = {
+        {"r1", "bt02"}, {"r2", "bt01"}, {"r3", "bt02"}, {"r4", "bt01"}};
+    for (const auto& [ligne, bouton] : q1)
+        presse(h, QStringLiteral("activite/%1/%2").arg(ligne, bouton));
     EXPECT_EQ(look(h, "activite/r1"), 3);
     EXPECT_EQ(look(h, "activite/r2"), 2);
     EXPECT_EQ(look(h, "activite/btValider"), 2);
@@ -168,7 +170,8 @@ TEST(ClavierSeul, ActivityOneThroughItsQuestions) {
 
     // Question 2: four true statements.
     ASSERT_EQ(look(h, "activite"), 2);
-    for (const char* ligne : {"r1", "r2", "r3", "r4"}) presse(h, QStringLiteral("activite/%1/bt01").arg(ligne));
+    for (const char* ligne : {"r1", "r2", "r3", "r4"})
+        presse(h, QStringLiteral("activite/%1/bt01").arg(ligne));
     focusSur(h, "activite/btValider");
     h.key(Key::Enter);
     h.advance(0.5);
@@ -190,8 +193,10 @@ TEST(ClavierSeul, ActivityOneThroughItsQuestions) {
     for (const auto& [vise, cosinus] : cases) {
         SCOPED_TRACE(vise);
         focusSur(h, "activite/triangle/ptC", Key::BackTab);
-        for (; angle > vise; --angle) h.key(Key::Down);
-        for (; angle < vise; ++angle) h.key(Key::Up);
+        for (; angle > vise; --angle)
+            h.key(Key::Down);
+        for (; angle < vise; ++angle)
+            h.key(Key::Up);
         EXPECT_EQ(texte(h, "activite/triangle/langle"), QStringLiteral("%1°").arg(vise));
         presse(h, "activite/btAjout");
         EXPECT_EQ(texte(h, QStringLiteral("activite/val%1").arg(cellule++)), cosinus);
@@ -202,7 +207,8 @@ TEST(ClavierSeul, ActivityOneThroughItsQuestions) {
 
     // Question 4: three false statements.
     ASSERT_EQ(look(h, "activite"), 4);
-    for (const char* ligne : {"r1", "r2", "r3"}) presse(h, QStringLiteral("activite/%1/bt02").arg(ligne));
+    for (const char* ligne : {"r1", "r2", "r3"})
+        presse(h, QStringLiteral("activite/%1/bt02").arg(ligne));
     focusSur(h, "activite/btValider");
     h.key(Key::Enter);
     h.advance(0.5);
@@ -230,7 +236,8 @@ TEST(ClavierSeul, ArrowsTurnTheUnitCirclesPointAndSlideTheCurvesMarkersByOneDegr
     h.key(Key::Down);
     EXPECT_EQ(texte(h, "activite/angleTxt"), "44°");
     // At the end of its course it stays.
-    for (int i = 0; i < 50; ++i) h.key(Key::Right);
+    for (int i = 0; i < 50; ++i)
+        h.key(Key::Right);
     EXPECT_EQ(texte(h, "activite/angleTxt"), "90°");
     h.key(Key::Escape);
     h.advance(0.5);
@@ -259,7 +266,8 @@ TEST(ClavierSeul, DragToTargetQuestionAnsweredByKeyboard) {
     presse(h, "activite/bt01");
     ASSERT_EQ(h.screen(), ecran::Activite5);
     // Label → the target it goes to, as the activity-5 scenario drags them.
-    const std::pair<int, QPointF> depots[] = {{1, {315, 512}}, {2, {315, 576}}, {6, {794, 512}}, {5, {794, 576}}};
+    const std::pair<int, QPointF> depots[] = {
+        {1, {315, 512}}, {2, {315, 576}}, {6, {794, 512}}, {5, {794, 576}}};
     for (const auto& [numero, vers] : depots) {
         const QString chemin = QStringLiteral("activite/q1/etiquette%1").arg(numero);
         SCOPED_TRACE(chemin.toStdString());

@@ -11,10 +11,10 @@
 #include "probe/Harness.h"
 #include "probe/Scenario.h"
 #include <QSet>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -36,67 +36,74 @@ struct Vue {
 
 // Activity 1 from the menu to each of its pages.
 #define AP1_DEBUT "start\nwait 0.5\nclick menu/btAP1\nwait 0.5\n"
-#define AP1_PAGE2                                                                                      \
-    AP1_DEBUT "drag activite/triangle/ptD 318 433\ndrag activite/triangle/ptC 388 40\n"                 \
-              "click activite/r1/bt01\nclick activite/r2/bt01\nclick activite/r3/bt02\n"                \
-              "click activite/r4/bt01\nclick activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"     \
+#define AP1_PAGE2                                                                                            \
+    AP1_DEBUT "drag activite/triangle/ptD 318 433\ndrag activite/triangle/ptC 388 40\n"                      \
+              "click activite/r1/bt01\nclick activite/r2/bt01\nclick activite/r3/bt02\n"                     \
+              "click activite/r4/bt01\nclick activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"          \
               "click activite/r1/bt02\nclick activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"
-#define AP1_PAGE3                                                                                      \
-    AP1_PAGE2 "click activite/r1/bt01\nclick activite/r2/bt01\nclick activite/r3/bt01\n"                \
+#define AP1_PAGE3                                                                                            \
+    AP1_PAGE2 "click activite/r1/bt01\nclick activite/r2/bt01\nclick activite/r3/bt01\n"                     \
               "click activite/r4/bt01\nclick activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"
-#define AP1_PAGE4                                                                                      \
-    AP1_PAGE3 "drag activite/triangle/ptC 388 273.94\nclick activite/btAjout\n"                         \
-              "drag activite/triangle/ptC 388 235.48\nclick activite/btAjout\n"                         \
-              "drag activite/triangle/ptC 388 154.95\nclick activite/btAjout\n"                         \
+#define AP1_PAGE4                                                                                            \
+    AP1_PAGE3 "drag activite/triangle/ptC 388 273.94\nclick activite/btAjout\n"                              \
+              "drag activite/triangle/ptC 388 235.48\nclick activite/btAjout\n"                              \
+              "drag activite/triangle/ptC 388 154.95\nclick activite/btAjout\n"                              \
               "click activite/btValider\nwait 0.5\n"
-#define AP1_PAGE5                                                                                      \
-    AP1_PAGE4 "click activite/r1/bt02\nclick activite/r2/bt02\nclick activite/r3/bt02\n"                \
+#define AP1_PAGE5                                                                                            \
+    AP1_PAGE4 "click activite/r1/bt02\nclick activite/r2/bt02\nclick activite/r3/bt02\n"                     \
               "click activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"
 
 // Activities 2 and 3 from the menu to each of their pages.
 #define AP2_PAGE1 "start\nwait 0.5\nclick menu/btAP2\nwait 0.5\nclick activite/q1/question1/bt3\n"
 #define AP2_SUITE "click activite/btValider\nwait 0.5\nclick 5 5\nwait 0.5\n"
 #define AP2_PAGE2 AP2_PAGE1 AP2_SUITE
-#define AP2_PAGE3                                                                                      \
-    AP2_PAGE2 "drag activite/q2/etiquette1 607 480\nwait 0.5\ndrag activite/q2/etiquette6 747 480\nwait 0.5\n" \
-              "drag activite/q2/etiquette4 887 480\nwait 0.5\ndrag activite/q2/etiquette8 607 560\nwait 0.5\n" \
-              "drag activite/q2/etiquette5 747 560\nwait 0.5\ndrag activite/q2/etiquette2 887 560\nwait 0.5\n" AP2_SUITE
-#define AP2_PAGE4                                                                                      \
-    AP2_PAGE3 "drag activite/q3/prod3 674 516\nwait 0.5\ndrag activite/q3/prod2 798 516\nwait 0.5\n"    \
+#define AP2_PAGE3                                                                                            \
+    AP2_PAGE2                                                                                                \
+    "drag activite/q2/etiquette1 607 480\nwait 0.5\ndrag activite/q2/etiquette6 747 480\nwait 0.5\n"         \
+    "drag activite/q2/etiquette4 887 480\nwait 0.5\ndrag activite/q2/etiquette8 607 560\nwait 0.5\n"         \
+    "drag activite/q2/etiquette5 747 560\nwait 0.5\ndrag activite/q2/etiquette2 887 560\nwait "              \
+    "0.5\n" AP2_SUITE
+#define AP2_PAGE4                                                                                            \
+    AP2_PAGE3 "drag activite/q3/prod3 674 516\nwait 0.5\ndrag activite/q3/prod2 798 516\nwait 0.5\n"         \
               "drag activite/q3/prod4 922 516\nwait 0.5\n" AP2_SUITE
-#define AP2_PAGE5                                                                                      \
-    AP2_PAGE4 "click activite/q4/b2\nclick activite/q4/b4\nclick activite/q4/b5\nclick activite/q4/b8\n" AP2_SUITE
+#define AP2_PAGE5                                                                                            \
+    AP2_PAGE4                                                                                                \
+    "click activite/q4/b2\nclick activite/q4/b4\nclick activite/q4/b5\nclick activite/q4/b8\n" AP2_SUITE
 #define AP3_PAGE1 "start\nwait 0.5\nclick menu/btAP3\nwait 0.5\n"
-#define AP3_PAGE2 AP3_PAGE1 "click activite/btValider\nwait 0.2\nclick activite/page2/bt03\nclick activite/page2/bt05\n"
+#define AP3_PAGE2                                                                                            \
+    AP3_PAGE1 "click activite/btValider\nwait 0.2\nclick activite/page2/bt03\nclick activite/page2/bt05\n"
 #define AP3_PAGE3 AP3_PAGE2 AP2_SUITE
-#define AP3_PAGE4                                                                                      \
-    AP3_PAGE3 "drag activite/page3/etiquette2 762 402\nwait 0.5\ndrag activite/page3/etiquette3 762 446\nwait 0.5\n" \
-              "drag activite/page3/etiquette5 762 552\nwait 0.5\ndrag activite/page3/etiquette1 762 596\nwait 0.5\n" AP2_SUITE
+#define AP3_PAGE4                                                                                            \
+    AP3_PAGE3 "drag activite/page3/etiquette2 762 402\nwait 0.5\ndrag activite/page3/etiquette3 762 "        \
+              "446\nwait 0.5\n"                                                                              \
+              "drag activite/page3/etiquette5 762 552\nwait 0.5\ndrag activite/page3/etiquette1 762 "        \
+              "596\nwait 0.5\n" AP2_SUITE
 #define AP3_PAGE5 AP3_PAGE4 "click activite/btValider\nwait 0.2\n"
-#define AP3_PAGE6                                                                                      \
-    AP3_PAGE5 "click activite/page5/r1/bt02\nclick activite/page5/r2/bt02\nclick activite/page5/r3/bt02\n" \
-              "click activite/page5/r4/bt01\nclick activite/page5/r5/bt01\nclick activite/page5/r6/bt01\n"  \
+#define AP3_PAGE6                                                                                            \
+    AP3_PAGE5 "click activite/page5/r1/bt02\nclick activite/page5/r2/bt02\nclick activite/page5/r3/bt02\n"   \
+              "click activite/page5/r4/bt01\nclick activite/page5/r5/bt01\nclick activite/page5/r6/bt01\n"   \
               "click activite/page5/r7/bt02\n" AP2_SUITE
 
 // Exercises from the menu.
 #define EX1 "start\nwait 0.5\nclick menu/te1\nwait 0.5\n"
-#define EX1_CORRIGE                                                                                    \
-    EX1 "click exercice/selecteur1/bt1\nclick exercice/selecteur2/bt1\nclick exercice/selecteur3/bt2\n" \
+#define EX1_CORRIGE                                                                                          \
+    EX1 "click exercice/selecteur1/bt1\nclick exercice/selecteur2/bt1\nclick exercice/selecteur3/bt2\n"      \
         "click exercice/btValider\nwait 1\n"
-#define EX1_BILAN                                                                                      \
-    EX1_CORRIGE "click exercice/btSuite\n" EX1_QUESTION EX1_QUESTION EX1_QUESTION EX1_QUESTION          \
-        EX1_QUESTION EX1_QUESTION EX1_QUESTION EX1_QUESTION EX1_QUESTION "wait 2\n"
-#define EX1_QUESTION                                                                                   \
-    "click exercice/selecteur1/bt1\nclick exercice/selecteur2/bt2\nclick exercice/selecteur3/bt3\n"     \
+#define EX1_BILAN                                                                                            \
+    EX1_CORRIGE "click exercice/btSuite\n" EX1_QUESTION EX1_QUESTION EX1_QUESTION EX1_QUESTION EX1_QUESTION  \
+        EX1_QUESTION EX1_QUESTION EX1_QUESTION EX1_QUESTION "wait 2\n"
+#define EX1_QUESTION                                                                                         \
+    "click exercice/selecteur1/bt1\nclick exercice/selecteur2/bt2\nclick exercice/selecteur3/bt3\n"          \
     "click exercice/btValider\nwait 0.5\nclick exercice/btSuite\n"
 #define EX2 "start\nwait 0.5\nclick menu/te2\nwait 0.5\n"
-#define EX2_CORRIGE                                                                                    \
-    EX2 "click exercice/selecteur1/bt2\ndrag exercice/etiquette1 814 494\nwait 0.5\n"                 \
+#define EX2_CORRIGE                                                                                          \
+    EX2 "click exercice/selecteur1/bt2\ndrag exercice/etiquette1 814 494\nwait 0.5\n"                        \
         "drag exercice/etiquette2 814 584\nwait 0.5\nclick exercice/btValider\nwait 1\n"
 #define EX3 "start\nwait 0.5\nclick menu/te3\nwait 0.5\n"
 #define EX3_QUESTION EX3 "click options/btValider\nwait 0.5\n"
-#define EX3_CORRIGE                                                                                    \
-    EX3_QUESTION "click exercice/clavier/bt1\nclick exercice/clavier/bt2\nclick exercice/btValider\nwait 1\n"
+#define EX3_CORRIGE                                                                                          \
+    EX3_QUESTION "click exercice/clavier/bt1\nclick exercice/clavier/bt2\nclick exercice/btValider\nwait "   \
+                 "1\n"
 
 std::vector<Vue> vues() {
     return {
@@ -104,12 +111,14 @@ std::vector<Vue> vues() {
         {"a propos", "start\nwait 1\nclick titre/btInfos\nwait 1\n", "infos"},
         {"autres applis", "start\nwait 1\nclick titre/btPub\nwait 1\n", "showMore"},
         {"activite 1 page 1", AP1_DEBUT, "", {}, "toucher"},
-        {"activite 1 juste", AP1_DEBUT "drag activite/triangle/ptD 318 433\ndrag activite/triangle/ptC 388 40\n"
-                                       "click activite/r1/bt01\nclick activite/r2/bt01\nclick activite/r3/bt02\n"
-                                       "click activite/r4/bt01\nclick activite/btValider\nwait 0.5\n",
+        {"activite 1 juste",
+         AP1_DEBUT "drag activite/triangle/ptD 318 433\ndrag activite/triangle/ptC 388 40\n"
+                   "click activite/r1/bt01\nclick activite/r2/bt01\nclick activite/r3/bt02\n"
+                   "click activite/r4/bt01\nclick activite/btValider\nwait 0.5\n",
          "fenBilanExo"},
-        {"activite 1 faux", AP1_DEBUT "click activite/r1/bt01\nclick activite/r2/bt02\nclick activite/r3/bt01\n"
-                                      "click activite/r4/bt02\nclick activite/btValider\nwait 0.5\n",
+        {"activite 1 faux",
+         AP1_DEBUT "click activite/r1/bt01\nclick activite/r2/bt02\nclick activite/r3/bt01\n"
+                   "click activite/r4/bt02\nclick activite/btValider\nwait 0.5\n",
          "fenBilanExo"},
         {"activite 1 page 2", AP1_PAGE2, "", {}, "toucher"},
         {"activite 1 page 3", AP1_PAGE3, "", {}, "toucher"},
@@ -132,8 +141,9 @@ std::vector<Vue> vues() {
         {"bilan", EX1_BILAN, ""},
         {"fenetre QR noms", EX1_BILAN "click exercice/finExo/btGenereQR\nwait 0.5\n", "codeQR"},
         {"fenetre QR code",
-         EX1_BILAN "click exercice/finExo/btGenereQR\nwait 0.5\ntype Dupont\nclick codeQR/ch_Prenom\ntype Léa\n"
-                   "click codeQR/btValider\nwait 0.5\n",
+         EX1_BILAN
+         "click exercice/finExo/btGenereQR\nwait 0.5\ntype Dupont\nclick codeQR/ch_Prenom\ntype Léa\n"
+         "click codeQR/btValider\nwait 0.5\n",
          "codeQR"},
         {"exercice 2", EX2, ""},
         {"exercice 2 corrige", EX2_CORRIGE, ""},
@@ -174,7 +184,8 @@ double contraste(std::uint32_t a, std::uint32_t b) {
 
 int ecart(std::uint32_t a, std::uint32_t b) {
     int d = 0;
-    for (int s : {16, 8, 0}) d += std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF));
+    for (int s : {16, 8, 0})
+        d += std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF));
     return d;
 }
 
@@ -182,7 +193,8 @@ int ecart(std::uint32_t a, std::uint32_t b) {
 
 double opacite(const Node* n) {
     double a = 1;
-    for (; n; n = n->parent()) a *= n->alpha();
+    for (; n; n = n->parent())
+        a *= n->alpha();
     return a;
 }
 
@@ -198,7 +210,8 @@ QRectF surScene(const Node* n) {
 void visibles(const Node* racine, std::vector<const Node*>& out) {
     if (!racine->shown() || racine->isMask() || opacite(racine) < 0.05) return;
     out.push_back(racine);
-    for (const auto& c : racine->children()) visibles(c.get(), out);
+    for (const auto& c : racine->children())
+        visibles(c.get(), out);
 }
 
 QString texteDe(const TextField* t) {
@@ -207,7 +220,8 @@ QString texteDe(const TextField* t) {
 
 QString chemin(const Node* n) {
     QStringList noms;
-    for (; n && n->parent(); n = n->parent()) noms.prepend(n->name().isEmpty() ? "?" : n->name());
+    for (; n && n->parent(); n = n->parent())
+        noms.prepend(n->name().isEmpty() ? "?" : n->name());
     return noms.join('/');
 }
 
@@ -258,24 +272,27 @@ const Node* racineDe(Harness& h, const Vue& v) {
 // the rule: the figures' letters in the points' blue, the white labels of the data discs, the
 // options' idle colours and their correction colours, the keys' faces, exercise 2's ratio in its
 // judged colours and exercise 3's chosen count.
-bool encreImposee(const TextField* t, std::uint32_t encre, const RenderedImage& sans, const std::vector<QPoint>& g) {
+bool encreImposee(const TextField* t, std::uint32_t encre, const RenderedImage& sans,
+                  const std::vector<QPoint>& g) {
     const std::uint32_t dessous = sans.pixel(g[g.size() / 2].x(), g[g.size() / 2].y()) & 0xFFFFFF;
     auto proche = [](std::uint32_t a, std::uint32_t b) { return ecart(a, b) <= 30; };
     const QString n = t->name();
     if (proche(encre, 0x3BAEDA) && (n == "_tf" || n.startsWith("lettre"))) return true; // points' letters
-    if (n == "_tf" && proche(encre, 0xFFFFFF)) return true;                               // data discs
-    if (n == "lety" && proche(encre, 0x65748B)) return true;                              // the ray's letter
+    if (n == "_tf" && proche(encre, 0xFFFFFF)) return true;                             // data discs
+    if (n == "lety" && proche(encre, 0x65748B)) return true;                            // the ray's letter
     const bool option = t->parent() && t->parent()->name().startsWith("selecteur");
-    if (option && proche(encre, 0x65748B) && proche(dessous, 0xB0C5E5)) return true;     // idle option
+    if (option && proche(encre, 0x65748B) && proche(dessous, 0xB0C5E5)) return true; // idle option
     if (option && proche(encre, 0xFFFFFF) && (proche(dessous, 0xA0D468) || proche(dessous, 0xFB6E53)))
         return true; // correction of the options
     // The keys of the keypad and of the calculator keep their given faces and labels.
     const Node* touche = t->parent();
     const Node* outil = touche ? touche->parent() : nullptr;
-    while (outil && outil->name() != "calculatrice" && outil->name() != "clavier") outil = outil->parent();
+    while (outil && outil->name() != "calculatrice" && outil->name() != "clavier")
+        outil = outil->parent();
     if (outil && proche(encre, 0xFFFFFF)) return true;
     // Exercise 2's ratio in its judged colours, exercise 3's chosen count in its green.
-    if (n == "txt4" && (proche(encre, 0x7CBB46) || proche(encre, 0xE9573E) || proche(encre, 0x7E8DA4))) return true;
+    if (n == "txt4" && (proche(encre, 0x7CBB46) || proche(encre, 0xE9573E) || proche(encre, 0x7E8DA4)))
+        return true;
     if (n == "val" && touche && touche->name().startsWith("q") && proche(encre, 0x7CBB46)) return true;
     return false;
 }
@@ -310,11 +327,12 @@ TEST(FinitionEcrans, everyPartInsideTheScreenAndLargeEnoughToTouch) {
                 // A part put wholly off the screen (a drag label set aside) is put away on purpose.
                 if (r.isEmpty() || !r.intersects(ecran)) continue;
                 // A cover is the screen's size: it cannot stick out.
-                EXPECT_TRUE(!bords || ecran.contains(r))
-                    << chemin(n).toStdString() << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+                EXPECT_TRUE(!bords || ecran.contains(r)) << chemin(n).toStdString() << " " << r.x() << ","
+                                                         << r.y() << " " << r.width() << "x" << r.height();
                 // Sizes to touch are those of the design frame, shown whole at 1024 × 768.
                 const auto* champ = dynamic_cast<const TextField*>(n);
-                if (taille == Formats[0] && !QString::fromUtf8(v.enAttente).contains("toucher") && !(champ && champ->editable() && sansTailleDeToucher(champ)) &&
+                if (taille == Formats[0] && !QString::fromUtf8(v.enAttente).contains("toucher") &&
+                    !(champ && champ->editable() && sansTailleDeToucher(champ)) &&
                     (n->hasListeners(PointerType::Click) || n->hasListeners(PointerType::Press))) {
                     const QRectF b = n->bounds(nullptr);
                     EXPECT_GE(std::min(b.width(), b.height()) / echelle, 44 - 0.5)
@@ -346,9 +364,11 @@ TEST(FinitionEcrans, everyTextContrastsWithWhatLiesUnderIt) {
             std::vector<Node*> caches;
             for (const Node* n : tous)
                 if (dynamic_cast<const TextField*>(n)) caches.push_back(const_cast<Node*>(n));
-            for (Node* n : caches) n->setVisible(false);
+            for (Node* n : caches)
+                n->setVisible(false);
             const RenderedImage sans = h.shot();
-            for (Node* n : caches) n->setVisible(true);
+            for (Node* n : caches)
+                n->setVisible(true);
             const double echelle = taille.height() / 768.0;
             for (const Node* n : noeuds) {
                 const auto* t = dynamic_cast<const TextField*>(n);
@@ -360,7 +380,8 @@ TEST(FinitionEcrans, everyTextContrastsWithWhatLiesUnderIt) {
                 std::uint32_t encre = 0;
                 int plus = -1;
                 for (int y = static_cast<int>(r.top()); y < static_cast<int>(std::ceil(r.bottom())); ++y)
-                    for (int x = static_cast<int>(r.left()); x < static_cast<int>(std::ceil(r.right())); ++x) {
+                    for (int x = static_cast<int>(r.left()); x < static_cast<int>(std::ceil(r.right()));
+                         ++x) {
                         const std::uint32_t a = avec.pixel(x, y) & 0xFFFFFF, b = sans.pixel(x, y) & 0xFFFFFF;
                         const int d = ecart(a, b);
                         if (d > 24) glyphes.push_back({x, y});
@@ -375,12 +396,13 @@ TEST(FinitionEcrans, everyTextContrastsWithWhatLiesUnderIt) {
                 if (glyphes.size() < 4) continue;
                 if (encreImposee(t, encre, sans, glyphes)) continue;
                 std::vector<double> c;
-                for (QPoint p : glyphes) c.push_back(contraste(encre, sans.pixel(p.x(), p.y()) & 0xFFFFFF));
+                for (QPoint p : glyphes)
+                    c.push_back(contraste(encre, sans.pixel(p.x(), p.y()) & 0xFFFFFF));
                 std::sort(c.begin(), c.end());
                 // The worst of the ground, a few anti-aliased edges of shapes under the text left aside.
                 const double pire = c[c.size() / 50];
-                EXPECT_GE(pire, regle) << nom.toStdString() << " at " << taillePx << " px, ink "
-                                       << std::hex << encre << std::dec;
+                EXPECT_GE(pire, regle) << nom.toStdString() << " at " << taillePx << " px, ink " << std::hex
+                                       << encre << std::dec;
                 EXPECT_GE(taillePx, 16 - 1e-9) << nom.toStdString();
             }
         }
@@ -390,15 +412,15 @@ TEST(FinitionEcrans, everyTextContrastsWithWhatLiesUnderIt) {
 // not ours.
 bool texteImpose(const QString& s) {
     static const QStringList debuts = {
-        "Dans le triangle ",           // exercise 1's statement, "…, rectangle en B :"
-        " est :",                       // exercise 1's prompts
-        "Non ! Il y a ",                // the feedback window's count of errors
-        "Le niveau de maîtrise",        // the report's verdicts
-        "la mesure de l'angle",         // exercise 2's question
+        "Dans le triangle ",             // exercise 1's statement, "…, rectangle en B :"
+        " est :",                        // exercise 1's prompts
+        "Non ! Il y a ",                 // the feedback window's count of errors
+        "Le niveau de maîtrise",         // the report's verdicts
+        "la mesure de l'angle",          // exercise 2's question
         "Calculer la mesure de l'angle", // exercise 3's question
-        "Longueur d'un côté",           // exercise 3's kind toggle
+        "Longueur d'un côté",            // exercise 3's kind toggle
         "Mesure d'un angle",
-        "Calcul de ",                   // exercise 3's worked solution
+        "Calcul de ", // exercise 3's worked solution
     };
     for (const QString& d : debuts)
         if (s.startsWith(d)) return true;

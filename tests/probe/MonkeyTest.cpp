@@ -28,7 +28,8 @@ const std::set<int> ScreensThatExist = [] {
 void targets(Node* n, std::vector<Node*>& out) {
     if (!n->shown()) return;
     if (n->hasListeners(PointerType::Click) || n->hasListeners(PointerType::Press)) out.push_back(n);
-    for (const auto& c : n->children()) targets(c.get(), out);
+    for (const auto& c : n->children())
+        targets(c.get(), out);
 }
 
 // Returns the screens the walk went through.
@@ -69,7 +70,8 @@ std::set<int> wander(int w, int h, unsigned seed, int actions) {
                 hs.key(Key::Backspace);
             }
             visited.insert(hs.screen());
-            EXPECT_TRUE(ScreensThatExist.count(hs.screen())) << "screen " << hs.screen() << " after action " << i;
+            EXPECT_TRUE(ScreensThatExist.count(hs.screen()))
+                << "screen " << hs.screen() << " after action " << i;
         }
     }
     // Everything is destroyed: no listener may outlive its node or its screen.
@@ -92,7 +94,8 @@ std::vector<Walk> walks() {
                               {1024, 768, 7, 1500}, {1366, 768, 8, 1500}};
     const char* vars[] = {"ORTALIS_MONKEY_WALKS", "ORTALIS_MONKEY_ACTIONS", "ORTALIS_MONKEY_SEED",
                           "ORTALIS_MONKEY_SIZES"};
-    if (std::none_of(std::begin(vars), std::end(vars), [](const char* v) { return qEnvironmentVariableIsSet(v); }))
+    if (std::none_of(std::begin(vars), std::end(vars),
+                     [](const char* v) { return qEnvironmentVariableIsSet(v); }))
         return list;
     auto number = [](const char* var, int byDefault) {
         if (!qEnvironmentVariableIsSet(var)) return byDefault;
@@ -146,8 +149,9 @@ TEST(MonkeyTest, RandomTapsDragsAndTypingNeverBreakTheProgram) {
         reached << QString::number(e);
     for (int e : ScreensThatExist)
         if (!all.count(e)) never << QString::number(e);
-    std::printf("random walk: %lld actions; screens reached: %s; never reached: %s; listeners left: %d\n", sent,
-                qPrintable(reached.join(' ')), never.isEmpty() ? "none" : qPrintable(never.join(' ')), left);
+    std::printf("random walk: %lld actions; screens reached: %s; never reached: %s; listeners left: %d\n",
+                sent, qPrintable(reached.join(' ')), never.isEmpty() ? "none" : qPrintable(never.join(' ')),
+                left);
 }
 
 } // namespace

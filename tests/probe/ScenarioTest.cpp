@@ -1,6 +1,6 @@
 // The scenario player: passing runs, failed expectations and malformed lines with their numbers.
-#include "probe/Harness.h"
 #include "probe/Scenario.h"
+#include "probe/Harness.h"
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ Outcome play(const QString& text) {
 }
 
 TEST(ScenarioTest, PassingScenarioReturnsZero) {
-    const Outcome r = play("# a comment\n\nsize 800 600\nseed 3\nstart\nwait 0.5\nexpect screen 2\nmark\nexpect listeners marked\n");
+    const Outcome r = play("# a comment\n\nsize 800 600\nseed 3\nstart\nwait 0.5\nexpect screen "
+                           "2\nmark\nexpect listeners marked\n");
     EXPECT_EQ(r.code, 0) << r.output.toStdString();
 }
 

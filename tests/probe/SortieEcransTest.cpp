@@ -13,12 +13,14 @@ namespace {
 void cibles(Node* n, std::vector<Node*>& out) {
     if (!n->shown()) return;
     if (n->hasListeners(PointerType::Click) || n->hasListeners(PointerType::Press)) out.push_back(n);
-    for (const auto& c : n->children()) cibles(c.get(), out);
+    for (const auto& c : n->children())
+        cibles(c.get(), out);
 }
 
 QStringList enfantsDeLaScene(Harness& h) {
     QStringList noms;
-    for (const auto& c : h.root()->children()) noms << c->name();
+    for (const auto& c : h.root()->children())
+        noms << c->name();
     return noms;
 }
 

@@ -1,12 +1,12 @@
+#include "problems/EcranProbleme.h"
 #include "app/Appli.h"
 #include "platform/Node.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
-#include "problems/EcranProbleme.h"
 #include "screens/TableEcrans.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -51,11 +51,13 @@ class EcranProblemeTest : public ::testing::Test {
         return hauteur / figure()->child("scene")->child("dessin")->bounds(figure()).height();
     }
     void tape(const QString& touches) {
-        for (QChar c : touches) h.click(c == ',' ? "exercice/clavier/bt11" : QStringLiteral("exercice/clavier/bt%1").arg(c));
+        for (QChar c : touches)
+            h.click(c == ',' ? "exercice/clavier/bt11" : QStringLiteral("exercice/clavier/bt%1").arg(c));
     }
     // Keys of the calculator by name, in order.
     void calcule(const QStringList& touches) {
-        for (const QString& t : touches) h.click("exercice/calculatrice/" + t);
+        for (const QString& t : touches)
+            h.click("exercice/calculatrice/" + t);
     }
     bool valideActif() { return h.look("exercice/btValider") == 2 && h.enabled("exercice/btValider"); }
     // Judges the entry and returns the page of the result window, which is then closed.
@@ -130,7 +132,8 @@ TEST_F(EcranProblemeTest, MiseEnPage) {
             EXPECT_GE(boutons.back().top(), 260) << b;
             EXPECT_LE(boutons.back().bottom(), 366) << b;
         }
-        for (const QRectF& r : {enonce, question, clavier, calculatrice, boutons[0], boutons[1], boutons[2]}) {
+        for (const QRectF& r :
+             {enonce, question, clavier, calculatrice, boutons[0], boutons[1], boutons[2]}) {
             EXPECT_GE(r.left(), -470);
             EXPECT_LE(r.right(), 470);
         }
@@ -140,7 +143,8 @@ TEST_F(EcranProblemeTest, MiseEnPage) {
             // The opaque part of the drawing stays clear of the tools.
             EXPECT_LE(dessin.right() - (n == 6 ? 10 : 0), outil.left() + 1e-6);
         }
-        for (size_t i = 0; i + 1 < boutons.size(); ++i) EXPECT_LE(boutons[i].right() + 8, boutons[i + 1].left());
+        for (size_t i = 0; i + 1 < boutons.size(); ++i)
+            EXPECT_LE(boutons[i].right() + 8, boutons[i + 1].left());
 
         h.click("exercice/btZoom");
         h.advance(1);
@@ -176,7 +180,8 @@ double contraste(Color a, Color b) {
 
 void textes(const Node* n, std::vector<const TextField*>& out) {
     if (auto* t = dynamic_cast<const TextField*>(n); t && !t->text().isEmpty()) out.push_back(t);
-    for (const auto& c : n->children()) textes(c.get(), out);
+    for (const auto& c : n->children())
+        textes(c.get(), out);
 }
 
 } // namespace
@@ -191,7 +196,8 @@ TEST_F(EcranProblemeTest, TextesLisibles) {
         SCOPED_TRACE(n);
         entre(n);
         std::vector<const TextField*> page;
-        for (const char* c : {"enonce", "question"}) textes(ecran->exercice()->child(c), page);
+        for (const char* c : {"enonce", "question"})
+            textes(ecran->exercice()->child(c), page);
         textes(figure()->child("scene"), page);
         for (const TextField* t : page) {
             SCOPED_TRACE(t->text().toStdString());
@@ -222,11 +228,12 @@ TEST_F(EcranProblemeTest, ValiderSuitLaRegleAvecLePave) {
     const struct {
         const char* touches;
         bool pret;
-    } cas[] = {{"", false}, {"0", false}, {"00", false}, {"0,0", false}, {"12,", false},
+    } cas[] = {{"", false},  {"0", false},  {"00", false}, {"0,0", false}, {"12,", false},
                {"12", true}, {"0,5", true}, {"007", true}, {"13", true}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.touches);
-        for (int i = 0; i < 10; ++i) h.click("exercice/clavier/btBack");
+        for (int i = 0; i < 10; ++i)
+            h.click("exercice/clavier/btBack");
         tape(QString::fromLatin1(c.touches));
         // The check runs after any click, even far from the keypad.
         h.clickAt(20, 20);
@@ -416,7 +423,8 @@ TEST_F(EcranProblemeTest, ClicsPendantLAgrandissement) {
             if (surZoom) {
                 h.click("exercice/btZoom");
             } else {
-                h.clickAt(h.centre("exercice/figure/scene/dessin").x(), h.centre("exercice/figure/scene/dessin").y());
+                h.clickAt(h.centre("exercice/figure/scene/dessin").x(),
+                          h.centre("exercice/figure/scene/dessin").y());
             }
             const int fin = surZoom ? 30 : 18;
             h.frames(fin - 1);
@@ -511,14 +519,15 @@ TEST_F(EcranProblemeTest, JugementEtFenetreDeResultat) {
         int probleme;
         const char* saisie;
         int page;
-    } cas[] = {{1, "13", 1}, {1, "13,0", 2}, {1, "15", 4}, {2, "40080", 1}, {2, "40200", 3},
-               {2, "41000", 4}, {3, "39", 1}, {3, "38,7", 2}, {4, "87", 1}, {4, "87,5", 4},
-               {5, "108000000", 1}, {5, "107900970", 2}, {6, "22,5", 1}, {6, "23", 2}, {6, "23,1", 4}};
+    } cas[] = {{1, "13", 1},        {1, "13,0", 2},      {1, "15", 4},   {2, "40080", 1}, {2, "40200", 3},
+               {2, "41000", 4},     {3, "39", 1},        {3, "38,7", 2}, {4, "87", 1},    {4, "87,5", 4},
+               {5, "108000000", 1}, {5, "107900970", 2}, {6, "22,5", 1}, {6, "23", 2},    {6, "23,1", 4}};
     int courant = 0;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.saisie);
         if (c.probleme != courant) entre(courant = c.probleme);
-        for (int i = 0; i < 10; ++i) h.click("exercice/clavier/btBack");
+        for (int i = 0; i < 10; ++i)
+            h.click("exercice/clavier/btBack");
         tape(QString::fromLatin1(c.saisie));
         EXPECT_EQ(juge(), c.page);
         // The entry and the tool stay for another try.
@@ -535,7 +544,8 @@ TEST_F(EcranProblemeTest, UneSaisieQuiNEstPlusPreteNEstPasJugee) {
         const char* touches;
         const char* glissee; // the key pressed, then released off it
         const char* affichage;
-    } cas[] = {{3, "39", "bt11", "39,"}, {6, "22", "bt11", "22,"}, {1, "5", "btBack", "?"}, {2, "4", "btBack", "?"}};
+    } cas[] = {
+        {3, "39", "bt11", "39,"}, {6, "22", "bt11", "22,"}, {1, "5", "btBack", "?"}, {2, "4", "btBack", "?"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.affichage);
         entre(c.probleme);
@@ -550,7 +560,8 @@ TEST_F(EcranProblemeTest, UneSaisieQuiNEstPlusPreteNEstPasJugee) {
         EXPECT_EQ(h.find("fenBilanExo"), nullptr);
         EXPECT_FALSE(valideActif());
         // Made ready again, the entry is judged.
-        for (int i = 0; i < 4; ++i) h.click("exercice/clavier/btBack");
+        for (int i = 0; i < 4; ++i)
+            h.click("exercice/clavier/btBack");
         tape(QString::fromLatin1(c.touches));
         EXPECT_NE(juge(), 0);
     }

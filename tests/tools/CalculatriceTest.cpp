@@ -66,7 +66,9 @@ struct CalculatriceTest : ::testing::Test {
 };
 
 // A text of n characters that no rule treats specially.
-QString longueur(int n) { return QString(n, QChar('1')); }
+QString longueur(int n) {
+    return QString(n, QChar('1'));
+}
 
 } // namespace
 
@@ -95,7 +97,8 @@ TEST_F(CalculatriceTest, ResultsAsTheEngineGivesThemToTheLastDigit) {
         {"99999999999×99999999999", "9,9999999998e+21"},
         {"1,5×10000000000", "15000000000"},
     };
-    for (const auto& c : cas) EXPECT_EQ(calcule(c.expression), c.affichage) << c.expression.toStdString();
+    for (const auto& c : cas)
+        EXPECT_EQ(calcule(c.expression), c.affichage) << c.expression.toStdString();
 }
 
 TEST_F(CalculatriceTest, FirstKeyReplacesTheZeroButSquareAppendsToIt) {
@@ -124,7 +127,8 @@ TEST_F(CalculatriceTest, AResultOfZeroIsReplacedByTheNextKeyOthersAreTypedOn) {
 }
 
 TEST_F(CalculatriceTest, ResultsInExponentFormOrInfinityCannotBeReused) {
-    for (const QString& e : {QStringLiteral("cos(90)"), QStringLiteral("1÷0"), QStringLiteral("99999999999×99999999999")}) {
+    for (const QString& e :
+         {QStringLiteral("cos(90)"), QStringLiteral("1÷0"), QStringLiteral("99999999999×99999999999")}) {
         calcule(e);
         presse("bt12");
         presse("bt1");
@@ -139,7 +143,7 @@ TEST_F(CalculatriceTest, LengthLimits) {
         QString touche;
         int apres;
     } cas[] = {
-        {39, "bt5", 40}, {40, "bt5", 40}, {39, "bt12", 40}, {40, "bt12", 40}, {40, "bt16", 40},
+        {39, "bt5", 40},     {40, "bt5", 40},     {39, "bt12", 40}, {40, "bt12", 40}, {40, "bt16", 40},
         {39, "btCarre", 40}, {40, "btCarre", 40}, {42, "bt17", 46}, {43, "bt17", 43},
     };
     for (const auto& c : cas) {
@@ -180,10 +184,9 @@ TEST_F(CalculatriceTest, BackRemovesTheLastEntryAsAWhole) {
     const struct {
         QString avant, apres;
     } cas[] = {
-        {"7", "0"},           {"0", "0"},           {"12", "1"},       {"2×(", "2×"},
-        {"12+acos(", "12+"},  {"12+asin(", "12+"},  {"atan(", "0"},    {"12+cos(", "12+"},
-        {"sin(", "0"},        {"3×tan(", "3×"},     {"2+racine(", "2+"}, {"racine(", "0"},
-        {"cos(60)", "cos(60"}, {"3²", "3"},          {"((", "("},
+        {"7", "0"},          {"0", "0"},       {"12", "1"},           {"2×(", "2×"}, {"12+acos(", "12+"},
+        {"12+asin(", "12+"}, {"atan(", "0"},   {"12+cos(", "12+"},    {"sin(", "0"}, {"3×tan(", "3×"},
+        {"2+racine(", "2+"}, {"racine(", "0"}, {"cos(60)", "cos(60"}, {"3²", "3"},   {"((", "("},
     };
     for (const auto& c : cas) {
         calc->setAffichage(c.avant);
@@ -221,7 +224,9 @@ TEST_F(CalculatriceTest, SecondModeSwitchesLabelsAndTheSquareKeyOnly) {
 }
 
 TEST_F(CalculatriceTest, KeyColoursAtBuild) {
-    auto couleur = [&](const QString& p) { return scene.n("calculatrice/" + p)->colorTransform().apply(0x000000); };
+    auto couleur = [&](const QString& p) {
+        return scene.n("calculatrice/" + p)->colorTransform().apply(0x000000);
+    };
     for (int i = 10; i <= 16; ++i) {
         EXPECT_EQ(couleur(QStringLiteral("bt%1/fond").arg(i)), 0xA0D468u) << i;
         EXPECT_EQ(couleur(QStringLiteral("bt%1/val").arg(i)), 0xFFFFFFu) << i;
@@ -240,8 +245,11 @@ TEST_F(CalculatriceTest, LightUpsGoBackToTheRestingColours) {
     const struct {
         QString touche;
         Color allume, repos;
-    } cas[] = {{"bt12", 0x7CBB46, 0xA0D468}, {"bt17", 0x3BAEDA, 0x4FC0EC}, {"btCarre", 0x3BAEDA, 0x4FC0EC},
-               {"btBack", 0xA57EE8, 0xFB6E53}, {"btAC", 0xA57EE8, 0xFB6E53}};
+    } cas[] = {{"bt12", 0x7CBB46, 0xA0D468},
+               {"bt17", 0x3BAEDA, 0x4FC0EC},
+               {"btCarre", 0x3BAEDA, 0x4FC0EC},
+               {"btBack", 0xA57EE8, 0xFB6E53},
+               {"btAC", 0xA57EE8, 0xFB6E53}};
     for (const auto& c : cas) {
         calc->setAffichage("1");
         Node* fond = scene.n("calculatrice/" + c.touche + "/fond");
@@ -284,7 +292,9 @@ TEST_F(CalculatriceTest, AKeyThatTypesNothingStaysUnlitButBackAndClearAlwaysLigh
         calc->setAffichage("0");
         presse(QString::fromLatin1(t));
         scene.stage->advance(0.1);
-        EXPECT_EQ(scene.n(QStringLiteral("calculatrice/%1/fond").arg(t))->colorTransform().apply(0x000000), 0xA57EE8u) << t;
+        EXPECT_EQ(scene.n(QStringLiteral("calculatrice/%1/fond").arg(t))->colorTransform().apply(0x000000),
+                  0xA57EE8u)
+            << t;
         EXPECT_EQ(affichage(), "0") << t;
     }
 }

@@ -9,7 +9,9 @@
 namespace {
 
 // The colour a node's tint gives to a drawn colour.
-Color teinte(const Node* n, Color dessinee) { return n->colorTransform().apply(dessinee); }
+Color teinte(const Node* n, Color dessinee) {
+    return n->colorTransform().apply(dessinee);
+}
 
 // Runs frames for `secondes` and tells whether the node's tint showed `couleur` in full at some frame.
 bool atteint(Scene& scene, const Node* n, Color couleur, double secondes) {
@@ -29,7 +31,8 @@ struct ClavierNumTest : ::testing::Test {
     void SetUp() override { clavier = outils.addClavierNum(scene.hote); }
     QString affichage() const { return clavier->affichage()->text(); }
     void tape(const QString& touches) {
-        for (QChar c : touches) scene.press(c == ',' ? QStringLiteral("clavier/bt11") : "clavier/bt" + QString(c));
+        for (QChar c : touches)
+            scene.press(c == ',' ? QStringLiteral("clavier/bt11") : "clavier/bt" + QString(c));
     }
 };
 
@@ -93,9 +96,7 @@ TEST_F(ClavierNumTest, LightUpTakesATenthThenThreeTenthsBackToTheDrawnColours) {
 }
 
 TEST_F(ClavierNumTest, BackKey) {
-    const struct {
-        QString avant, apres;
-    } cas[] = {{"5", "?"}, {"?", "?"}, {"12", "1"}, {"0,5", "0,"}};
+    const struct { QString avant, apres; } cas[] = {{"5", "?"}, {"?", "?"}, {"12", "1"}, {"0,5", "0,"}};
     for (const auto& c : cas) {
         clavier->affichage()->setText(c.avant);
         scene.press("clavier/btBack");
@@ -125,7 +126,8 @@ TEST_F(ClavierNumTest, BackKeyLightUpTiming) {
 TEST_F(ClavierNumTest, FastRepeatedTapsAllCount) {
     // Presses without releases between them: each press types.
     Node* k = scene.n("clavier/bt4");
-    for (int i = 0; i < 3; ++i) scene.pressAt(scene.centre(k));
+    for (int i = 0; i < 3; ++i)
+        scene.pressAt(scene.centre(k));
     EXPECT_EQ(affichage(), "444");
 }
 
@@ -187,7 +189,8 @@ struct ClavierLigneTest : ::testing::Test {
             v->setPos(-400 + 160 * i, -200);
             Node* f = scene.hote->add<Node>(QStringLiteral("f%1").arg(i));
             f->setLookCount(2);
-            Node* b = scene.hote->addChild(art::bouton(QStringLiteral("b%1").arg(i), QString::number(i), 80, 40, 0x3BAEDA));
+            Node* b = scene.hote->addChild(
+                art::bouton(QStringLiteral("b%1").arg(i), QString::number(i), 80, 40, 0x3BAEDA));
             b->setPos(-400 + 160 * i, -100);
             boutons.push_back(b->on(PointerType::Click, outils.switchClavier(scene.hote, i)));
         }
@@ -195,7 +198,8 @@ struct ClavierLigneTest : ::testing::Test {
     }
     TextField* champ(int i) const { return scene.hote->findAs<TextField>(QStringLiteral("val%1").arg(i)); }
     void tape(const QString& touches) {
-        for (QChar c : touches) scene.press(c == ',' ? QStringLiteral("clavier/bt11") : "clavier/bt" + QString(c));
+        for (QChar c : touches)
+            scene.press(c == ',' ? QStringLiteral("clavier/bt11") : "clavier/bt" + QString(c));
     }
 };
 
@@ -247,7 +251,8 @@ TEST_F(ClavierLigneTest, MovingToAnotherFieldKeepsWhatWasTypedAndMarksTheTarget)
     }
     // One keypad at a time: the old one went with its handlers.
     int claviers = 0;
-    for (const auto& c : scene.hote->children()) claviers += c->name() == "clavier";
+    for (const auto& c : scene.hote->children())
+        claviers += c->name() == "clavier";
     EXPECT_EQ(claviers, 1);
 }
 

@@ -1,9 +1,9 @@
 // Drag-to-target slots on a small page of our own: pick-up, drop onto the first free overlapping
 // target, return home, the recount, the validate modes, and the questions described in the table.
+#include "tools/EtiquettesCibles.h"
 #include "Scene.h"
 #include "art/Controls.h"
 #include "platform/TextField.h"
-#include "tools/EtiquettesCibles.h"
 #include "tools/InstancesCibles.h"
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ Node* ajouteEtiquette(Node* page, const QString& nom) {
     Node* e = page->add<Node>(nom);
     e->graphics().beginFill(0xFFFFFF);
     e->graphics().lineStyle(2, 0x65748B);
-    e->graphics().drawRoundRect(-LargeurEtiquette / 2, -HauteurEtiquette / 2, LargeurEtiquette, HauteurEtiquette, 10);
+    e->graphics().drawRoundRect(-LargeurEtiquette / 2, -HauteurEtiquette / 2, LargeurEtiquette,
+                                HauteurEtiquette, 10);
     e->graphics().endFill();
     art::texte(e, "val", "", 24, 0x454E5D, 0, -16, 0, TextAlign::Center);
     return e;
@@ -54,7 +55,8 @@ struct EtiquettesCiblesTest : ::testing::Test {
         ajouteCible(page, 1, {-200, -100});
         ajouteCible(page, 2, {-90, -100});
         ajouteCible(page, 3, {150, -100});
-        for (int n = 1; n <= 4; ++n) ajouteEtiquette(page, QStringLiteral("etiquette%1").arg(n));
+        for (int n = 1; n <= 4; ++n)
+            ajouteEtiquette(page, QStringLiteral("etiquette%1").arg(n));
         btValider = page->addChild(art::boutonValider());
         btValider->setPos(350, 300);
     }
@@ -72,7 +74,8 @@ struct EtiquettesCiblesTest : ::testing::Test {
     void lache(int n, QPointF vers) {
         scene.press(etiquette(n));
         const QPointF a = scene.centre(etiquette(n)), b = ecran(vers);
-        for (int i = 1; i <= 5; ++i) scene.moveTo(a + (b - a) * (i / 5.0));
+        for (int i = 1; i <= 5; ++i)
+            scene.moveTo(a + (b - a) * (i / 5.0));
         scene.releaseAt(b);
     }
     // The same, and the snap and its recount are over.
@@ -242,9 +245,9 @@ TEST_F(EtiquettesCiblesTest, ReleaseOffTheHeldBackLabelStillDropsIt) {
     // pointer that is no longer pressed. The drop is judged on the label where it stopped.
     struct Cas {
         const char* nom;
-        QPointF pointeur;            // where the pointer is released, beyond the label's rectangle
-        QPointF arret;               // where the rectangle held the label back
-        std::vector<bool> drapeaux;  // after the snap and its recount
+        QPointF pointeur;           // where the pointer is released, beyond the label's rectangle
+        QPointF arret;              // where the rectangle held the label back
+        std::vector<bool> drapeaux; // after the snap and its recount
     };
     DescriptionCibles d = description();
     d.zones = {QRectF(-480, -300, 960, 600), QRectF(-480, -300, 960, 600), QRectF(-480, -300, 960, 600),
@@ -316,7 +319,8 @@ TEST_F(EtiquettesCiblesTest, LeavingTheQuestionUnhooksAndHidesEveryLabel) {
     pose(2, 2);
     pose(3, 3);
     question->desactiveSelecteurs();
-    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(etiquette(n)->visible()) << n;
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(etiquette(n)->visible()) << n;
     EXPECT_FALSE(question->valideBranche());
     scene.click(btValider);
     EXPECT_TRUE(resultats.empty());
@@ -410,7 +414,8 @@ struct PageQuestion {
 
     explicit PageQuestion(const DescriptionCibles& d) {
         page = scene.hote->add<Node>("activite");
-        for (int k = 1; k <= d.nbCibles; ++k) ajouteCible(page, k, {-450.0 + 150 * (k - 1), -330});
+        for (int k = 1; k <= d.nbCibles; ++k)
+            ajouteCible(page, k, {-450.0 + 150 * (k - 1), -330});
         for (int n = 1; n <= d.nbEtiquettes; ++n) {
             Node* e = ajouteEtiquette(page, d.prefixe + QString::number(n));
             e->setPos(-450 + 110 * (n - 1), 330);
@@ -458,7 +463,8 @@ TEST(InstancesCibles, EveryQuestionIsDescribedConsistently) {
             if (d.textes.isEmpty()) continue; // texts drawn by the page
             // Every accepted answer can be built from the labels.
             QStringList restants = d.textes;
-            for (const QString& t : s) EXPECT_TRUE(restants.removeOne(t)) << nom << " " << t.toStdString();
+            for (const QString& t : s)
+                EXPECT_TRUE(restants.removeOne(t)) << nom << " " << t.toStdString();
         }
         EXPECT_TRUE(!d.solutions.empty() || d.verification || d.mode == ModeValider::Hote) << nom;
     }
@@ -484,10 +490,14 @@ TEST(InstancesCibles, DirectComparisons) {
         DescriptionCibles (*description)();
         QStringList reponse;
         bool juste;
-    } cas[] = {{descriptionAP2Q3, {"AD", "AC", "AB", "AE"}, true}, {descriptionAP2Q3, {"AC", "AD", "AE", "AB"}, true},
-               {descriptionAP2Q3, {"AB", "AE", "AD", "AC"}, true}, {descriptionAP2Q3, {"AE", "AB", "AC", "AD"}, true},
-               {descriptionAP2Q3, {"AD", "AB", "AC", "AE"}, false}, {descriptionAP2Q3, {"AD", "AE", "AB", "AC"}, false},
-               {descriptionAP4Q5, {"tan"}, true},                  {descriptionAP4Q5, {"sin"}, false},
+    } cas[] = {{descriptionAP2Q3, {"AD", "AC", "AB", "AE"}, true},
+               {descriptionAP2Q3, {"AC", "AD", "AE", "AB"}, true},
+               {descriptionAP2Q3, {"AB", "AE", "AD", "AC"}, true},
+               {descriptionAP2Q3, {"AE", "AB", "AC", "AD"}, true},
+               {descriptionAP2Q3, {"AD", "AB", "AC", "AE"}, false},
+               {descriptionAP2Q3, {"AD", "AE", "AB", "AC"}, false},
+               {descriptionAP4Q5, {"tan"}, true},
+               {descriptionAP4Q5, {"sin"}, false},
                {descriptionAP4Q5, {"cos"}, false}};
     for (const auto& c : cas) {
         DescriptionCibles d = c.description();
@@ -502,12 +512,18 @@ TEST(InstancesCibles, ListedAnswersOfTheOtherQuestions) {
         DescriptionCibles (*description)();
         QStringList reponse;
         bool juste;
-    } cas[] = {{descriptionAP4Q1, {"AB", "AC", "BC", "AC"}, true},  {descriptionAP4Q1, {"AC", "AB", "BC", "AC"}, false},
-               {descriptionAP4Q3, {"BC", "AC", "AC", "AB"}, true},  {descriptionAP5Q3, {"BC²", "AB²", "AC²", "AC²"}, true},
-               {descriptionAP5Q3, {"AB²", "BC²", "AC²", "AC²"}, true}, {descriptionAP5Q3, {"AC²", "AB²", "BC²", "AC²"}, false},
-               {descriptionAP5Q5, {"BC²", "AB²", "AC²"}, true},     {descriptionAP5Q5, {"AC²", "AB²", "BC²"}, false},
-               {descriptionPL1Q2, {"OB", "OA", "AB", "OA"}, true},  {descriptionPL1Q6, {"AB", "TI", "OA", "OT"}, true},
-               {descriptionPL1Q6, {"OA", "TI", "AB", "OT"}, false}, {descriptionPL1Q7, {"sin x", "1", "cos x"}, true},
+    } cas[] = {{descriptionAP4Q1, {"AB", "AC", "BC", "AC"}, true},
+               {descriptionAP4Q1, {"AC", "AB", "BC", "AC"}, false},
+               {descriptionAP4Q3, {"BC", "AC", "AC", "AB"}, true},
+               {descriptionAP5Q3, {"BC²", "AB²", "AC²", "AC²"}, true},
+               {descriptionAP5Q3, {"AB²", "BC²", "AC²", "AC²"}, true},
+               {descriptionAP5Q3, {"AC²", "AB²", "BC²", "AC²"}, false},
+               {descriptionAP5Q5, {"BC²", "AB²", "AC²"}, true},
+               {descriptionAP5Q5, {"AC²", "AB²", "BC²"}, false},
+               {descriptionPL1Q2, {"OB", "OA", "AB", "OA"}, true},
+               {descriptionPL1Q6, {"AB", "TI", "OA", "OT"}, true},
+               {descriptionPL1Q6, {"OA", "TI", "AB", "OT"}, false},
+               {descriptionPL1Q7, {"sin x", "1", "cos x"}, true},
                {descriptionPL1Q7, {"cos x", "1", "sin x"}, false}};
     for (const auto& c : cas) {
         PageQuestion p(c.description());

@@ -1,8 +1,8 @@
 // The round progress counters: the masked slice of the disc, its colour and its text.
+#include "tools/Progression.h"
 #include "Scene.h"
 #include "art/Compteur.h"
 #include "platform/TextField.h"
-#include "tools/Progression.h"
 #include <QPainterPath>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -42,8 +42,10 @@ TEST_F(ProgressionTest, SliceTurnsClockwiseFromTheTop) {
     for (const auto& c : cas) {
         setIndexCompteur(compteur, c.f, 0xE9573E, TexteCompteur::Pourcentage, progression);
         const RenderedImage img = renderTree(scene.stage->root(), 1024, 768);
-        for (double d : c.montres) EXPECT_EQ(couleurA(img, d), 0xE9573Eu) << c.f << " at " << d;
-        for (double d : c.caches) EXPECT_NE(couleurA(img, d), 0xE9573Eu) << c.f << " at " << d;
+        for (double d : c.montres)
+            EXPECT_EQ(couleurA(img, d), 0xE9573Eu) << c.f << " at " << d;
+        for (double d : c.caches)
+            EXPECT_NE(couleurA(img, d), 0xE9573Eu) << c.f << " at " << d;
     }
 }
 
