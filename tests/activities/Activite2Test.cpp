@@ -3,6 +3,7 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
+#include "support/FixtureEcran.h"
 #include "tools/InstancesCibles.h"
 #include <gtest/gtest.h>
 
@@ -11,30 +12,8 @@ namespace {
 const QString Juste = QStringLiteral("juste"), Faux = QStringLiteral("faux");
 
 // Screen 6 entered from a running application, with a handle on the screen object.
-class Activite2Test : public ::testing::Test {
+class Activite2Test : public FixtureEcran<Activite2, ecran::Activite2> {
   protected:
-    Harness h{1024, 768};
-    Activite2* ecran = nullptr;
-
-    void SetUp() override {
-        h.start();
-        auto table = h.app().fabriqueEcran;
-        h.app().fabriqueEcran = [this, table](int n, Appli& app) -> std::unique_ptr<Ecran> {
-            if (n != 6) return table(n, app);
-            auto e = std::make_unique<Activite2>(app);
-            ecran = e.get();
-            return e;
-        };
-        entre();
-    }
-
-    void entre() {
-        ecran = nullptr;
-        h.app().afficheEcran(6);
-        h.frames(1);
-        ASSERT_NE(ecran, nullptr);
-    }
-
     int page() { return h.look("activite"); }
     bool valideActif() { return h.look("activite/btValider") == 2 && h.enabled("activite/btValider"); }
     // Validates; "juste" or "faux" as the feedback window says, empty when none opened.

@@ -3,6 +3,7 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
+#include "support/FixtureEcran.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -23,30 +24,8 @@ const QPointF Cibles[] = {{250, 18}, {250, 62}, {250, 168}, {250, 212}};
 const char* const TextesEtiquettes[] = {"AB", "BC", "AC", "AB", "BC", "AC"};
 
 // Screen 7 entered from a running application, with a handle on the screen object.
-class Activite3Test : public ::testing::Test {
+class Activite3Test : public FixtureEcran<Activite3, ecran::Activite3> {
   protected:
-    Harness h{1024, 768};
-    Activite3* ecran = nullptr;
-
-    void SetUp() override {
-        h.start();
-        auto table = h.app().fabriqueEcran;
-        h.app().fabriqueEcran = [this, table](int n, Appli& app) -> std::unique_ptr<Ecran> {
-            if (n != 7) return table(n, app);
-            auto e = std::make_unique<Activite3>(app);
-            ecran = e.get();
-            return e;
-        };
-        entre();
-    }
-
-    void entre() {
-        ecran = nullptr;
-        h.app().afficheEcran(7);
-        h.frames(1);
-        ASSERT_NE(ecran, nullptr);
-    }
-
     int page() { return h.look("activite"); }
     bool valideActif() { return h.look("activite/btValider") == 2 && h.enabled("activite/btValider"); }
     QString chemin(int p, const QString& suite) { return QStringLiteral("activite/page%1/").arg(p) + suite; }

@@ -7,36 +7,20 @@
 #include "platform/TextField.h"
 #include "probe/Harness.h"
 #include "screens/TableEcrans.h"
+#include "support/FixtureEcran.h"
 #include <QPainterPath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
-template <class E, int N> class EcranFixture : public ::testing::Test {
+template <class E, int N> class EcranFixture : public FixtureEcran<E, N> {
   protected:
     explicit EcranFixture(std::uint64_t graine = 7, int w = 1024, int hauteur = 768)
-        : h(w, hauteur, graine) {}
+        : FixtureEcran<E, N>(graine, w, hauteur) {}
 
-    Harness h;
-    E* ecran = nullptr;
-
-    void SetUp() override {
-        h.start();
-        h.app().fabriqueEcran = [this](int n, Appli& app) -> std::unique_ptr<Ecran> {
-            if (n != N) return creeEcran(n, app);
-            auto e = std::make_unique<E>(app);
-            ecran = e.get();
-            return e;
-        };
-        entre();
-    }
-
-    void entre() {
-        ecran = nullptr;
-        h.app().afficheEcran(N);
-        h.frames(1);
-        ASSERT_NE(ecran, nullptr);
-    }
+    using FixtureEcran<E, N>::h;
+    using FixtureEcran<E, N>::ecran;
+    using FixtureEcran<E, N>::entre;
 
     // A node by its chain of direct children from a node found by path: the options page names its
     // kind toggles "c1" and "c2" and the signs inside every toggle "c1" and "c2" too, so a search
