@@ -21,6 +21,7 @@ foreach(size ${ORTALIS_ICON_SIZES})
   list(APPEND icon_pngs ${ORTALIS_DATA_OUT}/icons/${size}x${size}/${ORTALIS_APP_ID}.png)
 endforeach()
 add_custom_command(OUTPUT ${icon_pngs}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ORTALIS_DATA_OUT}/icons
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
     $<TARGET_FILE:ortalis-icone> ${ORTALIS_DATA}/${ORTALIS_APP_ID}.svg ${ORTALIS_DATA_OUT}/icons
     ${ORTALIS_APP_ID}.png ${ORTALIS_ICON_SIZES}
@@ -30,6 +31,8 @@ add_custom_command(OUTPUT ${icon_pngs}
 # The changelog and the manual page, compressed as Debian wants them (no name, no time stamp).
 set(doc_gz ${ORTALIS_DATA_OUT}/changelog.gz ${ORTALIS_DATA_OUT}/ortalis.1.gz)
 add_custom_command(OUTPUT ${doc_gz}
+  # The folder may not exist yet in a fresh build: nothing orders this step after the icon's.
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ORTALIS_DATA_OUT}
   COMMAND sh -c "gzip -9nc '${ORTALIS_DATA}/changelog' > '${ORTALIS_DATA_OUT}/changelog.gz'"
   COMMAND sh -c "gzip -9nc '${ORTALIS_DATA}/ortalis.1' > '${ORTALIS_DATA_OUT}/ortalis.1.gz'"
   DEPENDS ${ORTALIS_DATA}/changelog ${ORTALIS_DATA}/ortalis.1 VERBATIM)
