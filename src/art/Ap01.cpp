@@ -140,17 +140,7 @@ TextField* entete(Node* page, int numero, const QString& consigne) {
 // A cream box of the right column, from y down: a small title and its text.
 Node* encadre(Node* page, const QString& name, const QString& titre, const QString& corps, double y,
               int look) {
-    Node* e = page->add<Node>(name);
-    const double x = ColonneX, w = ColonneL;
-    TextField* t = texte(e, "intitule", titre, 19, couleur::Ardoise2, x + 16, y + 10);
-    TextField* c =
-        texte(e, "texte", corps, 18, couleur::Ardoise, x + 16, t->y() + t->boxHeight() + 2, w - 32);
-    const double h = c->y() + c->boxHeight() + 10 - y;
-    e->graphics().beginFill(couleur::Creme);
-    e->graphics().drawRoundRect(x, y, w, h, 12);
-    e->graphics().endFill();
-    e->setMouseEnabled(false);
-    e->setMouseChildren(false);
+    Node* e = art::encadre(page, name, titre, corps, ColonneX, y, ColonneL);
     page->setChildLooks(e, {look});
     return e;
 }

@@ -65,22 +65,6 @@ TextField* entete(Node* page, const QString& etiquette, const QString& consigne,
     return texte(page, "consigne", consigne, 20, couleur::Ardoise, x, -240, largeur);
 }
 
-// A cream box w wide from (x, y): a small title and its text.
-Node* encadre(Node* page, const QString& name, const QString& titre, const QString& corps, double x, double y,
-              double w) {
-    Node* e = page->add<Node>(name);
-    TextField* t = texte(e, "intitule", titre, 19, couleur::Ardoise2, x + 16, y + 10);
-    TextField* c =
-        texte(e, "texte", corps, 18, couleur::Ardoise, x + 16, t->y() + t->boxHeight() + 2, w - 32);
-    const double h = c->y() + c->boxHeight() + 10 - y;
-    e->graphics().beginFill(couleur::Creme);
-    e->graphics().drawRoundRect(x, y, w, h, 12);
-    e->graphics().endFill();
-    e->setMouseEnabled(false);
-    e->setMouseChildren(false);
-    return e;
-}
-
 // A written fraction whose bar is centred on (cx, cy); returns its width.
 double fraction(Node* parent, const QString& name, const QString& haut, const QString& bas, double taille,
                 Color cHaut, Color cBas, double cx, double cy) {

@@ -241,6 +241,21 @@ void fleche(Graphics& g, double cx, double cy, double s, Color c) {
     g.endFill();
 }
 
+Node* encadre(Node* parent, const QString& name, const QString& titre, const QString& corps, double x,
+              double y, double w) {
+    Node* e = parent->add<Node>(name);
+    TextField* t = texte(e, "intitule", titre, 19, couleur::Ardoise2, x + 16, y + 10);
+    TextField* c =
+        texte(e, "texte", corps, 18, couleur::Ardoise, x + 16, t->y() + t->boxHeight() + 2, w - 32);
+    const double h = c->y() + c->boxHeight() + 10 - y;
+    e->graphics().beginFill(couleur::Creme);
+    e->graphics().drawRoundRect(x, y, w, h, 12);
+    e->graphics().endFill();
+    e->setMouseEnabled(false);
+    e->setMouseChildren(false);
+    return e;
+}
+
 /*---- Buttons ----*/
 
 namespace {

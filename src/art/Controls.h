@@ -74,6 +74,11 @@ std::unique_ptr<Node> boutonFenetre(const QString& name, const QString& label, C
 // Draws a rounded card into `n`'s drawing (with a soft shadow under it when `ombre`).
 void carte(Node* n, const QRectF& r, Color fill = couleur::Blanc, double radius = 14, bool ombre = true);
 
+// A cream box `w` wide from (x, y) in `parent`, as high as its content: a small title and its text.
+// Deaf to the pointer.
+Node* encadre(Node* parent, const QString& name, const QString& titre, const QString& corps, double x,
+              double y, double w);
+
 // A button: a rounded rectangle of w × h centred on its origin, with a centred label (by default in
 // the ink that reads on the fill); takes the pointer as a whole.
 std::unique_ptr<Node> bouton(const QString& name, const QString& label, double w, double h, Color fill,

@@ -1,6 +1,7 @@
 #include "art/PageActivite.h"
 #include "art/Controls.h"
 #include "art/Formule.h"
+#include "art/TrigoEx2.h"
 #include "art/Typo.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
@@ -112,21 +113,8 @@ Node* panneauFigure(Node* parent, const QString& name, const QRectF& cadre) {
 }
 
 std::unique_ptr<Node> etiquette(const QString& name) {
-    auto e = std::make_unique<Node>(name);
-    const double w = LargeurEtiquette, h = HauteurEtiquette;
-    Graphics& g = e->graphics();
-    g.noLine();
-    g.beginFill(0x000000, 0.10);
-    g.drawRoundRect(-w / 2, -h / 2 + 3, w, h, 12);
-    g.beginFill(Blanc);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, 12);
-    g.endFill();
-    g.lineStyle(2, Ardoise2);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, 12);
-    TextField* v = texteCentre(e.get(), QStringLiteral("val"), QStringLiteral("AB²"), 24, Ardoise, 0, 0);
-    v->setText(QString());
-    e->setMouseChildren(false);
-    return e;
+    // The drag label of exercise 2, at this page's size.
+    return etiquetteCote(name, LargeurEtiquette, HauteurEtiquette);
 }
 
 Node* questionCosSin(Node* page, int look, const QString& intitule) {
