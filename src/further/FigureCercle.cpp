@@ -45,7 +45,8 @@ void montre(Node* n, std::optional<QPointF> pos) {
 
 } // namespace
 
-FigureCercle::FigureCercle(Node* page) : FigureVivante(page, indexTraces(page)), page_(page) {
+FigureCercle::FigureCercle(Node* page)
+    : FigureVivante(page, indexTraces(page), QStringLiteral("traces")), page_(page) {
     if (!page) return;
     cercle_ = requiertEnfant(page, "cercle");
     point_ = requiertEnfant(page, "point");

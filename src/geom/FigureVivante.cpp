@@ -2,9 +2,9 @@
 #include "platform/Acces.h"
 #include "platform/Stage.h"
 
-FigureVivante::FigureVivante(Node* figure, int indexDessin) : figure_(figure) {
+FigureVivante::FigureVivante(Node* figure, int indexDessin, const QString& nomDessin) : figure_(figure) {
     if (!figure) return;
-    auto layer = std::make_unique<Node>("dessin");
+    auto layer = std::make_unique<Node>(nomDessin);
     layer->setMouseEnabled(false);
     layer->setMouseChildren(false);
     Node* raw = layer.get();

@@ -21,8 +21,10 @@ class FigureVivante {
   public:
     using Placement = std::function<void(QPointF pointeurDansFigure)>;
 
-    // Puts the layer `dessin` into `figure` at `indexDessin` (-1: on top of what is there).
-    explicit FigureVivante(Node* figure, int indexDessin = -1);
+    // Puts the layer `dessin` into `figure` at `indexDessin` (-1: on top of what is there), under the
+    // name of the field that holds it on its screen.
+    explicit FigureVivante(Node* figure, int indexDessin = -1,
+                           const QString& nomDessin = QStringLiteral("dessin"));
     virtual ~FigureVivante();
     FigureVivante(const FigureVivante&) = delete;
     FigureVivante& operator=(const FigureVivante&) = delete;

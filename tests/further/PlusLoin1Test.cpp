@@ -120,7 +120,9 @@ TEST_F(PlusLoin1Test, entreeSurLaPage1AvecAA45Degres) {
     EXPECT_TRUE(formes.front().filled);
     EXPECT_EQ(formes.front().fill, 0xA57EE8u);
     EXPECT_DOUBLE_EQ(formes.front().fillAlpha, 0.2);
-    // The drawing is cut by the mask of the figure's panel.
+    // The drawing layer `traces` lies on the page, cut by the mask of the figure's panel.
+    EXPECT_EQ(h.find("activite/traces"), ecran->figure().dessin());
+    EXPECT_EQ(ecran->figure().dessin()->parent(), page());
     EXPECT_EQ(ecran->figure().dessin()->mask(), h.need("activite/masque"));
     EXPECT_TRUE(valideInactif());
     EXPECT_EQ(affichage(), "?");
