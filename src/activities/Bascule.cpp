@@ -1,7 +1,7 @@
 #include "activities/Bascule.h"
-#include "app/Portee.h"
 #include "app/Requis.h"
 #include "platform/Acces.h"
+#include "tools/Portee.h"
 
 Bascules::Bascules(Node* page, int nombre, Portee& portee, std::function<void()> apresBascule,
                    const QString& prefixe, Geste geste)

@@ -1,7 +1,7 @@
 #include "activities/ChoixMultiple.h"
-#include "app/Portee.h"
 #include "app/Requis.h"
 #include "platform/Acces.h"
+#include "tools/Portee.h"
 
 ChoixMultiple::ChoixMultiple(Node* clip, int nbChoix, Portee& portee, std::function<void(int)> apresChoix)
     : clip_(clip), nbChoix_(nbChoix), apresChoix_(std::move(apresChoix)) {

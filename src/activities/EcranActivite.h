@@ -1,10 +1,10 @@
 #pragma once
 #include "app/BilanQuestion.h"
 #include "app/Ecran.h"
-#include "app/Portee.h"
 #include "app/Requis.h"
 #include "platform/Node.h"
 #include "tools/BoutonValider.h"
+#include "tools/Portee.h"
 #include <QString>
 #include <memory>
 

@@ -112,7 +112,7 @@ int Appli::indexSousCalques() {
 
 Node* Appli::chargeFond(std::unique_ptr<Node> asset) {
     if (!asset) return nullptr;
-    if (Node* old = fond_.get(); old && old->parent()) old->removeFromParent();
+    fond_.reset();
     asset->setName(QStringLiteral("fond"));
     QRectF b = asset->bounds(asset.get());
     if (b.isNull() || b.width() <= 0 || b.height() <= 0) b = QRectF(0, 0, 1024, 768);
@@ -121,7 +121,7 @@ Node* Appli::chargeFond(std::unique_ptr<Node> asset) {
     asset->setPos(-b.x() * asset->scaleX(), -b.y() * asset->scaleY());
     Node* f = asset.get();
     stage_.root()->insertChild(std::move(asset), 0);
-    fond_ = Ref<Node>(f);
+    fond_ = Possede<Node>(f);
     return f;
 }
 

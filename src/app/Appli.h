@@ -4,6 +4,7 @@
 #include "app/NumerosEcrans.h"
 #include "platform/Geometry.h"
 #include "platform/Node.h"
+#include "tools/Possede.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -123,7 +124,7 @@ class Appli {
     int ecranCourant_ = 0;
     int generation_ = 0;
     std::unique_ptr<Ecran> ecran_;
-    Ref<Node> fond_;
+    Possede<Node> fond_;
     std::vector<Ref<Node>> calques_;
     std::unique_ptr<FenetresModales> fenetres_;
     std::unique_ptr<Panneaux> panneaux_;

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/Portee.h"
 #include "platform/Connection.h"
+#include "tools/Portee.h"
 
 // A screen: constructing it runs its entry steps and its loader; destroying it releases everything it
 // registered. What it registers for its whole visit goes through `portee()` (listeners, screen-wide

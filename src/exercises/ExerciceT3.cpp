@@ -41,7 +41,7 @@ Node* ExerciceT3::bouton(const QString& name) const {
 
 void ExerciceT3::addOptionsT3() {
     app_.chargeFond(art::fondT3());
-    options_ = Ref<Node>(app_.chargeContenu(art::optionsT3(), QStringLiteral("options")));
+    options_ = Possede<Node>(app_.chargeContenu(art::optionsT3(), QStringLiteral("options")));
     clicsOptions_.clear();
 
     const char* libelles[] = {"Trois", "Six", "Neuf", "Douze"};
@@ -211,15 +211,10 @@ void ExerciceT3::chargeExo3() {
     clicsOptions_.clear();
     validerOptions_.desactive();
     quitterOptions_.reset();
-    if (Node* o = options_.get()) {
-        const Ref<Node> ref(o);
-        tween(o).to(Prop::Alpha, 0).duration(DureeOptions).then([ref] {
-            // The options go once faded out; the background stays under the exercise.
-            Stage::current().atSafePoint([ref] {
-                if (Node* n = ref.get(); n && n->parent()) n->removeFromParent();
-            });
-        });
-    }
+    // The options go once faded out (the page is the screen's: gone with it, its fade ends with no
+    // completion); the background stays under the exercise.
+    if (Node* o = options_.get())
+        tween(o).to(Prop::Alpha, 0).duration(DureeOptions).then([this] { options_.retireEnSuite(); });
 
     Node* e = app_.chargeContenu(art::trigoEx3(), QStringLiteral("exercice"));
     exercice_ = Ref<Node>(e);

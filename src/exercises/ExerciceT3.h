@@ -63,7 +63,7 @@ class ExerciceT3 : public EcranExercice {
     void afficheSolution();
     Node* bouton(const QString& name) const;
 
-    Ref<Node> options_;
+    Possede<Node> options_;
     std::vector<Connection> clicsOptions_;
     BoutonValider validerOptions_;
     Connection quitterOptions_;

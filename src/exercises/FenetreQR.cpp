@@ -18,13 +18,11 @@ qsizetype nbCaracteres(const QString& texte) {
 // Light modules around the code, so that readers find it even on a coloured page.
 constexpr int Marge = 2;
 
-// Removes a window once the event or frame that closed it is fully dispatched: its own button's
-// handler may be the one running.
-void retireApres(Ref<Node> w) {
-    if (Node* n = w.get()) n->setVisible(false);
-    Stage::current().atSafePoint([w] {
-        if (Node* n = w.get(); n && n->parent()) n->removeFromParent();
-    });
+// Hides a window now and removes it once the event or frame that closed it is fully dispatched: its
+// own button's handler may be the one running.
+void retireApres(Possede<Node>& w) {
+    if (w) w->setVisible(false);
+    w.retireEnSuite();
 }
 } // namespace
 
@@ -45,7 +43,7 @@ TextField* FenetreQR::champ(const QString& name) const {
 
 void FenetreQR::ouvre(bool glisse) {
     boutons_.clear();
-    if (codeQR_) retireApres(Ref<Node>(codeQR_.relache()));
+    retireApres(codeQR_);
     Node* f = finExo_.get();
     if (!f) return;
     poseVoile();
@@ -178,8 +176,8 @@ void FenetreQR::annuler() {
     if (Stage::current().focus() && w->contains(Stage::current().focus())) Stage::current().setFocus(nullptr);
     if (Node* v = voile_.get()) tween(v).to(Prop::Alpha, 0).duration(Duree);
     tween(w).to(Prop::Y, 0).to(Prop::Alpha, 0).duration(Duree).then([this] {
-        retireApres(Ref<Node>(codeQR_.relache()));
-        if (voile_) retireApres(Ref<Node>(voile_.relache()));
+        retireApres(codeQR_);
+        retireApres(voile_);
         if (fermee_) fermee_();
     });
 }

@@ -19,8 +19,8 @@ FinExercice::FinExercice(Appli& app, Node* exercice, int score, int numQuestion,
     : app_(app), p_(std::move(p)) {
     scoreFinal_ = verdict::scoreFinal(score, numQuestion, p_.pointsParQuestion);
     if (!exercice) return;
-    Node* f = exercice->addChild(art::finExo());
-    finExo_ = Ref<Node>(f);
+    finExo_ = Possede<Node>(exercice, art::finExo());
+    Node* f = finExo_.get();
     f->setPos(p_.position);
     if (p_.largeur) f->setWidth(*p_.largeur);
     if (auto* bilan = f->childAs<TextField>(QStringLiteral("bilan"))) bilan->setText(QString());

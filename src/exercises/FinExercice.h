@@ -3,6 +3,7 @@
 #include "exercises/Verdict.h"
 #include "platform/Connection.h"
 #include "platform/Node.h"
+#include "tools/Possede.h"
 #include <QPointF>
 #include <functional>
 #include <memory>
@@ -15,7 +16,8 @@ class FenetreQR;
 // The end-of-exercise report laid over an exercise's content: the final score, the gauge that runs
 // up to it (after 0.5 s, in 1 s at constant speed, the percentage following it frame by frame), then
 // the verdict, the retry below 60 % and the QR window. None of its buttons answers before the gauge
-// has arrived, 1.5 s after the report is shown.
+// has arrived, 1.5 s after the report is shown. The report is this object's: it goes with it, and
+// the gauge's completion with the report.
 class FinExercice {
   public:
     static constexpr double Delai = 0.5, DureeJauge = 1;
@@ -48,7 +50,7 @@ class FinExercice {
     void arrivee();
 
     Appli& app_;
-    Ref<Node> finExo_;
+    Possede<Node> finExo_;
     Parametres p_;
     double scoreFinal_ = 0;
     bool pret_ = false;

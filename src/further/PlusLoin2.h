@@ -1,11 +1,11 @@
 #pragma once
 #include "activities/EcranActivite.h"
-#include "app/Portee.h"
 #include "further/Courbes.h"
 #include "geom/FigureVivante.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 #include "tools/OutilsReponse.h"
+#include "tools/Portee.h"
 #include <QPointF>
 #include <array>
 #include <memory>

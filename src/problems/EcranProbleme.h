@@ -1,10 +1,10 @@
 #pragma once
 #include "app/Ecran.h"
-#include "app/Portee.h"
 #include "platform/Node.h"
 #include "problems/DonneesProbleme.h"
 #include "tools/BoutonValider.h"
 #include "tools/OutilsReponse.h"
+#include "tools/Portee.h"
 #include <QPointF>
 
 class Appli;

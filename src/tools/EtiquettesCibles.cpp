@@ -10,7 +10,7 @@ constexpr double DureeGlisse = 0.4;
 
 EtiquettesCibles::EtiquettesCibles(Node* page, Node* btValider, DescriptionCibles description,
                                    std::function<void(int)> resultat)
-    : page_(page), btValider_(btValider), d_(std::move(description)), resultat_(std::move(resultat)) {
+    : btValider_(btValider), d_(std::move(description)), resultat_(std::move(resultat)) {
     for (int n = 1; n <= d_.nbEtiquettes; ++n) {
         Node* e = page ? page->find(d_.prefixe + QString::number(n)) : nullptr;
         etiquettes_.emplace_back(e);
@@ -64,14 +64,12 @@ QString EtiquettesCibles::texteDe(const Node* etiquette) const {
 /*---- Hooks ----*/
 
 void EtiquettesCibles::activeSelecteurs() {
-    selecteurs_.clear();
-    actif_ = true;
+    selecteurs_.ferme();
     for (int n = 1; n <= static_cast<int>(etiquettes_.size()); ++n) {
         Node* e = etiquette(n);
         if (!e || d_.fixe(n)) continue;
-        selecteurs_.push_back(e->on(PointerType::Press, [this, e](const PointerEvent&) { dragObject(e); }));
-        selecteurs_.push_back(
-            e->on(PointerType::Release, [this, e](const PointerEvent&) { stopDragObject(e); }));
+        selecteurs_.pression(e, [this, e] { dragObject(e); });
+        selecteurs_.ecoute(e, PointerType::Release, [this, e](const PointerEvent&) { stopDragObject(e); });
         // By keyboard: picked up, brought from target to target, dropped (the same press and release).
         acces::Description& a = acces::description(e);
         a.role = acces::Role::EtiquetteMobile;
@@ -84,18 +82,16 @@ void EtiquettesCibles::activeSelecteurs() {
     }
     // A release off the dragged label (its rectangle held it back from the pointer) drops it too:
     // a label never stays on a pointer that is no longer pressed. Heard after the label's own.
-    if (Stage::exists())
-        selecteurs_.push_back(Stage::current().root()->on(PointerType::Release, [this](const PointerEvent&) {
-            if (Node* e = enCours_.get()) stopDragObject(e);
-        }));
+    selecteurs_.ecouteScene(PointerType::Release, [this](const PointerEvent&) {
+        if (Node* e = enCours_.get()) stopDragObject(e);
+    });
 }
 
 void EtiquettesCibles::desactiveSelecteurs() {
     if (Node* e = enCours_.get()) e->stopDrag();
     enCours_.reset();
-    selecteurs_.clear();
+    selecteurs_.ferme();
     debrancheValider();
-    actif_ = false;
     for (auto& ref : etiquettes_)
         if (Node* e = ref.get()) e->setVisible(false);
 }
@@ -147,16 +143,12 @@ void EtiquettesCibles::stopDragObject(Node* e) {
 }
 
 void EtiquettesCibles::anime(Node* e, QPointF vers) {
-    const std::weak_ptr<int> vie = vie_;
-    tween(e)
+    Portee::anime(e)
         .to(Prop::X, vers.x())
         .to(Prop::Y, vers.y())
         .duration(DureeGlisse)
         .ease(Ease::BackOut)
-        .then([this, vie] {
-            if (vie.expired() || !actif_ || !page_) return;
-            checkCibles();
-        });
+        .then(selecteurs_.tantQueVivante([this] { checkCibles(); }));
 }
 
 /*---- Recount and check ----*/

@@ -2,6 +2,7 @@
 #include "platform/Connection.h"
 #include "platform/Node.h"
 #include "tools/DescriptionCibles.h"
+#include "tools/Portee.h"
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -16,7 +17,9 @@
 // its feedback window.
 //
 // Every label is at home, being dragged, on its way or lying on a target. The object keeps weak
-// handles only: once the page is gone nothing runs, and destroying the object releases every hook.
+// handles only: once the page is gone nothing runs. The labels' hooks and the recounts that end
+// their snaps belong to one scope, which `desactiveSelecteurs` and the object's end close: a label
+// still on its way then lands without a recount.
 class EtiquettesCibles {
   public:
     // Set-up: writes the label texts, makes every label take the pointer as a whole, sends the
@@ -28,7 +31,8 @@ class EtiquettesCibles {
     EtiquettesCibles(const EtiquettesCibles&) = delete;
     EtiquettesCibles& operator=(const EtiquettesCibles&) = delete;
 
-    // A press on a movable label picks it up, a release anywhere drops it.
+    // A press on a movable label picks it up, a release anywhere drops it. Hooking again starts
+    // afresh: the snaps under way end without their recount.
     void activeSelecteurs();
     // Unhooks the labels and the check and hides every label of the question, the fixed ones too.
     void desactiveSelecteurs();
@@ -68,7 +72,6 @@ class EtiquettesCibles {
     QString texteDe(const Node* etiquette) const;
     void anime(Node* etiquette, QPointF vers);
 
-    Ref<Node> page_;
     Ref<Node> btValider_;
     DescriptionCibles d_;
     std::function<void(int)> resultat_;
@@ -76,9 +79,7 @@ class EtiquettesCibles {
     std::vector<Ref<Node>> objetCible_; // target k at k − 1
     std::vector<bool> arrayCible_;
     QStringList arrayRep_;
-    std::vector<Connection> selecteurs_;
+    Portee selecteurs_;
     Connection clicValider_;
     Ref<Node> enCours_; // the label being dragged
-    bool actif_ = false;
-    std::shared_ptr<int> vie_ = std::make_shared<int>(0);
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Node.h"
+#include "platform/Stage.h"
 #include <memory>
 #include <utility>
 
@@ -36,6 +37,13 @@ template <class T = Node> class Possede {
         T* n = ref_.get();
         ref_.reset();
         if (n && n->parent()) n->removeFromParent();
+    }
+    // Removes the node once the event or frame being dispatched is done, for when one of its own
+    // handlers may be the code running; the handle is empty at once.
+    void retireEnSuite() {
+        if (!get()) return;
+        auto reste = std::make_shared<Possede>(std::move(*this));
+        Stage::current().atSafePoint([reste] { reste->reset(); });
     }
     // Leaves the node where it is, to whoever owns its parent.
     T* relache() {

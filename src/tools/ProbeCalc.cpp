@@ -1,6 +1,7 @@
 #include "tools/ProbeCalc.h"
 #include "platform/Stage.h"
 #include "tools/Calculatrice.h"
+#include "tools/Possede.h"
 #include <QTextStream>
 #include <memory>
 
@@ -10,11 +11,11 @@ int probeCalc(const QString& expr, QTextStream& out) {
     Stage& stage = Stage::current();
 
     // A host content at the centre of the stage, on top of anything already shown.
-    Node* hote = stage.root()->add<Node>("exercice");
+    Possede<Node> hote(stage.root(), std::make_unique<Node>("exercice"));
     hote->setPos(stage.width() / 2, stage.height() / 2);
     QString resultat;
     {
-        Calculatrice calc(hote);
+        Calculatrice calc(hote.get());
         calc.setAffichage(expr);
         Node* exe = calc.noeud() ? calc.noeud()->child("btEXE") : nullptr;
         if (exe) {
@@ -25,7 +26,7 @@ int probeCalc(const QString& expr, QTextStream& out) {
         }
         resultat = calc.texte();
     }
-    hote->removeFromParent();
+    hote.reset();
     out << resultat.replace('\n', QStringLiteral("\\n")) << '\n';
     out.flush();
     return 0;

@@ -1,8 +1,8 @@
 // The activities' answer controls: the multiple-choice clip and the two-state toggles.
 #include "activities/Bascule.h"
 #include "activities/ChoixMultiple.h"
-#include "app/Portee.h"
 #include "art/Choix.h"
+#include "tools/Portee.h"
 #include "tools/Scene.h"
 #include <gtest/gtest.h>
 

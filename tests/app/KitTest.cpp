@@ -1,12 +1,12 @@
 // The screen kit's own guarantees: what a scope holds ends with it, an owning handle removes its
 // node, a tween's completion never runs once its scope is gone, a missing part is reported by name,
 // and the validate button holds one handler at a time and takes the pointer only while active.
-#include "app/Portee.h"
 #include "app/Requis.h"
 #include "art/Controls.h"
 #include "platform/Stage.h"
 #include "platform/System.h"
 #include "tools/BoutonValider.h"
+#include "tools/Portee.h"
 #include "tools/Possede.h"
 #include "tools/Scene.h"
 #include <gtest/gtest.h>

@@ -313,6 +313,41 @@ TEST_F(EtiquettesCiblesTest, QuestionLeftWhileALabelIsOnItsWay) {
     EXPECT_EQ(scene.stage->liveCount(), 0);
 }
 
+// The last label is on its way to the last free target: its snap's recount would arm the button.
+// Once the hooks are gone, or the tool itself, the label still lands but nothing is recounted.
+TEST_F(EtiquettesCiblesTest, ASnapUnderWayEndsWithoutItsRecountOnceTheHooksAreGone) {
+    struct Cas {
+        const char* nom;
+        std::function<void(EtiquettesCiblesTest&)> coupe;
+        bool recompte;
+    };
+    const Cas cas[] = {
+        {"nothing stops it: the recount arms the button", [](EtiquettesCiblesTest&) {}, true},
+        {"the hooks removed", [](EtiquettesCiblesTest& t) { t.question->desactiveSelecteurs(); }, false},
+        {"the hooks set again", [](EtiquettesCiblesTest& t) { t.question->activeSelecteurs(); }, false},
+        {"the tool destroyed", [](EtiquettesCiblesTest& t) { t.question.reset(); }, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (int n = 1; n <= 4; ++n)
+            etiquette(n)->setVisible(true); // removing the hooks hid them
+        ouvre();
+        pose(1, 1);
+        pose(2, 2);
+        lache(3, pos(cible(3)));
+        c.coupe(*this);
+        scene.advance(1);
+        EXPECT_EQ(pos(etiquette(3)), pos(cible(3)));
+        EXPECT_EQ(btValider->look(), c.recompte ? 2 : 1);
+        EXPECT_EQ(btValider->mouseEnabled(), c.recompte);
+        if (question) {
+            EXPECT_EQ(drapeaux(), (std::vector<bool>{true, true, c.recompte}));
+        }
+        question.reset();
+        EXPECT_EQ(scene.stage->liveCount(), 0);
+    }
+}
+
 TEST_F(EtiquettesCiblesTest, LeavingTheQuestionUnhooksAndHidesEveryLabel) {
     ouvre();
     pose(1, 1);

@@ -1,4 +1,4 @@
-#include "app/Portee.h"
+#include "tools/Portee.h"
 #include "platform/Node.h"
 #include "platform/Stage.h"
 
