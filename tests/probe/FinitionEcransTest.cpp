@@ -57,12 +57,12 @@ struct Vue {
 #define AP2_PAGE1 "start\nwait 0.5\nclick menu/btAP2\nwait 0.5\nclick activite/q1/question1/bt3\n"
 #define AP2_SUITE "click activite/btValider\nwait 0.5\nclick 5 5\nwait 0.5\n"
 #define AP2_PAGE2 AP2_PAGE1 AP2_SUITE
-#define AP2_PAGE3                                                                                            \
+#define AP2_PAGE2_REMPLIE                                                                                    \
     AP2_PAGE2                                                                                                \
     "drag activite/q2/etiquette1 607 480\nwait 0.5\ndrag activite/q2/etiquette6 747 480\nwait 0.5\n"         \
     "drag activite/q2/etiquette4 887 480\nwait 0.5\ndrag activite/q2/etiquette8 607 560\nwait 0.5\n"         \
-    "drag activite/q2/etiquette5 747 560\nwait 0.5\ndrag activite/q2/etiquette2 887 560\nwait "              \
-    "0.5\n" AP2_SUITE
+    "drag activite/q2/etiquette5 747 560\nwait 0.5\ndrag activite/q2/etiquette2 887 560\nwait 0.5\n"
+#define AP2_PAGE3 AP2_PAGE2_REMPLIE AP2_SUITE
 #define AP2_PAGE4                                                                                            \
     AP2_PAGE3 "drag activite/q3/prod3 674 516\nwait 0.5\ndrag activite/q3/prod2 798 516\nwait 0.5\n"         \
               "drag activite/q3/prod4 922 516\nwait 0.5\n" AP2_SUITE
@@ -83,6 +83,38 @@ struct Vue {
     AP3_PAGE5 "click activite/page5/r1/bt02\nclick activite/page5/r2/bt02\nclick activite/page5/r3/bt02\n"   \
               "click activite/page5/r4/bt01\nclick activite/page5/r5/bt01\nclick activite/page5/r6/bt01\n"   \
               "click activite/page5/r7/bt02\n" AP2_SUITE
+
+// Activities 4 and 5 (through activity 4's first page) to each of their pages.
+#define AP4_PAGE1 "start\nwait 0.5\nclick menu/btAP4\nwait 0.5\n"
+#define AP45_COSSIN                                                                                          \
+    "drag activite/q1/etiquette1 315 512\nwait 0.5\ndrag activite/q1/etiquette2 315 576\nwait 0.5\n"         \
+    "drag activite/q1/etiquette6 794 512\nwait 0.5\ndrag activite/q1/etiquette5 794 576\nwait 0.5\n"
+#define AP4_PAGE2 AP4_PAGE1 "click activite/bt02\nwait 0.3\n"
+#define AP4_PAGE3 AP4_PAGE2 AP45_COSSIN AP2_SUITE
+#define AP4_PAGE4 AP4_PAGE3 "click activite/q2/question2/bt3\n" AP2_SUITE
+#define AP4_PAGE5                                                                                            \
+    AP4_PAGE4                                                                                                \
+    "drag activite/q3/etiquette4 565 477\nwait 0.5\ndrag activite/q3/etiquette2 565 541\nwait 0.5\n"         \
+    "drag activite/q3/etiquette3 702 477\nwait 0.5\ndrag activite/q3/etiquette1 702 541\nwait "              \
+    "0.5\n" AP2_SUITE
+#define AP4_PAGE6 AP4_PAGE5 "click activite/b2\nclick activite/b3\n" AP2_SUITE
+#define AP4_PAGE7 AP4_PAGE6 "drag activite/q5/etiquette3 752 512\nwait 0.5\n" AP2_SUITE
+#define AP5_PAGE1 AP4_PAGE1 "click activite/bt01\nwait 0.3\n"
+#define AP5_PAGE2 AP5_PAGE1 AP45_COSSIN AP2_SUITE
+#define AP5_PAGE3 AP5_PAGE2 "click activite/q2/question2/bt2\n" AP2_SUITE
+#define AP5_PAGE3_REMPLIE                                                                                    \
+    AP5_PAGE3                                                                                                \
+    "drag activite/q3/etiquette4 521 477\nwait 0.5\ndrag activite/q3/etiquette1 660 477\nwait 0.5\n"         \
+    "drag activite/q3/etiquette2 521 541\nwait 0.5\ndrag activite/q3/etiquette3 660 541\nwait 0.5\n"
+#define AP5_PAGE4 AP5_PAGE3_REMPLIE AP2_SUITE
+#define AP5_PAGE5 AP5_PAGE4 "click activite/q4/question2/bt1\n" AP2_SUITE
+#define AP5_PAGE6                                                                                            \
+    AP5_PAGE5                                                                                                \
+    "drag activite/q5/etiquette1 602 544\nwait 0.5\ndrag activite/q5/etiquette3 745 544\nwait 0.5\n"         \
+    "drag activite/q5/etiquette2 887 544\nwait 0.5\n" AP2_SUITE
+#define AP5_PAGE7 AP5_PAGE6 "click activite/q6/question2/bt2\n" AP2_SUITE
+#define AP5_PAGE8 AP5_PAGE7 "click activite/btValider\nwait 0.3\n"
+#define VALIDE "click activite/btValider\nwait 0.5\n"
 
 // Exercises from the menu.
 #define EX1 "start\nwait 0.5\nclick menu/te1\nwait 0.5\n"
@@ -135,6 +167,29 @@ std::vector<Vue> vues() {
         {"activite 3 page 4", AP3_PAGE4, ""},
         {"activite 3 page 5", AP3_PAGE5, ""},
         {"activite 3 page 6", AP3_PAGE6, ""},
+        {"activite 2 faux", AP2_PAGE1 "click activite/q1/question1/bt1\n" VALIDE, "fenBilanExo"},
+        {"activite 2 juste", AP2_PAGE1 VALIDE, "fenBilanExo"},
+        {"activite 2 page 2 remplie", AP2_PAGE2_REMPLIE, ""},
+        {"activite 3 faux", AP3_PAGE2 "click activite/page2/bt05\n" VALIDE, "fenBilanExo"},
+        {"activite 4 page 1", AP4_PAGE1, ""},
+        {"activite 4 page 2", AP4_PAGE2, ""},
+        {"activite 4 page 2 remplie", AP4_PAGE2 AP45_COSSIN, ""},
+        {"activite 4 page 3", AP4_PAGE3, ""},
+        {"activite 4 faux", AP4_PAGE3 "click activite/q2/question2/bt1\n" VALIDE, "fenBilanExo"},
+        {"activite 4 page 4", AP4_PAGE4, ""},
+        {"activite 4 page 5", AP4_PAGE5, ""},
+        {"activite 4 page 6", AP4_PAGE6, ""},
+        {"activite 4 page 7", AP4_PAGE7, ""},
+        {"activite 5 page 1", AP5_PAGE1, ""},
+        {"activite 5 page 2", AP5_PAGE2, ""},
+        {"activite 5 page 3", AP5_PAGE3, ""},
+        {"activite 5 page 3 remplie", AP5_PAGE3_REMPLIE, ""},
+        {"activite 5 page 4", AP5_PAGE4, ""},
+        {"activite 5 faux", AP5_PAGE4 "click activite/q4/question2/bt2\n" VALIDE, "fenBilanExo"},
+        {"activite 5 page 5", AP5_PAGE5, ""},
+        {"activite 5 page 6", AP5_PAGE6, ""},
+        {"activite 5 page 7", AP5_PAGE7, ""},
+        {"activite 5 page 8", AP5_PAGE8, ""},
         {"exercice 1", EX1, ""},
         {"exercice 1 corrige", EX1_CORRIGE, ""},
         {"exercice 1 quitter", EX1 "click exercice/btQuitter\nwait 0.5\n", "fenExit"},
@@ -415,6 +470,7 @@ bool texteImpose(const QString& s) {
         "Dans le triangle ",             // exercise 1's statement, "…, rectangle en B :"
         " est :",                        // exercise 1's prompts
         "Non ! Il y a ",                 // the feedback window's count of errors
+        "Non, essaie encore !",          // the other activities' wrong-answer line
         "Le niveau de maîtrise",         // the report's verdicts
         "la mesure de l'angle",          // exercise 2's question
         "Calculer la mesure de l'angle", // exercise 3's question
