@@ -69,7 +69,7 @@ class Appli {
 
     /*---- Modal windows ----*/
     // Click handler of `btQuitter` on the exercise screens: the quit confirmation. `avantDeQuitter`
-    // runs when the pupil confirms, before the window pops out (exercise 3 stops its watcher there);
+    // runs when the pupil confirms, before the window pops out (the exercises end their question there);
     // once it is gone the screen is left for the menu.
     void quitterExEnCours(std::function<void()> avantDeQuitter = {});
     // The problem result window at the page of `codeReponse` (1, 2, 3; anything else page 4). The

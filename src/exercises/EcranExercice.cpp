@@ -14,7 +14,14 @@ constexpr double DureePanneau = 0.3, DecalagePanneau = 15;
 
 EcranExercice::EcranExercice(Appli& app) : app_(app) {}
 
-EcranExercice::~EcranExercice() = default;
+EcranExercice::~EcranExercice() {
+    libere();
+}
+
+void EcranExercice::libere() {
+    question_.ferme();
+    Ecran::libere();
+}
 
 Node* EcranExercice::noeud(const QString& path) const {
     // Step by step among direct children: exercise 3's panel and solution hold fields of the same
@@ -121,6 +128,7 @@ void EcranExercice::preparePanneau() {
 }
 
 void EcranExercice::ouvreBilan(FinExercice::Parametres p, bool bougePanneau) {
+    question_.ferme();
     if (Grille* g = generateur_->grille()) g->supprimeTout();
     cachePanneau(bougePanneau);
     retireChapeaux();
@@ -129,7 +137,13 @@ void EcranExercice::ouvreBilan(FinExercice::Parametres p, bool bougePanneau) {
                                             progression_.numQuestion, std::move(p));
 }
 
+void EcranExercice::brancheQuitter() {
+    portee().clic(noeud(QStringLiteral("btQuitter")),
+                  [this] { app_.quitterExEnCours([this] { question_.ferme(); }); });
+}
+
 void EcranExercice::debutQuestion() {
+    question_.ferme();
     if (Grille* g = generateur_->grille()) g->supprimeTout();
     retireChapeaux();
     valider_.lie(noeud(QStringLiteral("btValider")));
@@ -155,11 +169,11 @@ void EcranExercice::noteTroisParties(int points, const std::function<void()>& af
 }
 
 void EcranExercice::arreteSurSuite(std::function<void()> suite) {
-    if (Node* s = noeud(QStringLiteral("btSuite")))
-        clicSuite_ = s->on(PointerType::Click, [suite = std::move(suite)](const PointerEvent&) { suite(); });
+    question_.clic(noeud(QStringLiteral("btSuite")), std::move(suite));
 }
 
 void EcranExercice::finQuestion() {
+    question_.ferme();
     valider_.desactive();
     montre(valider_.noeud(), false);
     montre(noeud(QStringLiteral("btQuitter")), false);

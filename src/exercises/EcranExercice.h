@@ -19,6 +19,11 @@ class TextField;
 // triangle generator, the progress and its two counters, the hats over the angle names, the fading
 // answer panel and the end-of-exercise report. Destroying the screen releases every handler it
 // registered; its nodes go with the content, which the shell removes.
+//
+// Two scopes: `portee()` for the whole visit, `questionPortee()` for the question shown. What a
+// question hears while it is answered (its selectors, a screen-wide watcher, a tween's completion)
+// ends once its answer is validated; what it hears after (the next button) ends when the next
+// question begins. The report, the quit confirmation and leaving the screen end it too.
 class EcranExercice : public Ecran {
   public:
     ~EcranExercice() override;
@@ -27,6 +32,9 @@ class EcranExercice : public Ecran {
     GenerateurTriangle* generateur() const { return generateur_.get(); }
     const Progression& progression() const { return progression_; }
     FinExercice* finExo() const { return finExo_.get(); }
+    Portee& questionPortee() { return question_; }
+
+    void libere() override;
 
     // The circumflex over an angle's name: a 3-pixel polyline from (2, 0) to (width ÷ 2, −7) to
     // (width − 4, 0), placed at (field x + 1, field y) in the field's own parent, and kept in
@@ -63,17 +71,22 @@ class EcranExercice : public Ecran {
     // Puts `suivant` right after `champ` on its line: its text starts where champ's text ends (the
     // two boxes' gutters overlap), so spaces are those of the texts themselves.
     static void placeApres(TextField* suivant, const TextField* champ);
-    // The question step every exercise shares. At the start of a question: the grid and the hats
-    // cleared, the validate button shown and inactive, the quit button shown, the next button hidden.
+    // The quit button asks for confirmation; once given, the question's scope ends before the
+    // window pops out.
+    void brancheQuitter();
+    // The question step every exercise shares. At the start of a question: the previous question's
+    // scope ended, the grid and the hats cleared, the validate button shown and inactive, the quit
+    // button shown, the next button hidden.
     void debutQuestion();
-    // Once an answer is validated: the validate and quit buttons hidden, the next button shown.
+    // Once an answer is validated: the question's handlers ended, the validate and quit buttons
+    // hidden, the next button shown.
     void finQuestion();
     // The scoring of a question of three parts (exercises 1 and 2), `points` of them right: the
     // correction drawn when one is wrong, the panel's look (1 all right, else 4 − points), the score
     // and the success counter, and the next button leading to `suite`.
     void noteTroisParties(int points, const std::function<void()>& afficheCorrection,
                           std::function<void()> suite);
-    // The next button runs `suite` (once).
+    // The next button runs `suite`; the next question or the report ends that.
     void arreteSurSuite(std::function<void()> suite);
     // Shows or hides a node (null does nothing).
     static void montre(Node* n, bool visible);
@@ -88,5 +101,7 @@ class EcranExercice : public Ecran {
     std::unique_ptr<FinExercice> finExo_;
     double yPanneau_ = 0;
     BoutonValider valider_;
-    Connection clicQuitter_, clicSuite_;
+
+  private:
+    Portee question_;
 };

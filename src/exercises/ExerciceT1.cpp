@@ -52,8 +52,7 @@ void ExerciceT1::chargeExoT1() {
     progression_.score = 0;
     initCompteurs(CouleurQuestion);
     preparePanneau();
-    if (Node* q = noeud(QStringLiteral("btQuitter")))
-        clicQuitter_ = q->on(PointerType::Click, [this](const PointerEvent&) { app_.quitterExEnCours(); });
+    brancheQuitter();
 
     addQuestionT1();
     app_.numExoPourQRCode = 1;
@@ -107,14 +106,12 @@ void ExerciceT1::remplissageSelecteur() {
 
 void ExerciceT1::activeSelecteurs() {
     initSelecteurs();
-    selecteurs_.clear();
     for (int k = 1; k <= 3; ++k) {
         Node* s = selecteur(k);
         if (!s) continue;
         for (int n = 1; n <= 3; ++n)
             if (Node* bt = s->child(QStringLiteral("bt%1").arg(n)))
-                selecteurs_.push_back(
-                    bt->on(PointerType::Click, [this, bt](const PointerEvent&) { selectVal(bt); }));
+                questionPortee().clic(bt, [this, bt] { selectVal(bt); });
     }
 }
 
@@ -126,10 +123,6 @@ void ExerciceT1::initSelecteurs() {
         }
     array3Rep_ = QStringList(3, QString());
     array3Selection_ = {};
-}
-
-void ExerciceT1::desactiveSelecteurs() {
-    selecteurs_.clear();
 }
 
 void ExerciceT1::selectVal(Node* bouton) {
@@ -163,7 +156,6 @@ void ExerciceT1::checkSiArrayRepValide() {
 /*---- Validation ----*/
 
 void ExerciceT1::checkT1() {
-    desactiveSelecteurs();
     finQuestion();
 
     int justes = 0;
@@ -194,7 +186,6 @@ void ExerciceT1::afficheCorrectionT1() {
 }
 
 void ExerciceT1::suiteT1() {
-    clicSuite_.reset();
     if (progression_.numQuestion < NbQuestions) {
         addQuestionT1();
         return;

@@ -22,8 +22,8 @@ class ExerciceT1 : public EcranExercice {
     void addQuestionT1();
     void setInfosT1();
     void remplissageSelecteur();
+    // The selectors answer until the answer is validated (they belong to the question's scope).
     void activeSelecteurs();
-    void desactiveSelecteurs();
     void initSelecteurs();
     void selectVal(Node* bouton);
     void checkSiArrayRepValide();
@@ -48,5 +48,4 @@ class ExerciceT1 : public EcranExercice {
     QStringList array3Rep_;
     std::array<int, 3> array3Selection_{};
     int dernierCompte_ = 0;
-    std::vector<Connection> selecteurs_;
 };

@@ -55,8 +55,7 @@ void ExerciceT2::chargeExoT2() {
     progression_.score = 0;
     initCompteurs(CouleurQuestion);
     preparePanneau();
-    if (Node* q = noeud(QStringLiteral("btQuitter")))
-        clicQuitter_ = q->on(PointerType::Click, [this](const PointerEvent&) { app_.quitterExEnCours(); });
+    brancheQuitter();
 
     arrayQuestionsT2_ = listes::choixFormulesT2();
     addQuestionT2();
@@ -67,9 +66,6 @@ void ExerciceT2::addQuestionT2() {
     debutQuestion();
     if (TextField* t4 = champ(QStringLiteral("txt4"))) t4->setColor(RapportIndecis);
     if (Node* l = noeud(QStringLiteral("correctLigneTrigo"))) l->setAlpha(0);
-
-    montre(noeud(QStringLiteral("btQuitter")), true);
-    montre(noeud(QStringLiteral("btSuite")), false);
 
     for (int n = 1; n <= 3; ++n)
         if (Node* e = noeud(QStringLiteral("etiquette%1").arg(n))) {
@@ -142,12 +138,10 @@ void ExerciceT2::remplissageSelecteurT2() {
 
 void ExerciceT2::activeSelecteursT2() {
     initSelecteursT2();
-    selecteurs_.clear();
     if (Node* s = selecteur())
         for (int n = 1; n <= 3; ++n)
             if (Node* bt = s->child(QStringLiteral("bt%1").arg(n)))
-                selecteurs_.push_back(
-                    bt->on(PointerType::Click, [this, bt](const PointerEvent&) { selectValT2(bt); }));
+                questionPortee().clic(bt, [this, bt] { selectValT2(bt); });
 
     DescriptionCibles d = descriptionT2();
     d.textes = nomsEtiquettes_;
@@ -171,8 +165,7 @@ void ExerciceT2::initSelecteursT2() {
 }
 
 void ExerciceT2::desactiveSelecteursT2() {
-    selecteurs_.clear();
-    // The labels stay where they lie; only their hooks go.
+    // The labels stay where they lie; only their hooks go (the ratio's go with the question's scope).
     etiquettes_.reset();
 }
 
@@ -191,7 +184,9 @@ void ExerciceT2::selectValT2(Node* bouton) {
         if (autre == n) continue;
         teinte(texteOption(autre), TexteRepos, DureeChoix);
         if (Node* f = fondOption(autre))
-            tween(f).tint(OptionRepos, 1).duration(DureeChoix).then([this] { checkCibles(); });
+            tween(f).tint(OptionRepos, 1).duration(DureeChoix).then(questionPortee().tantQueVivante([this] {
+                checkCibles();
+            }));
     }
 }
 
@@ -266,7 +261,6 @@ void ExerciceT2::afficheCorrectionT2() {
 }
 
 void ExerciceT2::suiteT2() {
-    clicSuite_.reset();
     if (progression_.numQuestion < NbQuestions) {
         addQuestionT2();
         return;

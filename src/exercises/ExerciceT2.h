@@ -64,5 +64,4 @@ class ExerciceT2 : public EcranExercice {
     std::array<bool, 2> arrayCible_{};
     int dernierCompte_ = 0;
     std::unique_ptr<EtiquettesCibles> etiquettes_;
-    std::vector<Connection> selecteurs_;
 };

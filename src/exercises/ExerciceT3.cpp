@@ -27,7 +27,6 @@ ExerciceT3::ExerciceT3(Appli& app) : EcranExercice(app) {
 }
 
 ExerciceT3::~ExerciceT3() {
-    surveillance_.reset();
     outils_.clavier.reset();
     outils_.calculatrice.reset();
 }
@@ -226,13 +225,7 @@ void ExerciceT3::chargeExo3() {
     progression_.score = 0;
     initCompteurs(CouleurQuestion);
     preparePanneau();
-    if (Node* q = noeud(QStringLiteral("btQuitter")))
-        clicQuitter_ = q->on(PointerType::Click, [this](const PointerEvent&) {
-            app_.quitterExEnCours([this] {
-                surveillance_.reset();
-                enQuestion_ = false;
-            });
-        });
+    brancheQuitter();
 
     arrayChoixCodeQR_ = listes::rapportsChoisis(arrayFormules_);
     arrayQuestionsT3_ =
@@ -241,8 +234,6 @@ void ExerciceT3::chargeExo3() {
     app_.numExoPourQRCode = 3;
 
     tween(e).to(Prop::Alpha, 1).duration(DureeOptions);
-    if (Node* s = noeud(QStringLiteral("btSwitchMode")))
-        clicSwitch_ = s->on(PointerType::Click, [this](const PointerEvent&) { switchModeEx3(); });
 }
 
 /*---- Questions ----*/
@@ -264,11 +255,13 @@ void ExerciceT3::addQuestionT3() {
     setInfosT3();
 
     ajouteClavier();
-    enQuestion_ = true;
-    surveillance_ = app_.scene()->on(PointerType::Click, [this](const PointerEvent&) { checkSaisieExo3(); });
+    // Until the answer is validated: every click anywhere may have changed the entry, and the
+    // switch between the keypad and the calculator answers.
+    questionPortee().ecouteScene(PointerType::Click, [this](const PointerEvent&) { checkSaisieExo3(); });
     if (Node* s = noeud(QStringLiteral("btSwitchMode"))) {
         s->setVisible(true);
         s->setLook(1);
+        questionPortee().clic(s, [this] { switchModeEx3(); });
     }
 }
 
@@ -320,7 +313,6 @@ void ExerciceT3::ajouteCalculatrice() {
 }
 
 void ExerciceT3::switchModeEx3() {
-    if (!enQuestion_) return;
     Node* s = noeud(QStringLiteral("btSwitchMode"));
     if (outils_.hasClavier) {
         ajouteCalculatrice();
@@ -332,7 +324,7 @@ void ExerciceT3::switchModeEx3() {
 }
 
 void ExerciceT3::checkSaisieExo3() {
-    if (!enQuestion_ || !exercice_) return;
+    if (!exercice_) return;
     checkSaisie(outils_.affichage(), valider_, [this] { validerExo3(); });
 }
 
@@ -343,7 +335,6 @@ bool ExerciceT3::estJuste(const QString& saisie, double attendu) {
 }
 
 void ExerciceT3::validerExo3() {
-    if (!enQuestion_) return;
     // A key pressed and released off it types without a click, so the button may still be active on
     // an entry that is no longer ready ("12,"): that entry is not judged, and the check puts the
     // button right.
@@ -351,8 +342,6 @@ void ExerciceT3::validerExo3() {
         checkSaisieExo3();
         return;
     }
-    enQuestion_ = false;
-    surveillance_.reset();
     finQuestion();
 
     const QString saisie = outils_.affichage();
@@ -429,7 +418,6 @@ void ExerciceT3::afficheSolution() {
 }
 
 void ExerciceT3::suiteT3() {
-    clicSuite_.reset();
     if (progression_.numQuestion < progression_.nbQuestions) {
         addQuestionT3();
         return;

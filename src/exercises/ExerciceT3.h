@@ -74,8 +74,6 @@ class ExerciceT3 : public EcranExercice {
     ReponseT3 arrayReponse_;
     QString arrayNom_;
     OutilsReponse outils_;
-    Connection surveillance_, clicSwitch_;
-    bool enQuestion_ = false;
     bool dernierJuste_ = false;
     QString saisie_; // the pupil's answer as typed, shown beside the correction
 };

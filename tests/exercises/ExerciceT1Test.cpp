@@ -199,6 +199,25 @@ TEST_F(ExerciceT1Test, chaqueQuestionUnNouveauTriangle) {
     EXPECT_TRUE(ecran->generateur()->grille()->arrayPoint().empty());
 }
 
+// The selectors belong to the question's scope: deaf once the answer is validated, hooked afresh
+// (and only once) for the next question.
+TEST_F(ExerciceT1Test, selecteursMuetsApresLaValidationEtRebranchesALaSuivante) {
+    const int enQuestion = h.listeners();
+    repond(3);
+    valide();
+    const QStringList choisis = ecran->array3Rep();
+    const int autre = option(juste(2));
+    h.click(sel(1, autre));
+    h.advance(0.5);
+    EXPECT_EQ(ecran->array3Rep(), choisis);
+    EXPECT_EQ(teinte(sel(1, autre, "f")), Repos);
+    suivant();
+    EXPECT_EQ(h.listeners(), enQuestion);
+    EXPECT_TRUE(ecran->array3Rep()[0].isNull());
+    choisit(1, juste(1));
+    EXPECT_EQ(ecran->array3Rep()[0], juste(1));
+}
+
 // Quitting through the confirmation leaves nothing registered behind.
 TEST_F(ExerciceT1Test, quitterNeLaisseRien) {
     h.app().retourMenu();

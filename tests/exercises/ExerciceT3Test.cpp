@@ -392,6 +392,40 @@ TEST_F(ExerciceT3Test, jugementEtSolution) {
     EXPECT_EQ(ecran->finExo()->scoreFinal(), 0.67);
 }
 
+// The question's scope: what a question hears while it is answered (the screen-wide check of the
+// entry among it) ends at its validation, what it hears after ends when the next question begins,
+// so question 2 holds what question 1 held and nothing more.
+TEST_F(ExerciceT3Test, laQuestionFinitSesEcoutesALaSuivante) {
+    clic("q3");
+    commence();
+    const int enQuestion = h.listeners();
+    int enSaisie = 0, apresValidation = 0, retards = 0;
+    ecran->questionPortee().ecouteScene(PointerType::Click, [&](const PointerEvent&) { ++enSaisie; });
+    ecran->questionPortee().apres(5, [&] { ++retards; });
+    h.clickAt(10, 10);
+    EXPECT_EQ(enSaisie, 1);
+    tape(texteVirgule(attendu()));
+    valide();
+    const int entendus = enSaisie;
+    h.clickAt(10, 10);
+    EXPECT_EQ(enSaisie, entendus);
+
+    ecran->questionPortee().ecouteScene(PointerType::Click, [&](const PointerEvent&) { ++apresValidation; });
+    h.clickAt(10, 10);
+    EXPECT_EQ(apresValidation, 1);
+    suivant();
+    EXPECT_EQ(ecran->progression().numQuestion, 2);
+    h.clickAt(10, 10);
+    h.advance(6);
+    EXPECT_EQ(enSaisie, entendus);
+    EXPECT_EQ(apresValidation, 1);
+    EXPECT_EQ(retards, 0);
+    EXPECT_EQ(h.listeners(), enQuestion);
+    // The new question's own check hears again: a ready entry arms the button.
+    tape("12");
+    EXPECT_TRUE(valideActif());
+}
+
 // Quitting with the calculator shown removes it with the exercise and stops the screen-wide check.
 TEST_F(ExerciceT3Test, quitterAvecLaCalculatrice) {
     h.app().retourMenu();
