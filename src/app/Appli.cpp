@@ -158,23 +158,8 @@ void Appli::afficheBilanExo(int codeReponse) {
     fenetres_->afficheBilanExo(codeReponse);
 }
 
-void Appli::afficheBilanQuestion(int numErreur, int codeSuite, SuitesBilan suites) {
-    afficheBilanQuestionAvec(LigneErreur::CompteLesErreurs, numErreur, codeSuite, std::move(suites));
-}
-void Appli::afficheBilanQuestionAP2(int numErreur, int codeSuite, SuitesBilan suites) {
-    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
-}
-void Appli::afficheBilanQuestionAP3(int numErreur, int codeSuite, SuitesBilan suites) {
-    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
-}
-void Appli::afficheBilanQuestionAP4(int numErreur, int codeSuite, SuitesBilan suites) {
-    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
-}
-void Appli::afficheBilanQuestionAP5(int numErreur, int codeSuite, SuitesBilan suites) {
-    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
-}
-void Appli::afficheBilanQuestionPL1(int numErreur, int codeSuite, SuitesBilan suites) {
-    afficheBilanQuestionAvec(LigneErreur::EssaieEncore, numErreur, codeSuite, std::move(suites));
+void Appli::MembreBilan::operator()(int numErreur, int codeSuite, SuitesBilan suites) const {
+    app_.afficheBilanQuestionAvec(style_, numErreur, codeSuite, std::move(suites));
 }
 
 void Appli::afficheBilanQuestionAvec(LigneErreur style, int numErreur, int codeSuite, SuitesBilan suites) {

@@ -78,14 +78,24 @@ class Appli {
     // The question feedback window: page 1 when `numErreur` is 0, else page 2 with the screen's
     // wrong-answer line. A click anywhere closes it once it has popped in; after a right answer the
     // step of `codeSuite` in `suites` runs (none when the code is missing), after a wrong one nothing.
-    void afficheBilanQuestion(int numErreur, int codeSuite, SuitesBilan suites);    // activity 1
-    void afficheBilanQuestionAP2(int numErreur, int codeSuite, SuitesBilan suites); // activity 2
-    void afficheBilanQuestionAP3(int numErreur, int codeSuite, SuitesBilan suites); // activity 3
-    void afficheBilanQuestionAP4(int numErreur, int codeSuite, SuitesBilan suites); // activity 4
-    void afficheBilanQuestionAP5(int numErreur, int codeSuite, SuitesBilan suites); // activity 5
-    void afficheBilanQuestionPL1(int numErreur, int codeSuite, SuitesBilan suites); // unit circle
-    // The one operation behind the six above.
     void afficheBilanQuestionAvec(LigneErreur style, int numErreur, int codeSuite, SuitesBilan suites);
+    // That operation under the name each screen gives it, with the screen's wrong-answer line:
+    // `app.afficheBilanQuestionAP2(numErreur, codeSuite, suites)`.
+    class MembreBilan {
+      public:
+        MembreBilan(Appli& app, LigneErreur style) : app_(app), style_(style) {}
+        void operator()(int numErreur, int codeSuite, SuitesBilan suites) const;
+
+      private:
+        Appli& app_;
+        LigneErreur style_;
+    };
+    const MembreBilan afficheBilanQuestion{*this, LigneErreur::CompteLesErreurs}; // activity 1
+    const MembreBilan afficheBilanQuestionAP2{*this, LigneErreur::EssaieEncore};  // activity 2
+    const MembreBilan afficheBilanQuestionAP3{*this, LigneErreur::EssaieEncore};  // activity 3
+    const MembreBilan afficheBilanQuestionAP4{*this, LigneErreur::EssaieEncore};  // activity 4
+    const MembreBilan afficheBilanQuestionAP5{*this, LigneErreur::EssaieEncore};  // activity 5
+    const MembreBilan afficheBilanQuestionPL1{*this, LigneErreur::EssaieEncore};  // unit circle
     // The darker cover of the about and other-apps panels, over everything, fully visible at once.
     Node* addFondTrans();
     // True from the first moment of a window's pop-in to the end of its pop-out.

@@ -150,10 +150,10 @@ struct DessinFigure {
     // about 50 units across and lies inside the part of the enlarged figure that shows.
     double xMin, yMin, rMin;
     // donnees (problems 2 and 5 only): its box in the drawing's frame, its text size (about 20 px
-    // once enlarged) and its lines.
-    QRectF boiteDonnees;
+    // once enlarged) and its lines; the other figures leave them out.
+    QRectF boiteDonnees{};
     double tailleDonnees = 0;
-    std::vector<const char*> donnees;
+    std::vector<const char*> donnees{};
 };
 
 // Letters in a deeper blue than the palette's, which reads at 2.5 : 1 on white.
@@ -171,10 +171,7 @@ const std::array<DessinFigure, 6> Dessins = {{
       {"?", 432, 172, Ardoise, 24}},
      566,
      26,
-     16.5,
-     {},
-     0,
-     {}},
+     16.5},
     // 2: enlarged 2,5 times; the part from x 0 to 392 and y 50 to 270 shows.
     {600,
      270,
@@ -207,10 +204,7 @@ const std::array<DessinFigure, 6> Dessins = {{
       {"?", 218, 270, Ardoise, 22}},
      560,
      26,
-     16.5,
-     {},
-     0,
-     {}},
+     16.5},
     // 4: enlarged to 1500 × 851 and moved; the part from x 200 to 594 and y 10 to 227 shows.
     {600,
      335.7,
@@ -222,10 +216,7 @@ const std::array<DessinFigure, 6> Dessins = {{
       {"?", 234, 110, Ardoise, 22}},
      570,
      28,
-     10,
-     {},
-     0,
-     {}},
+     10},
     // 5: enlarged 1300 / 600 times and moved; the part from x 76 to 528 and y 16 to 270 shows.
     {600,
      270,
@@ -255,10 +246,7 @@ const std::array<DessinFigure, 6> Dessins = {{
       {"?", 238, 166, Ardoise, 24}},
      570,
      40,
-     15.4,
-     {},
-     0,
-     {}},
+     15.4},
 }};
 
 // The shrink button: a round slate button with two arrows pointing inwards.

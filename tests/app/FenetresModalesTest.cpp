@@ -270,7 +270,7 @@ TEST(FenetresModalesTest, ResultWindowShowsThePageOfItsCode) {
 
 /*---- Question feedback family ----*/
 
-using Membre = void (Appli::*)(int, int, SuitesBilan);
+using Membre = const Appli::MembreBilan Appli::*;
 
 TEST(FenetresModalesTest, ClickDuringThePopInDoesNotCloseTheFeedback) {
     SurEcranExercice s;

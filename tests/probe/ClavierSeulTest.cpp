@@ -43,6 +43,35 @@ void fermeBilan(Harness& h) {
     h.advance(0.5);
 }
 
+// Started and on the menu.
+void demarre(Harness& h) {
+    h.start();
+    h.advance(0.5);
+    ASSERT_EQ(h.screen(), ecran::Menu);
+}
+
+// Opens a screen by its menu button.
+void ouvre(Harness& h, const QString& boutonMenu) {
+    focusSur(h, boutonMenu);
+    h.key(Key::Enter);
+}
+
+// Presses the button `bouton` of each of the page's rows.
+void repondLignes(Harness& h, std::initializer_list<const char*> lignes, const char* bouton) {
+    for (const char* ligne : lignes)
+        presse(h,
+               QStringLiteral("activite/%1/%2").arg(QString::fromLatin1(ligne), QString::fromLatin1(bouton)));
+}
+
+// Tabs to the page's validate button and presses it: the feedback window's page once it has popped
+// in (-1 when none opened).
+int valide(Harness& h) {
+    focusSur(h, "activite/btValider");
+    h.key(Key::Enter);
+    h.advance(0.5);
+    return look(h, "fenBilanExo");
+}
+
 TEST(ClavierSeul, FocusRingFollowsTheControlsInReadingOrderAndWraps) {
     Harness h(1024, 768, 1);
     h.start();
@@ -76,12 +105,9 @@ TEST(ClavierSeul, FocusRingFollowsTheControlsInReadingOrderAndWraps) {
 TEST(ClavierSeul, ExerciseThreeFromTheMenuToTheReportWithTypedAnswers) {
     // As the exercise-3 scenario: 1280 × 1024, seed 3, three questions.
     Harness h(1280, 1024, 3);
-    h.start();
-    h.advance(0.5);
-    ASSERT_EQ(h.screen(), ecran::Menu);
+    demarre(h);
     const int auMenu = h.stage().liveCount();
-    focusSur(h, "menu/te3");
-    h.key(Key::Enter);
+    ouvre(h, "menu/te3");
     ASSERT_EQ(h.screen(), ecran::Exercice3);
     presse(h, "options/q3");
     h.advance(0.4);
@@ -142,10 +168,8 @@ TEST(ClavierSeul, ExerciseThreeFromTheMenuToTheReportWithTypedAnswers) {
 
 TEST(ClavierSeul, ActivityOneThroughItsQuestions) {
     Harness h(1024, 768, 1);
-    h.start();
-    h.advance(0.5);
-    focusSur(h, "menu/btAP1");
-    h.key(Key::Enter);
+    demarre(h);
+    ouvre(h, "menu/btAP1");
     ASSERT_EQ(h.screen(), ecran::Activite1);
 
     // Question 1: D one step right by the arrows, redrawn as by the pointer; then the rows.
@@ -162,20 +186,13 @@ TEST(ClavierSeul, ActivityOneThroughItsQuestions) {
     EXPECT_EQ(look(h, "activite/r2"), 2);
     EXPECT_EQ(look(h, "activite/btValider"), 2);
     h.key(Key::Enter); // the focus is on a row's button: Enter presses it again
-    focusSur(h, "activite/btValider");
-    h.key(Key::Enter);
-    h.advance(0.5);
-    EXPECT_EQ(look(h, "fenBilanExo"), 1);
+    EXPECT_EQ(valide(h), 1);
     fermeBilan(h);
 
     // Question 2: four true statements.
     ASSERT_EQ(look(h, "activite"), 2);
-    for (const char* ligne : {"r1", "r2", "r3", "r4"})
-        presse(h, QStringLiteral("activite/%1/bt01").arg(ligne));
-    focusSur(h, "activite/btValider");
-    h.key(Key::Enter);
-    h.advance(0.5);
-    EXPECT_EQ(look(h, "fenBilanExo"), 1);
+    repondLignes(h, {"r1", "r2", "r3", "r4"}, "bt01");
+    EXPECT_EQ(valide(h), 1);
     fermeBilan(h);
 
     // Question 3: the table, C moved by the arrows one degree at a time; it snaps at 15°, 30°, 35°, 45°.
@@ -207,12 +224,8 @@ TEST(ClavierSeul, ActivityOneThroughItsQuestions) {
 
     // Question 4: three false statements.
     ASSERT_EQ(look(h, "activite"), 4);
-    for (const char* ligne : {"r1", "r2", "r3"})
-        presse(h, QStringLiteral("activite/%1/bt02").arg(ligne));
-    focusSur(h, "activite/btValider");
-    h.key(Key::Enter);
-    h.advance(0.5);
-    EXPECT_EQ(look(h, "fenBilanExo"), 1);
+    repondLignes(h, {"r1", "r2", "r3"}, "bt02");
+    EXPECT_EQ(valide(h), 1);
     fermeBilan(h);
     EXPECT_EQ(look(h, "activite"), 5);
     h.key(Key::Escape);
@@ -222,10 +235,8 @@ TEST(ClavierSeul, ActivityOneThroughItsQuestions) {
 
 TEST(ClavierSeul, ArrowsTurnTheUnitCirclesPointAndSlideTheCurvesMarkersByOneDegree) {
     Harness h(1024, 768, 1);
-    h.start();
-    h.advance(0.5);
-    focusSur(h, "menu/btPlus1");
-    h.key(Key::Enter);
+    demarre(h);
+    ouvre(h, "menu/btPlus1");
     h.advance(0.5);
     ASSERT_EQ(h.screen(), ecran::PlusLoin1);
     EXPECT_EQ(texte(h, "activite/angleTxt"), "45°");
@@ -243,8 +254,7 @@ TEST(ClavierSeul, ArrowsTurnTheUnitCirclesPointAndSlideTheCurvesMarkersByOneDegr
     h.advance(0.5);
     ASSERT_EQ(h.screen(), ecran::Menu);
 
-    focusSur(h, "menu/btPlus2");
-    h.key(Key::Enter);
+    ouvre(h, "menu/btPlus2");
     h.advance(0.5);
     ASSERT_EQ(h.screen(), ecran::PlusLoin2);
     focusSur(h, "activite/graphe/cosCourbe/PtM1");
@@ -259,10 +269,8 @@ TEST(ClavierSeul, ArrowsTurnTheUnitCirclesPointAndSlideTheCurvesMarkersByOneDegr
 TEST(ClavierSeul, DragToTargetQuestionAnsweredByKeyboard) {
     // Activity 5's first question: four labels onto the two fractions' slots.
     Harness h(1024, 768, 1);
-    h.start();
-    h.advance(0.5);
-    focusSur(h, "menu/btAP4");
-    h.key(Key::Enter);
+    demarre(h);
+    ouvre(h, "menu/btAP4");
     presse(h, "activite/bt01");
     ASSERT_EQ(h.screen(), ecran::Activite5);
     // Label → the target it goes to, as the activity-5 scenario drags them.
@@ -301,10 +309,7 @@ TEST(ClavierSeul, DragToTargetQuestionAnsweredByKeyboard) {
     EXPECT_LT(QLineF(autre->bounds(nullptr).center(), maison).length(), 1);
     EXPECT_EQ(h.screen(), ecran::Activite5) << "Escape while carrying does not quit";
     EXPECT_EQ(look(h, "activite/btValider"), 2);
-    focusSur(h, "activite/btValider");
-    h.key(Key::Enter);
-    h.advance(0.5);
-    EXPECT_EQ(look(h, "fenBilanExo"), 1);
+    EXPECT_EQ(valide(h), 1);
 }
 
 } // namespace
