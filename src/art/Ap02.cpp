@@ -18,10 +18,12 @@ namespace {
 
 /*---- Layout ----*/
 
-// The figure's panel at the top left of pages 1 to 3, the box under it and the right column.
-const QRectF Panneau(-460, -286, 424, 376);
-constexpr double BoiteY = 104, BoiteL = 424;
-constexpr double ColonneX = -12, ColonneL = 472;
+// The card spans x −470…470 (the safe area); what it holds keeps 16 units from its edges. The
+// figure's panel at the top left of pages 1 to 3, the box under it and the right column.
+constexpr double Gauche = -454, Droite = 454;
+const QRectF Panneau(Gauche, -286, 418, 376);
+constexpr double BoiteY = 104, BoiteL = 418;
+constexpr double ColonneX = -12, ColonneL = Droite - ColonneX;
 
 // Drag labels and their slots.
 constexpr double EtiquetteL = 88, EtiquetteH = 44;
@@ -35,9 +37,12 @@ constexpr double Q2Barre = 136, Q2Ecart = 40;
 constexpr double Q3RapportX[] = {94, 224, 354};
 constexpr double Q3Barre = -70;
 constexpr double Q3ProduitY = 132;
-constexpr double Q3CibleX[] = {38, 162, 286, 410};
+constexpr double Q3CibleX[] = {40, 160, 280, 400};
 
 constexpr Color Surligne = VioletClair;
+
+// Page 4: two columns of rows.
+constexpr double RangeeL = 436;
 
 const QString Fois = QString::fromUtf8(" × ");
 const QString Egal = QStringLiteral(" = ");
@@ -288,11 +293,11 @@ void page3(Node* page) {
 
 /*---- Page 4: what the equality gives ----*/
 
-// One statement row on a pale band, 440 wide from x0: `gauche`, the toggle `b<i>` in the middle of
-// the band (so that the signs of the rows stand one under the other), then `droite`.
+// One statement row on a pale band, RangeeL wide from x0: `gauche`, the toggle `b<i>` in the middle
+// of the band (so that the signs of the rows stand one under the other), then `droite`.
 void rangeeBascule(Node* q, int i, double x0, double y, const std::function<void(Formule&)>& gauche,
                    const std::function<void(Formule&)>& droite) {
-    constexpr double L = 440, BasculeL = 104;
+    constexpr double L = RangeeL, BasculeL = 104;
     Node* fond = q->add<Node>(QStringLiteral("ligne%1").arg(i));
     fond->graphics().beginFill(0xF3F0FA);
     fond->graphics().drawRoundRect(x0, y - 37, L, 74, 12);
@@ -315,7 +320,7 @@ void page4(Node* page) {
                fr("Ton égalité des produits en croix en donne d’autres. Pour chaque ligne, touche le "
                   "signe pour choisir «~=~» si les deux membres sont égaux, ou «~≠~» s’ils ne le sont "
                   "pas."),
-               -460, 920);
+               Gauche, Droite - Gauche);
 
     // The pupil's equality, on a pale card.
     const double yEgalite = c->y() + c->boxHeight() + 40;
@@ -337,9 +342,9 @@ void page4(Node* page) {
     carteEgalite->setMouseEnabled(false);
 
     const double yTitres = yEgalite + 54;
-    texte(q, "titreCalcul", QString::fromUtf8("Calculer une longueur"), 20, Ardoise2, -460, yTitres);
-    texte(q, "titreRapports", QString::fromUtf8("Comparer des rapports et des produits"), 20, Ardoise2, 20,
-          yTitres);
+    texte(q, "titreCalcul", QString::fromUtf8("Calculer une longueur"), 20, Ardoise2, Gauche, yTitres);
+    texte(q, "titreRapports", QString::fromUtf8("Comparer des rapports et des produits"), 20, Ardoise2,
+          Droite - RangeeL, yTitres);
 
     // The statements agree with the expected states (1 « = », 2 « ≠ »). From AD × AC = AB × AE, with
     // k = AD/AB = AE/AC < 1 and AB < AC: b1 AD = AB × AE / AC; b2 AD × AB / AE ≠ AC, for
@@ -347,7 +352,7 @@ void page4(Node* page) {
     // otherwise; b4 AD × AC / f3 is AB when f3 is AE, that is when f4 is AB; b5 AD/AB = k but
     // AC/AE = 1/k; b6 AD/AE = AB/AC; b7 AC/AE = AB/AD = 1/k; b8 AD × AB < AC × AE as for b2.
     const double y1 = yTitres + 72, pas = 82;
-    const double xg = -460, xd = 20;
+    const double xg = Gauche, xd = Droite - RangeeL;
     rangeeBascule(
         q, 1, xg, y1, [](Formule& f) { f.texte("AD"); },
         [](Formule& f) { f.fraction(QString::fromUtf8("AB × AE"), "AC"); });
@@ -423,19 +428,19 @@ void page5(Node* page) {
     // The figure again, on its panel.
     Node* s = r->add<Node>("schema");
     s->graphics().beginFill(Violet, 0.07);
-    s->graphics().drawRoundRect(90, -270, 370, 610, 16);
+    s->graphics().drawRoundRect(90, -270, Droite - 90, 610, 16);
     s->graphics().endFill();
     // The figure with its letters is about 380 × 350 at full size.
     const double k = 0.82;
-    const QPointF centreFigure((FigA.x() + FigB.x()) / 2, (FigC.y() + FigB.y()) / 2 + 4), ici(275, -92);
+    const QPointF centreFigure((FigA.x() + FigB.x()) / 2, (FigC.y() + FigB.y()) / 2 + 4), ici(272, -92);
     dessineFigure(
         s, [=](QPointF p) { return ici + (p - centreFigure) * k; }, 26);
-    texteCentre(s, "legende", fr("D~∈~[AB], E~∈~[AC] et (DE)~//~(BC)"), 20, Ardoise2, 275, 80);
+    texteCentre(s, "legende", fr("D~∈~[AB], E~∈~[AC] et (DE)~//~(BC)"), 20, Ardoise2, 272, 80);
     TextField* cos = texte(s, "cosinus", fr("Dans les triangles rectangles ADE et ABC, on retrouve aussi~:"),
                            19, Ardoise2, 110, 118, 330);
     Formule fc(s, "formuleCosinus", 0, cos->y() + cos->boxHeight() + 44, 22, Ardoise2);
     fc.fraction("AD", "AE").texte(Egal).fraction("AB", "AC");
-    fc.centreSur(275);
+    fc.centreSur(272);
     texte(s, "cosinus2", fr("C’est le cosinus de l’angle BÂC, qui ne dépend pas de la taille du triangle."),
           19, Ardoise2, 110, cos->y() + cos->boxHeight() + 92, 330);
 }
@@ -454,7 +459,7 @@ std::unique_ptr<Node> ap02(const QString& name) {
 
     texte(page.get(), "intitule", fr("Activité 2~: comparer des rapports"), 32, Blanc, -456, -356);
     Node* carteNode = page->add<Node>("carte");
-    carte(carteNode, QRectF(-476, -300, 952, 668));
+    carte(carteNode, QRectF(-470, -300, 940, 664));
     carteNode->setMouseEnabled(false);
 
     // The figure on its panel, pages 1 to 3.

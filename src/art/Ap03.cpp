@@ -319,9 +319,10 @@ void page3(Node* page) {
     schema(p, "schema", QRectF(-440, -250, 384, 320), false);
     texteCentre(p, "legende", fr("Triangle ABC rectangle en B"), 20, couleur::Ardoise2, -248, -264);
 
-    TextField* c = entete(p, QStringLiteral("Question 2 sur 3"),
-                          fr("Les quotients DE/AE et DE/AD ne dépendent que de la mesure de l’angle BÂC. Le "
-                             "premier s’appelle le sinus de l’angle, le second sa tangente."));
+    TextField* c =
+        entete(p, QStringLiteral("Question 2 sur 3"),
+               fr("Les quotients de DE par AE et de DE par AD ne dépendent que de la mesure de "
+                  "l’angle BÂC. Le premier s’appelle le sinus de l’angle, le second sa tangente."));
     texte(p, "consigne2",
           fr("Dans le triangle ABC rectangle en~B, complète les deux formules en faisant glisser les "
              "étiquettes dans les cases."),

@@ -66,24 +66,29 @@ void pageChoix(Node* page) {
 /*---- Page 3: question 2 ----*/
 
 void question2(Node* page) {
-    Node* q = conteneur(page, "q2", 3);
-    panneauFigure(q, "cadreFigure", QRectF(-456, -286, 440, 268));
-    const double y = entete(q, "entete", "Question 2 sur 5", 0, -286);
-    TextField* e = enonce(q, "consigne",
-                          frTexte("Tu as trouvé cos~x = AB/AC et sin~x = BC/AC. Pour calculer sin~x / cos~x, "
-                                  "on divise donc BC/AC par AB/AC~:"),
-                          0, y, 456);
-    Formule f(q, "formule", 0, e->y() + e->boxHeight() + 76, 26);
-    f.fraction(frTexte("sin~x"), frTexte("cos~x")).texte(" = ").fractionDeFractions("BC", "AC", "AB", "AC");
-    f.centreSur(228);
-    enonce(q, "question", frTexte("Diviser par une fraction non nulle revient à~:"), -456, 0, 700, 22);
-    ajoute(q,
-           choixMultiple("question2",
-                         {frTexte("multiplier par cette même fraction~;"),
-                          frTexte("diviser seulement par son numérateur~;"),
-                          frTexte("multiplier par son inverse.")},
-                         640, 60, 22),
-           -456, 46, {});
+    // Dividing by a fraction that is not zero is multiplying by its inverse: only the third choice.
+    questionChoixTypo(
+        page, 3, "q2", "Question 2 sur 5",
+        frTexte("Pour calculer le quotient de sin~x par cos~x, il faut donc diviser une fraction par une "
+                "autre fraction."),
+        frTexte("Tu as trouvé~:"),
+        {{84,
+          [](Formule& f) {
+              f.texte(frTexte("cos~x =~")).fraction("AB", "AC").espace(36);
+              f.texte(frTexte("sin~x =~")).fraction("BC", "AC");
+          }},
+         {120,
+          [](Formule& f) {
+              f.fraction(frTexte("sin~x"), frTexte("cos~x"))
+                  .texte(" = ")
+                  .fractionDeFractions("BC", "AC", "AB", "AC");
+          }}},
+        frTexte("Diviser par une fraction non nulle revient à~:"),
+        choixMultiple("question2",
+                      {frTexte("multiplier par cette même fraction~;"),
+                       frTexte("diviser seulement par son numérateur~;"),
+                       frTexte("multiplier par son inverse.")},
+                      456, 76, 22));
 }
 
 /*---- Page 4: question 3 ----*/
@@ -93,11 +98,13 @@ void question3(Node* page) {
     panneauFigure(q, "cadreFigure", QRectF(-456, -286, 440, 268));
     const double y = entete(q, "entete", "Question 3 sur 5", 0, -286);
     enonce(q, "consigne",
-           frTexte("Diviser par AB/AC revient à multiplier par son inverse. Fais glisser les étiquettes "
-                   "pour écrire sin~x / cos~x comme le produit de sin~x par l'inverse de cos~x."),
+           frTexte("Diviser par une fraction revient à multiplier par son inverse. Fais glisser les "
+                   "étiquettes pour écrire le quotient de sin~x par cos~x comme le produit de sin~x par "
+                   "l'inverse de cos~x."),
            0, y, 456);
     Formule f(q, "formule", 0, 125, 26);
-    f.fraction(frTexte("sin~x"), frTexte("cos~x"))
+    f.largeurCibles(LargeurEtiquetteColonne)
+        .fraction(frTexte("sin~x"), frTexte("cos~x"))
         .texte(" = ")
         .fractionDeFractions("BC", "AC", "AB", "AC")
         .texte(" = ")
@@ -108,7 +115,8 @@ void question3(Node* page) {
     f.centreSur(20);
     const double ys[] = {30, 93.6, 157.3, 221};
     for (int n = 1; n <= 4; ++n)
-        ajoute(q, etiquette(QStringLiteral("etiquette%1").arg(n)), 420, ys[n - 1], {});
+        ajoute(q, etiquette(QStringLiteral("etiquette%1").arg(n), LargeurEtiquetteColonne), 420, ys[n - 1],
+               {});
 }
 
 /*---- Pages 5 and 6: the toggles ----*/
@@ -142,9 +150,14 @@ void bascules(Node* page) {
     const Ligne lignes[] = {
         {"b2", "Pour l'angle x, le côté [BC] est le côté…", "adjacent", "opposé", -214, {5, 6}},
         {"b3", "Pour l'angle x, le côté [AB] est le côté…", "opposé", "adjacent", -148, {5, 6}},
-        {"b1", "Pour passer de BC/AC × AC/AB à BC/AB, on a simplifié par…", "AC", "AB", -82, {5}},
+        {"b1",
+         "Pour simplifier ce produit, on a divisé le numérateur et le dénominateur par…",
+         "AC",
+         "AB",
+         -82,
+         {5}},
         {"b4",
-         "Si l'on agrandit le triangle sans changer l'angle x, le quotient BC/AB…",
+         "Si l'on agrandit le triangle sans changer l'angle x, le quotient de BC par AB…",
          "ne change pas",
          "change",
          -16,
@@ -160,25 +173,34 @@ void bascules(Node* page) {
 void question4(Node* page) {
     Node* q = conteneur(page, "q4", 5);
     entete(q, "entete", "Question 4 sur 5", -456, -286);
-    enonce(q, "consigne",
-           frTexte("En simplifiant, sin~x / cos~x = BC/AC × AC/AB devient BC/AB. Complète chaque phrase~: "
-                   "touche la réponse qui la rend vraie."),
-           -456 + 220, -286, 692);
-    panneauFigure(q, "cadreFigure", QRectF(-456, 62, 440, 292));
+    enonce(q, "consigne", frTexte("Complète chaque phrase~: touche la réponse qui la rend vraie."),
+           -456 + 220, -280, 692);
+    panneauFigure(q, "cadreFigure", QRectF(-456, 58, 440, 296));
+    // The box ends above the validate button.
     Node* rappel = q->add<Node>("rappel");
-    carte(rappel, QRectF(0, 62, 456, 170), Creme, 14, false);
-    texte(rappel, "titre", "Rappel", 20, Ardoise2, 18, 74);
+    carte(rappel, QRectF(0, 58, 456, 222), Creme, 14, false);
+    texte(rappel, "titre", frTexte("Tu as trouvé~:"), 20, Ardoise2, 18, 68);
+    Formule f(rappel, "formule", 0, 130, 24);
+    f.fraction(frTexte("sin~x"), frTexte("cos~x"))
+        .texte(" = ")
+        .fraction("BC", "AC")
+        .texte(QString::fromUtf8(" × "))
+        .fraction("AC", "AB")
+        .texte(" = ")
+        .fraction("BC", "AB");
+    f.centreSur(228);
+    texte(rappel, "titre2", "Rappel", 20, Ardoise2, 18, 176);
     enonce(rappel, "texte",
-           frTexte("L'hypoténuse est le côté opposé à l'angle droit. Les deux autres côtés sont le côté "
-                   "adjacent à l'angle x, qui forme cet angle avec l'hypoténuse, et le côté opposé."),
-           18, 102, 420, 20);
+           frTexte("L'hypoténuse est opposée à l'angle droit~; le côté adjacent forme l'angle x avec elle."),
+           18, 202, 420, 20);
     rappel->setMouseEnabled(false);
+    rappel->setMouseChildren(false);
 }
 
 void question5(Node* page) {
     Node* q = conteneur(page, "q5", 6);
     entete(q, "entete", "Question 5 sur 5", -456, -286);
-    enonce(q, "consigne", frTexte("Tu as trouvé que sin~x / cos~x = BC/AB, et que~:"), -456 + 220, -280, 692);
+    enonce(q, "consigne", frTexte("Tu as trouvé que~:"), -456 + 220, -280, 692);
     enonce(
         q, "question",
         frTexte("Le quotient de la longueur du côté opposé à l'angle x par celle du côté adjacent porte un "
@@ -209,7 +231,8 @@ void resume(Node* page) {
     f1.texte(frTexte("tan~x =~")).fraction("BC", "AB");
     enonce(
         r, "calcul",
-        frTexte("On divise le sinus par le cosinus, et diviser par AB/AC revient à multiplier par AC/AB~:"),
+        frTexte("On divise le sinus par le cosinus~; diviser par une fraction revient à multiplier par son "
+                "inverse~:"),
         -440, -50, 880, 22);
     Formule f2(r, "derivation", 0, 56, 26);
     f2.fraction(frTexte("sin~x"), frTexte("cos~x"))

@@ -20,58 +20,66 @@ TextField* haut(Node* q, const QString& intitule, const char* consigne) {
     return enonce(q, "consigne", frTexte(consigne), 0, y, 456);
 }
 
-// A multiple-choice question under the figure: its question and its clip `question2`.
-void choix(Node* q, const char* question, const QStringList& choix) {
-    enonce(q, "question", frTexte(question), -456, 0, 700, 22);
-    Node* c = q->addChild(choixMultiple("question2", choix, 640, 60, 22));
-    c->setPos(-456, 46);
-}
-
-Node* etiquettes(Node* q, const std::vector<QPointF>& maisons) {
+Node* etiquettes(Node* q, const std::vector<QPointF>& maisons, double largeur = LargeurEtiquette) {
     for (size_t n = 1; n <= maisons.size(); ++n)
-        q->addChild(etiquette(QStringLiteral("etiquette%1").arg(n)))->setPos(maisons[n - 1]);
+        q->addChild(etiquette(QStringLiteral("etiquette%1").arg(n), largeur))->setPos(maisons[n - 1]);
     return q;
 }
 
 /*---- The questions ----*/
 
+// The squares of the sides, as the page writes them.
+const QString AB2 = QString::fromUtf8("AB²"), BC2 = QString::fromUtf8("BC²"), AC2 = QString::fromUtf8("AC²");
+
+// A clip of three typeset choices, the cards' width of the right column.
+std::unique_ptr<Node> troisChoix(const std::vector<std::function<void(Formule&)>>& choix) {
+    return choixMultipleFormules("question2", choix, 456, 76, 24);
+}
+
 void question2(Node* page) {
-    Node* q = conteneur(page, "q2", 2);
-    TextField* e =
-        haut(q, "Question 2 sur 6", "Tu as trouvé cos~x = AB/AC. Le carré de cos~x se note cos²~x~:");
-    Formule f(q, "formule", 0, e->y() + e->boxHeight() + 50, 26);
-    f.texte(frTexte("cos²~x = (cos~x)² = cos~x × cos~x"));
-    f.centreSur(228);
     // (AB/AC)² = AB²/AC²: only the second choice.
-    choix(q, "Que vaut cos²~x~?", {frTexte("AB² / AC"), frTexte("AB² / AC²"), frTexte("2 × AB / AC")});
+    questionChoixTypo(
+        page, 2, "q2", "Question 2 sur 6",
+        frTexte("Le carré de cos~x se note cos²~x~: c’est le produit de cos~x par lui-même."),
+        frTexte("Tu sais que~:"),
+        {{84, [](Formule& f) { f.texte(frTexte("cos~x =~")).fraction("AB", "AC"); }},
+         {56, [](Formule& f) { f.texte(frTexte("cos²~x = (cos~x)² = cos~x × cos~x")); }}},
+        frTexte("Que vaut cos²~x~?"),
+        troisChoix({[](Formule& f) { f.fraction(AB2, "AC"); }, [](Formule& f) { f.fraction(AB2, AC2); },
+                    [](Formule& f) { f.texte(QString::fromUtf8("2 × ")).fraction("AB", "AC"); }}));
 }
 
 void question3(Node* page) {
     Node* q = conteneur(page, "q3", 3);
     haut(q, "Question 3 sur 6",
-         "Tu as trouvé cos²~x = AB²/AC². Fais glisser les étiquettes pour écrire la somme "
-         "cos²~x + sin²~x avec les carrés des longueurs des côtés.");
+         "Tu as trouvé que cos²~x est le quotient de AB² par AC². Fais glisser les étiquettes pour "
+         "écrire la somme cos²~x + sin²~x avec les carrés des longueurs des côtés.");
     Formule f(q, "formule", 0, 125, 28);
-    f.texte(frTexte("cos²~x + sin²~x =~"))
+    f.largeurCibles(LargeurEtiquetteColonne)
+        .texte(frTexte("cos²~x + sin²~x =~"))
         .fractionCibles("cible1", "cible3")
         .texte(" + ")
         .fractionCibles("cible2", "cible4");
     f.centreSur(-14);
-    etiquettes(q, {{420, 30}, {420, 93.6}, {420, 157.3}, {420, 221}});
+    etiquettes(q, {{420, 30}, {420, 93.6}, {420, 157.3}, {420, 221}}, LargeurEtiquetteColonne);
 }
 
 void question4(Node* page) {
-    Node* q = conteneur(page, "q4", 4);
-    TextField* e = haut(q, "Question 4 sur 6",
-                        "Tu as trouvé l'égalité suivante. Ses deux fractions ont le même dénominateur, AC².");
-    Formule f(q, "formule", 0, e->y() + e->boxHeight() + 56, 26);
-    f.texte(frTexte("cos²~x + sin²~x =~")).fraction(QString::fromUtf8("AB²"), QString::fromUtf8("AC²"));
-    f.texte(" + ").fraction(QString::fromUtf8("BC²"), QString::fromUtf8("AC²"));
-    f.centreSur(228);
     // Fractions of the same denominator add by their numerators: only the first choice;
     // (AB + BC)² = AB² + 2 × AB × BC + BC² differs from AB² + BC².
-    choix(q, "Cette somme est égale à~:",
-          {frTexte("(AB² + BC²) / AC²"), frTexte("(AB² + BC²) / (2 × AC²)"), frTexte("(AB + BC)² / AC²")});
+    questionChoixTypo(
+        page, 4, "q4", "Question 4 sur 6",
+        frTexte("Dans cette somme, les deux fractions ont le même dénominateur, AC²."),
+        frTexte("Tu as trouvé~:"),
+        {{84,
+          [](Formule& f) {
+              f.texte(frTexte("cos²~x + sin²~x =~")).fraction(AB2, AC2).texte(" + ").fraction(BC2, AC2);
+          }}},
+        frTexte("Cette somme est égale à~:"),
+        troisChoix(
+            {[](Formule& f) { f.fraction(QString::fromUtf8("AB² + BC²"), AC2); },
+             [](Formule& f) { f.fraction(QString::fromUtf8("AB² + BC²"), QString::fromUtf8("2 × AC²")); },
+             [](Formule& f) { f.fraction(QString::fromUtf8("(AB + BC)²"), AC2); }}));
 }
 
 void question5(Node* page) {
@@ -95,18 +103,23 @@ void question5(Node* page) {
 }
 
 void question6(Node* page) {
-    Node* q = conteneur(page, "q6", 6);
-    TextField* e = haut(q, "Question 6 sur 6",
-                        "D'après le théorème de Pythagore, AB²~+~BC²~=~AC². Tu peux donc écrire~:");
-    Formule f(q, "formule", 0, e->y() + e->boxHeight() + 56, 26);
-    f.texte(frTexte("cos²~x + sin²~x =~"))
-        .fraction(QString::fromUtf8("AB² + BC²"), QString::fromUtf8("AC²"))
-        .texte(" = ")
-        .fraction(QString::fromUtf8("AC²"), QString::fromUtf8("AC²"));
-    f.centreSur(228);
     // AC²/AC² = 1 whatever the angle: only the second choice.
-    choix(q, "Que vaut cos²~x + sin²~x~?",
-          {QStringLiteral("0"), QStringLiteral("1"), frTexte("Cela dépend de la mesure de l'angle x.")});
+    questionChoixTypo(
+        page, 6, "q6", "Question 6 sur 6",
+        frTexte("D'après le théorème de Pythagore, AB²~+~BC²~=~AC²~: dans la somme, tu peux remplacer "
+                "AB²~+~BC² par AC²."),
+        frTexte("Tu as trouvé~:"),
+        {{84,
+          [](Formule& f) {
+              f.texte(frTexte("cos²~x + sin²~x =~"))
+                  .fraction(QString::fromUtf8("AB² + BC²"), AC2)
+                  .texte(" = ")
+                  .fraction(AC2, AC2);
+          }}},
+        frTexte("Que vaut cos²~x + sin²~x~?"),
+        choixMultiple("question2",
+                      {QStringLiteral("0"), QStringLiteral("1"), frTexte("Cela dépend de l'angle x.")}, 456,
+                      76, 22));
 }
 
 void conclusion(Node* page) {

@@ -1,7 +1,10 @@
 #include "art/Choix.h"
 #include "art/Controls.h"
+#include "art/Formule.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
+#include <functional>
+#include <vector>
 
 namespace art {
 
@@ -24,9 +27,11 @@ void fondCarte(Graphics& g, double w, double h, bool plein) {
     g.endFill();
 }
 
-// The card's letter disc and text, in the colours of its state.
-void contenuCarte(Node* carte, int index, const QString& texteChoix, double w, double h, double taille,
-                  bool plein) {
+// Draws a choice's content in a card: from x, `largeur` wide, centred on the height cy, in `encre`.
+using Contenu = std::function<void(Node* carte, double x, double largeur, double cy, Color encre)>;
+
+// The card's number disc and content, in the colours of its state.
+void contenuCarte(Node* carte, int index, const Contenu& contenu, double w, double h, bool plein) {
     Graphics& g = carte->graphics();
     const double r = 17, cx = 14 + r, cy = h / 2;
     g.noLine();
@@ -35,37 +40,57 @@ void contenuCarte(Node* carte, int index, const QString& texteChoix, double w, d
     g.endFill();
     texteCentre(carte, "numero", QString::number(index + 1), 22, plein ? Choisi : couleur::Blanc, cx, cy);
     const double x = cx + r + 14;
-    const double largeurTexte = w - x - (plein ? 44 : 16);
-    TextField* t = texte(carte, "texte", texteChoix, taille, plein ? couleur::Blanc : couleur::Ardoise, x, 0,
-                         largeurTexte, TextAlign::Left);
-    t->setY((h - t->boxHeight()) / 2);
+    contenu(carte, x, w - x - 44, cy, plein ? couleur::Blanc : couleur::Ardoise);
     if (plein) coche(g, w - 24, cy, 22, couleur::Blanc);
 }
-} // namespace
 
-std::unique_ptr<Node> choixMultiple(const QString& name, const QStringList& choix, double largeur,
-                                    double hauteur, double tailleTexte) {
+std::unique_ptr<Node> clipChoix(const QString& name, const std::vector<Contenu>& contenus, double largeur,
+                                double hauteur) {
     auto clip = std::make_unique<Node>(name);
-    const int n = static_cast<int>(choix.size());
+    const int n = static_cast<int>(contenus.size());
     clip->setLookCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const double y = i * (hauteur + 14);
         Node* bt = clip->add<Node>(QStringLiteral("bt%1").arg(i + 1));
         bt->setPos(0, y);
         fondCarte(bt->graphics(), largeur, hauteur, false);
-        contenuCarte(bt, i, choix[i], largeur, hauteur, tailleTexte, false);
+        contenuCarte(bt, i, contenus[i], largeur, hauteur, false);
         bt->setMouseChildren(false);
         // The chosen card, over the plain one on its own look only; the pointer goes through it.
         Node* plein = clip->add<Node>(QStringLiteral("choisi%1").arg(i + 1));
         plein->setPos(0, y);
         fondCarte(plein->graphics(), largeur, hauteur, true);
-        contenuCarte(plein, i, choix[i], largeur, hauteur, tailleTexte, true);
+        contenuCarte(plein, i, contenus[i], largeur, hauteur, true);
         plein->setMouseEnabled(false);
         plein->setMouseChildren(false);
         clip->setChildLooks(plein, {i + 2});
     }
     clip->setLook(1);
     return clip;
+}
+} // namespace
+
+std::unique_ptr<Node> choixMultiple(const QString& name, const QStringList& choix, double largeur,
+                                    double hauteur, double tailleTexte) {
+    std::vector<Contenu> contenus;
+    for (const QString& c : choix)
+        contenus.push_back([c, hauteur, tailleTexte](Node* carte, double x, double l, double, Color encre) {
+            TextField* t = texte(carte, "texte", c, tailleTexte, encre, x, 0, l, TextAlign::Left);
+            t->setY((hauteur - t->boxHeight()) / 2);
+        });
+    return clipChoix(name, contenus, largeur, hauteur);
+}
+
+std::unique_ptr<Node> choixMultipleFormules(const QString& name,
+                                            const std::vector<std::function<void(Formule&)>>& choix,
+                                            double largeur, double hauteur, double taille) {
+    std::vector<Contenu> contenus;
+    for (const auto& c : choix)
+        contenus.push_back([c, taille](Node* carte, double x, double, double cy, Color encre) {
+            Formule f(carte, "formule", x, cy, taille, encre);
+            c(f);
+        });
+    return clipChoix(name, contenus, largeur, hauteur);
 }
 
 std::unique_ptr<Node> bascule(const QString& name, const QString& etat1, const QString& etat2, double largeur,

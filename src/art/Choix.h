@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Node;
 
@@ -16,6 +18,14 @@ namespace art {
 // The clip's origin is the top-left corner of the first card. Texts may hold "\n".
 std::unique_ptr<Node> choixMultiple(const QString& name, const QStringList& choix, double largeur = 560,
                                     double hauteur = 64, double tailleTexte = 22);
+
+class Formule;
+
+// The same clip with typeset choices: each builder writes its choice into a formula that starts at
+// the card's text, on the card's middle, in the card's text colour (slate, or white once chosen).
+std::unique_ptr<Node> choixMultipleFormules(const QString& name,
+                                            const std::vector<std::function<void(Formule&)>>& choix,
+                                            double largeur, double hauteur, double taille = 24);
 
 // A two-state toggle: a pill of `largeur` × `hauteur` centred on its origin, split in two halves
 // that show `etat1` (left) and `etat2` (right); look 1 fills the left half, look 2 the right one, so

@@ -140,12 +140,13 @@ Formule& Formule::fraction(const QString& haut, const QString& bas, Color couleu
 }
 
 Formule& Formule::fractionCibles(const QString& haut, const QString& bas) {
-    Node* h = noeud_->addChild(cibleEtiquette(haut));
-    Node* b = noeud_->addChild(cibleEtiquette(bas));
+    const double l = largeurCible_;
+    Node* h = noeud_->addChild(cibleEtiquette(haut, l));
+    Node* b = noeud_->addChild(cibleEtiquette(bas, l));
     // Slots are centred on their origin: placeFraction adds the left edge it finds.
-    h->setPos(LargeurEtiquette / 2, axe_ - EcartCible - HauteurEtiquette / 2);
-    b->setPos(LargeurEtiquette / 2, axe_ + EcartCible + HauteurEtiquette / 2);
-    placeFraction(h, b, LargeurEtiquette, LargeurEtiquette, DebordBarre);
+    h->setPos(l / 2, axe_ - EcartCible - HauteurEtiquette / 2);
+    b->setPos(l / 2, axe_ + EcartCible + HauteurEtiquette / 2);
+    placeFraction(h, b, l, l, DebordBarre);
     return *this;
 }
 
@@ -191,9 +192,14 @@ Formule& Formule::champ(const QString& name, const QString& exemple, Color coule
 }
 
 Formule& Formule::cible(const QString& name) {
-    Node* c = noeud_->addChild(cibleEtiquette(name));
-    c->setPos(x_ + LargeurEtiquette / 2, axe_);
-    x_ += LargeurEtiquette;
+    Node* c = noeud_->addChild(cibleEtiquette(name, largeurCible_));
+    c->setPos(x_ + largeurCible_ / 2, axe_);
+    x_ += largeurCible_;
+    return *this;
+}
+
+Formule& Formule::largeurCibles(double largeur) {
+    largeurCible_ = largeur;
     return *this;
 }
 

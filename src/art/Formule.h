@@ -13,6 +13,9 @@ class TextField;
 // them by name wherever the formula is put.
 namespace art {
 
+// The size of a drag label and of the slot that takes it.
+constexpr double LargeurEtiquette = 96, HauteurEtiquette = 48;
+
 class Formule {
   public:
     // A formula node `name` added to `parent`, its axis at y, its first item starting at x.
@@ -39,6 +42,8 @@ class Formule {
     Formule& champ(const QString& name, const QString& exemple = QStringLiteral("AD"), Color couleur = 0);
     // A slot on the axis.
     Formule& cible(const QString& name);
+    // The width of the slots that follow (LargeurEtiquette unless told), for labels of that width.
+    Formule& largeurCibles(double largeur);
     // Horizontal room.
     Formule& espace(double largeur);
 
@@ -55,14 +60,12 @@ class Formule {
     Node* noeud_;
     double x0_, x_, axe_, taille_;
     Color couleur_;
+    double largeurCible_ = LargeurEtiquette;
 };
 
 // Puts `suivant` right after `champ` on its line, a thin space apart (a fifth of the text's size), as a
 // function's name and its angle are written: "cos DNC", "cos (34°)".
 void apresEspaceFine(TextField* suivant, const TextField* champ);
-
-// The size of a drag label and of the slot that takes it.
-constexpr double LargeurEtiquette = 96, HauteurEtiquette = 48;
 
 // A slot for a drag label: a pale dashed rounded rectangle centred on its origin, deaf to the pointer.
 std::unique_ptr<Node> cibleEtiquette(const QString& name, double largeur = LargeurEtiquette,

@@ -112,9 +112,9 @@ Node* panneauFigure(Node* parent, const QString& name, const QRectF& cadre) {
     return p;
 }
 
-std::unique_ptr<Node> etiquette(const QString& name) {
+std::unique_ptr<Node> etiquette(const QString& name, double largeur) {
     // The drag label of exercise 2, at this page's size.
-    return etiquetteCote(name, LargeurEtiquette, HauteurEtiquette);
+    return etiquetteCote(name, largeur, HauteurEtiquette);
 }
 
 Node* questionCosSin(Node* page, int look, const QString& intitule) {
@@ -145,6 +145,38 @@ Node* questionCosSin(Node* page, int look, const QString& intitule) {
     const double xs[] = {-340, -231, -122, 122, 231, 340};
     for (int n = 1; n <= 6; ++n)
         q->addChild(etiquette(QStringLiteral("etiquette%1").arg(n)))->setPos(xs[n - 1], 31);
+    return q;
+}
+
+Node* questionChoixTypo(Node* page, int look, const QString& name, const QString& intitule,
+                        const QString& consigne, const QString& titreRappel,
+                        const std::vector<LigneTypo>& rappel, const QString& question,
+                        std::unique_ptr<Node> clip) {
+    Node* q = conteneur(page, name, look);
+    panneauFigure(q, "cadreFigure", QRectF(-456, -286, 440, 268));
+
+    // Under the figure, the box of what is known, its lines centred one under the other.
+    Node* boite = q->add<Node>("rappel");
+    const double y0 = 2;
+    TextField* titre = texte(boite, "titre", titreRappel, 20, Ardoise2, -438, y0 + 14);
+    double y = titre->y() + titre->boxHeight() + 8;
+    for (size_t i = 0; i < rappel.size(); ++i) {
+        Formule f(boite, QStringLiteral("ligne%1").arg(i + 1), 0, y + rappel[i].hauteur / 2, 26);
+        rappel[i].ecrit(f);
+        f.centreSur(-236);
+        y += rappel[i].hauteur;
+    }
+    // The box's own drawing lies under its lines.
+    carte(boite, QRectF(-456, y0, 440, y + 14 - y0), Creme, 14, false);
+    boite->setMouseEnabled(false);
+    boite->setMouseChildren(false);
+
+    // On the right, the question.
+    double yq = entete(q, "entete", intitule, 0, -286);
+    TextField* e = enonce(q, "consigne", consigne, 0, yq, 456);
+    TextField* qu = enonce(q, "question", question, 0, e->y() + e->boxHeight() + 14, 456, 22);
+    Node* c = q->addChild(std::move(clip));
+    c->setPos(0, qu->y() + qu->boxHeight() + 12);
     return q;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include "art/Formule.h"
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,21 @@ Node* panneauFigure(Node* parent, const QString& name, const QRectF& cadre);
 // left fraction and `etiquette4`–`etiquette6` above the right one.
 Node* questionCosSin(Node* page, int look, const QString& intitule);
 
+// A typeset line of a box, and the height it takes.
+struct LigneTypo {
+    double hauteur;
+    std::function<void(Formule&)> ecrit;
+};
+
+// A multiple-choice question of activities 4 and 5, in its container `name` (on `look`): the figure
+// at the top left and under it a cream box `rappel` with its title and typeset lines (what the pupil
+// has found so far); on the right the chip, the statement, the question and the clip `clip` (456
+// wide, named "question2"). Returns the container.
+Node* questionChoixTypo(Node* page, int look, const QString& name, const QString& intitule,
+                        const QString& consigne, const QString& titreRappel,
+                        const std::vector<LigneTypo>& rappel, const QString& question,
+                        std::unique_ptr<Node> clip);
+
 // A page's container shown on `look` only.
 Node* conteneur(Node* page, const QString& name, int look);
 
@@ -50,7 +67,11 @@ Node* enteteResume(Node* page, int look);
 void derivationIdentite(Node* parent, const QString& name, double y, double taille);
 
 // A drag label: a white tag with a slate outline and its text `val`, centred on its origin.
-std::unique_ptr<Node> etiquette(const QString& name);
+std::unique_ptr<Node> etiquette(const QString& name, double largeur = LargeurEtiquette);
+
+// The narrower labels (and slots) of the pages whose labels wait in a column at x 420, by the card's
+// right edge.
+constexpr double LargeurEtiquetteColonne = 84;
 
 // The statements' French typography: art::fr's, with "'" standing for the typographic apostrophe and
 // a quotient written with spaces ("sin x / cos x") kept on one line.
