@@ -271,10 +271,7 @@ std::unique_ptr<Node> ap04(const QString& name) {
     question4(page);
     question5(page);
     resume(page);
-    // The buttons above everything drawn on the pages.
-    page->moveToTop(page->child("btValider"));
-    page->moveToTop(page->child("btQuitter"));
-    page->setLook(1);
+    finitPage(page);
     return p;
 }
 

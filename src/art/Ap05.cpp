@@ -179,9 +179,7 @@ std::unique_ptr<Node> ap05(const QString& name) {
     question6(page);
     conclusion(page);
     resume(page);
-    page->moveToTop(page->child("btValider"));
-    page->moveToTop(page->child("btQuitter"));
-    page->setLook(1);
+    finitPage(page);
     return p;
 }
 

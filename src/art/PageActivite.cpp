@@ -38,6 +38,12 @@ std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, in
     return page;
 }
 
+void finitPage(Node* page) {
+    page->moveToTop(page->child("btValider"));
+    page->moveToTop(page->child("btQuitter"));
+    page->setLook(1);
+}
+
 double entete(Node* parent, const QString& name, const QString& intitule, double x, double y) {
     Node* chip = parent->add<Node>(name);
     // White on this red reads at more than 3 : 1, enough for text of this size.

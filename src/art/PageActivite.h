@@ -19,6 +19,9 @@ namespace art {
 std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, int nbPages,
                                    const std::vector<int>& pagesValider);
 
+// Once every page is drawn: the two buttons above everything on them, and the first page shown.
+void finitPage(Node* page);
+
 // The chip that names a question ("Question 2 sur 5"), its top-left at (x, y) of `parent`; returns
 // the y under it.
 double entete(Node* parent, const QString& name, const QString& intitule, double x, double y);

@@ -17,8 +17,7 @@
 namespace {
 // Where exercise 3 puts its tools, in the content's design units (centre, size).
 // Their right edge stays inside the safe area (x 470), so a 5:4 screen shows them whole.
-constexpr double ClavierX = 296, ClavierY = 140, ClavierL = 330, ClavierH = 367.6;
-constexpr double CalculatriceX = 296, CalculatriceY = 36, CalculatriceL = 330.1, CalculatriceH = 470;
+constexpr OutilsReponse::Place PlaceClavier{296, 140, 330, 367.6}, PlaceCalculatrice{296, 36, 330.1, 470};
 constexpr int Comptes[] = {3, 6, 9, 12};
 } // namespace
 
@@ -254,7 +253,7 @@ void ExerciceT3::addQuestionT3() {
                                                            generateur_->lettre3, question());
     setInfosT3();
 
-    ajouteClavier();
+    outils_.montreClavier(exercice_.get(), PlaceClavier);
     // Until the answer is validated: every click anywhere may have changed the entry, and the
     // switch between the keypad and the calculator answers.
     questionPortee().ecouteScene(PointerType::Click, [this](const PointerEvent&) { checkSaisieExo3(); });
@@ -296,31 +295,9 @@ void ExerciceT3::setInfosT3() {
 
 /*---- Tools ----*/
 
-void ExerciceT3::ajouteClavier() {
-    outils_.removeCalculatrice();
-    outils_.clavier = std::make_unique<ClavierNum>(exercice_.get(), ClavierX, ClavierY, ClavierL, ClavierH);
-    outils_.hasClavier = true;
-}
-
-void ExerciceT3::ajouteCalculatrice() {
-    outils_.removeClavierNum();
-    Calculatrice* c = outils_.addCalculatrice(exercice_.get());
-    if (Node* n = c ? c->noeud() : nullptr) {
-        n->setWidth(CalculatriceL);
-        n->setHeight(CalculatriceH);
-        n->setPos(CalculatriceX, CalculatriceY);
-    }
-}
-
 void ExerciceT3::switchModeEx3() {
-    Node* s = noeud(QStringLiteral("btSwitchMode"));
-    if (outils_.hasClavier) {
-        ajouteCalculatrice();
-        if (s) s->setLook(2);
-    } else {
-        ajouteClavier();
-        if (s) s->setLook(1);
-    }
+    const int look = outils_.changeOutil(exercice_.get(), PlaceClavier, PlaceCalculatrice);
+    if (Node* s = noeud(QStringLiteral("btSwitchMode"))) s->setLook(look);
 }
 
 void ExerciceT3::checkSaisieExo3() {

@@ -58,8 +58,6 @@ class ExerciceT3 : public EcranExercice {
     static bool estJuste(const QString& saisie, double attendu);
 
   private:
-    void ajouteClavier();
-    void ajouteCalculatrice();
     void afficheSolution();
     Node* bouton(const QString& name) const;
 

@@ -10,10 +10,9 @@ namespace {
 
 // The tools' places (centre, size) in the content's design units, right of the statement and the
 // figure and inside the width every screen shape shows (x up to 470).
-constexpr double ClavierX = 300, ClavierY = 128, ClavierL = 330, ClavierH = 367.6;
-constexpr double CalculatriceX = 295, CalculatriceY = 12, CalculatriceL = 350, CalculatriceH = 498;
+constexpr OutilsReponse::Place PlaceClavier{300, 128, 330, 367.6}, PlaceCalculatrice{295, 12, 350, 498};
 // The resized calculator: 337.2 × 480, 10 lower than the usual one.
-constexpr double CalculatriceRX = 301.4, CalculatriceRY = 22, CalculatriceRL = 337.2, CalculatriceRH = 480;
+constexpr OutilsReponse::Place PlaceCalculatriceReduite{301.4, 22, 337.2, 480};
 // The problem's area: the figure is seen only through it when the problem clips it.
 const QRectF ZoneProbleme(-490, -290, 980, 550);
 
@@ -47,7 +46,7 @@ void EcranProbleme::chargeTPB() {
     exercice_ = Ref<Node>(e);
     if (!e) return;
 
-    ajouteClavier();
+    outils_.montreClavier(e, PlaceClavier);
 
     Portee& p = portee();
     p.clic(requiertEnfant(e, QStringLiteral("btQuitter")), [this] { quitterProbleme(); });
@@ -100,32 +99,11 @@ void EcranProbleme::ecouteFigure() {
 
 /*---- The answer tools ----*/
 
-void EcranProbleme::ajouteClavier() {
-    outils_.removeCalculatrice();
-    outils_.clavier = std::make_unique<ClavierNum>(exercice_.get(), ClavierX, ClavierY, ClavierL, ClavierH);
-    outils_.hasClavier = true;
-}
-
-void EcranProbleme::ajouteCalculatrice() {
-    outils_.removeClavierNum();
-    Calculatrice* c = outils_.addCalculatrice(exercice_.get());
-    Node* n = c ? c->noeud() : nullptr;
-    if (!n) return;
-    const bool r = d_.calculatriceRedimensionnee;
-    n->setWidth(r ? CalculatriceRL : CalculatriceL);
-    n->setHeight(r ? CalculatriceRH : CalculatriceH);
-    n->setPos(r ? CalculatriceRX : CalculatriceX, r ? CalculatriceRY : CalculatriceY);
-}
-
 void EcranProbleme::switchMode() {
-    Node* s = btSwitchMode_.get();
-    if (outils_.hasClavier) {
-        ajouteCalculatrice();
-        if (s) s->setLook(2);
-    } else {
-        ajouteClavier();
-        if (s) s->setLook(1);
-    }
+    const int look =
+        outils_.changeOutil(exercice_.get(), PlaceClavier,
+                            d_.calculatriceRedimensionnee ? PlaceCalculatriceReduite : PlaceCalculatrice);
+    if (Node* s = btSwitchMode_.get()) s->setLook(look);
     // An enlarged figure stays over the new tool.
     if (Node* e = exercice_.get(); e && figure_) e->moveToTop(figure_.get());
 }

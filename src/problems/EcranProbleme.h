@@ -46,8 +46,6 @@ class EcranProbleme : public Ecran {
 
   private:
     void chargeTPB();
-    void ajouteClavier();
-    void ajouteCalculatrice();
     // The figure listens for a click that enlarges it.
     void ecouteFigure();
     // Scale of the figure for a size of the table.

@@ -61,6 +61,31 @@ void OutilsReponse::removeCalculatrice(Node*) {
     calculatrice.reset();
 }
 
+ClavierNum* OutilsReponse::montreClavier(Node* hote, const Place& p) {
+    removeCalculatrice();
+    return ajouteClavierNum(hote, p.x, p.y, p.largeur, p.hauteur);
+}
+
+Calculatrice* OutilsReponse::montreCalculatrice(Node* hote, const Place& p) {
+    removeClavierNum();
+    Calculatrice* c = addCalculatrice(hote);
+    if (Node* n = c ? c->noeud() : nullptr) {
+        n->setWidth(p.largeur);
+        n->setHeight(p.hauteur);
+        n->setPos(p.x, p.y);
+    }
+    return c;
+}
+
+int OutilsReponse::changeOutil(Node* hote, const Place& clavier, const Place& calculatrice) {
+    if (hasClavier) {
+        montreCalculatrice(hote, calculatrice);
+        return 2;
+    }
+    montreClavier(hote, clavier);
+    return 1;
+}
+
 QString OutilsReponse::affichage() const {
     if (hasClavier) return clavier ? clavier->texte() : QString();
     return calculatrice ? calculatrice->texte() : QString();

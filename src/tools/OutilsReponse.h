@@ -44,6 +44,19 @@ class OutilsReponse {
     Calculatrice* addCalculatrice(Node* hote);
     void removeCalculatrice(Node* hote = nullptr);
 
+    /*---- Keypad or calculator, as the pupil switches (exercise 3, the problems) ----*/
+    // A tool's place in the host's design units: its centre and size.
+    struct Place {
+        double x, y, largeur, hauteur;
+    };
+    // The numeric keypad at `place`, the calculator gone.
+    ClavierNum* montreClavier(Node* hote, const Place& place);
+    // The calculator at `place`, the keypad gone.
+    Calculatrice* montreCalculatrice(Node* hote, const Place& place);
+    // From the tool shown to the other one; gives the look of the switch button for the tool now
+    // shown: 1 the keypad, 2 the calculator.
+    int changeOutil(Node* hote, const Place& clavier, const Place& calculatrice);
+
     /*---- What the host reads ----*/
     // The display of the answer tool: the keypad's while `hasClavier`, else the calculator's; ""
     // when neither is shown.
