@@ -6,11 +6,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // The renderer walks the tree once per paint, computing each node's full painter transform, opacity and
 // colour transform from its parent's. Only drop shadows are kept between paints, on their node, until
@@ -24,6 +26,86 @@ bool painted(const Node* n) {
     return n->visible() && n->onCurrentLook() && !n->isMask();
 }
 
+/*---- Windows onto the target's pixels ----*/
+
+// The image a painter paints on, when it paints straight into one with no transform of its own.
+QImage* pixelsUnder(QPainter& p) {
+    QPaintEngine* e = p.paintEngine();
+    if (!e || e->type() != QPaintEngine::Raster || !p.worldTransform().isIdentity()) return nullptr;
+    QPaintDevice* d = e->paintDevice();
+    if (!d || d->devType() != QInternal::Image) return nullptr;
+    auto* img = static_cast<QImage*>(d);
+    return img->depth() % 8 == 0 && img->depth() >= 8 ? img : nullptr;
+}
+
+// A window onto a rectangle of an image: painting on it paints those pixels of the image, in the
+// image's own coordinates. Its origin is on a whole logical pixel that falls on a whole device pixel.
+class Window : public QPaintDevice {
+  public:
+    Window(QImage& target, const QRect& area) {
+        const double dpr = target.devicePixelRatio();
+        int unit = 0;
+        for (int u = 1; u <= 8 && unit == 0; ++u)
+            if (std::abs(u * dpr - std::round(u * dpr)) < 1e-6) unit = u;
+        if (unit == 0) return;
+        const int x0 = static_cast<int>(std::floor(static_cast<double>(area.left()) / unit)) * unit;
+        const int y0 = static_cast<int>(std::floor(static_cast<double>(area.top()) / unit)) * unit;
+        offset_ = QPoint(std::max(0, x0), std::max(0, y0));
+        const QRect device = QRect(static_cast<int>(std::lround(offset_.x() * dpr)),
+                                   static_cast<int>(std::lround(offset_.y() * dpr)),
+                                   static_cast<int>(std::ceil((area.right() + 1 - offset_.x()) * dpr)),
+                                   static_cast<int>(std::ceil((area.bottom() + 1 - offset_.y()) * dpr)))
+                                 .intersected(target.rect());
+        if (device.isEmpty()) return;
+        // The target is being painted on already: it is not shared, and its pixels are written in place.
+        uchar* bits = const_cast<uchar*>(target.constBits()) + device.y() * target.bytesPerLine() +
+                      device.x() * (target.depth() / 8);
+        image_ = QImage(bits, device.width(), device.height(), target.bytesPerLine(), target.format());
+        image_.setDevicePixelRatio(dpr);
+    }
+    bool valid() const { return !image_.isNull(); }
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+  protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+            return image_.width();
+        case PdmHeight:
+            return image_.height();
+        case PdmWidthMM:
+            return image_.widthMM();
+        case PdmHeightMM:
+            return image_.heightMM();
+        case PdmNumColors:
+            return image_.colorCount();
+        case PdmDepth:
+            return image_.depth();
+        case PdmDpiX:
+            return image_.logicalDpiX();
+        case PdmDpiY:
+            return image_.logicalDpiY();
+        case PdmPhysicalDpiX:
+            return image_.physicalDpiX();
+        case PdmPhysicalDpiY:
+            return image_.physicalDpiY();
+        case PdmDevicePixelRatio:
+            return static_cast<int>(image_.devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(image_.devicePixelRatio() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    QPaintDevice* redirected(QPoint* offset) const override {
+        *offset = offset_;
+        return const_cast<QImage*>(&image_);
+    }
+
+  private:
+    QImage image_;
+    QPoint offset_;
+};
+
 /*---- One paint of a tree ----*/
 
 // `fromStage` maps the tree's stage frame (the frame Node::stageMatrix maps into) to the painter's
@@ -33,6 +115,13 @@ struct Painter {
     QTransform fromStage;
     // When set: stage pixels to repaint; subtrees whose footprint misses them are skipped.
     const QRegion* cull = nullptr;
+    // When set: a painter on the same pixels whose device is only the rectangle being repainted. Shapes
+    // are filled through it (while no mask clips): Qt's rasterizer then works over that rectangle
+    // alone, not over the whole of a large shape that only crosses it.
+    QPainter* shapes = nullptr;
+    QImage* target = nullptr; // the pixels under `shapes`
+    QRect area{};             // the rectangle `shapes` paints (stage pixels)
+    int masked = 0;           // masks clipping the node being painted
 
     void paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
                    const ColorTransform& parentCt, bool withShadow = true);
@@ -64,11 +153,15 @@ void Painter::paintNode(const Node* n, const QTransform& parentXf, double parent
     if (mask) {
         p.save();
         clipToMask(mask);
+        ++masked;
     }
     paintOwn(n, xf, alpha, ct);
     for (const auto& c : n->children())
         if (painted(c.get())) paintNode(c.get(), xf, alpha, ct);
-    if (mask) p.restore();
+    if (mask) {
+        --masked;
+        p.restore();
+    }
 }
 
 void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct) {
@@ -85,25 +178,43 @@ void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const 
 }
 
 void Painter::fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha) {
+    const bool windowed = shapes && masked == 0;
+    QPainter& p = windowed ? *shapes : this->p;
+    if (windowed) p.setOpacity(alpha);
     // Qt blends a see-through fill of many scan lines on its thread pool, waking threads and waiting
-    // for them each time: tall ones go in bands short enough to stay on this thread. The pixels are the
+    // for them each time: tall ones go in bands short enough to stay on this thread, each through a
+    // window of its own when it can (the rasterizer then works on the band alone). The pixels are the
     // same: fills do not depend on the clip. (Opaque fills stay on this thread while the clip is one
     // rectangle, which the repaint region is.)
     const double dpr = p.device()->devicePixelRatioF();
     p.setWorldTransform(QTransform());
-    QRectF area = xf.mapRect(path.controlPointRect());
-    if (p.hasClipping()) area = area.intersected(p.clipBoundingRect());
+    QRectF cover = xf.mapRect(path.controlPointRect());
+    if (p.hasClipping()) cover = cover.intersected(p.clipBoundingRect());
     const double band = dpr > 1 ? 8 : 16; // logical pixels: 16 or fewer device rows, whole ones
     const bool opaque = c.alpha() == 255 && alpha >= 1;
-    if (opaque || area.height() * dpr <= 24 || !(area.height() < 1e5)) {
+    if (opaque || cover.height() * dpr <= 24 || !(cover.height() < 1e5)) {
         p.setWorldTransform(xf);
-        if (!area.isEmpty()) p.fillPath(path, c);
+        if (!cover.isEmpty()) p.fillPath(path, c);
         return;
     }
-    const double x0 = std::floor(area.left()) - 1, width = std::ceil(area.right()) + 1 - x0;
-    for (double y = std::floor(area.top() / band) * band; y < area.bottom(); y += band) {
+    const double x0 = std::floor(cover.left()) - 1, width = std::ceil(cover.right()) + 1 - x0;
+    for (double y = std::floor(cover.top() / band) * band; y < cover.bottom(); y += band) {
+        const QRectF strip(x0, y, width, band);
+        if (windowed) {
+            const QRectF clip = strip.intersected(QRectF(area));
+            Window w(*target, clip.toAlignedRect());
+            QPainter bp;
+            if (!clip.isEmpty() && w.valid() && bp.begin(&w)) {
+                bp.setRenderHints(p.renderHints());
+                bp.setOpacity(alpha);
+                bp.setClipRect(clip);
+                bp.setWorldTransform(xf);
+                bp.fillPath(path, c);
+                continue;
+            }
+        }
         p.save();
-        p.setClipRect(QRectF(x0, y, width, band), Qt::IntersectClip);
+        p.setClipRect(strip, Qt::IntersectClip);
         p.setWorldTransform(xf);
         p.fillPath(path, c);
         p.restore();
@@ -300,6 +411,7 @@ std::vector<QRect> clusters(const QRegion& region) {
 void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background) {
     if (!root || region.isEmpty()) return;
     const QColor bg = QColor::fromRgb(0xFF000000u | (background & 0xFFFFFFu));
+    QImage* target = pixelsUnder(p);
     for (const QRect& r : clusters(region)) {
         p.save();
         p.setClipRect(r);
@@ -311,6 +423,18 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
             const QTransform base = p.worldTransform();
             const QRegion cull(r);
             Painter painter{p, base, &cull};
+            std::optional<Window> window;
+            QPainter shapes;
+            if (target) {
+                window.emplace(*target, r);
+                if (window->valid() && shapes.begin(&*window)) {
+                    shapes.setRenderHints(p.renderHints());
+                    shapes.setClipRect(r);
+                    painter.shapes = &shapes;
+                    painter.target = target;
+                    painter.area = r;
+                }
+            }
             painter.paintNode(root, base, 1.0, ColorTransform{});
         }
         p.restore();
