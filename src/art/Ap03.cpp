@@ -304,7 +304,7 @@ void page2(Node* page) {
             fr("Déplacer le point D change la taille du triangle ADE, mais pas l’angle BÂC. Un quotient qui "
                "garde sa valeur quand D bouge ne dépend donc que de la mesure de l’angle BÂC. Touche "
                "encore un quotient choisi pour le désélectionner."),
-            Gauche, 152, 600);
+            Gauche, 152, Droite - Gauche);
 }
 
 // Page 3's labels and targets, in the frame of the slot question: labels at x 400, targets left of
@@ -337,6 +337,9 @@ void page3(Node* page) {
     Node* formules = p->add<Node>("formules");
     formules->graphics().beginFill(couleur::Vert, 0.12);
     formules->graphics().drawRoundRect(40, -40, Droite - 40, 320, 14);
+    // The labels' tray: their homes are a column 36 apart at x 400, set on a white strip of their own.
+    formules->graphics().beginFill(couleur::Blanc, 0.85);
+    formules->graphics().drawRoundRect(400 - 44, 40, 88, 232, 12);
     formules->graphics().endFill();
     formules->setMouseEnabled(false);
     formules->setMouseChildren(false);

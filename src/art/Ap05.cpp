@@ -84,17 +84,35 @@ void question4(Node* page) {
 
 void question5(Node* page) {
     Node* q = conteneur(page, "q5", 5);
-    haut(q, "Question 5 sur 6",
-         "Le triangle ABC est rectangle en B. Fais glisser les étiquettes pour écrire l'égalité de "
-         "Pythagore dans ce triangle.");
+    TextField* e =
+        haut(q, "Question 5 sur 6",
+             "Le triangle ABC est rectangle en B. Fais glisser les étiquettes pour écrire l'égalité de "
+             "Pythagore dans ce triangle.");
+    // The theorem in the right column, above the labels.
     Node* rappel = q->add<Node>("rappel");
-    carte(rappel, QRectF(-456, 0, 440, 140), Creme, 14, false);
-    texte(rappel, "titre", frTexte("Théorème de Pythagore"), 20, Ardoise2, -438, 12);
-    enonce(rappel, "texte",
-           frTexte("Dans un triangle rectangle, le carré de la longueur de l'hypoténuse est égal à la "
-                   "somme des carrés des longueurs des deux autres côtés."),
-           -438, 42, 404, 20);
+    const double y0 = e->y() + e->boxHeight() + 12;
+    TextField* titre = texte(rappel, "titre", frTexte("Théorème de Pythagore"), 20, Ardoise2, 18, y0 + 10);
+    TextField* t =
+        enonce(rappel, "texte",
+               frTexte("Dans un triangle rectangle, le carré de la longueur de l'hypoténuse est égal "
+                       "à la somme des carrés des longueurs des deux autres côtés."),
+               18, titre->y() + titre->boxHeight() + 2, 420, 20);
+    carte(rappel, QRectF(0, y0, 456, t->y() + t->boxHeight() + 12 - y0), Creme, 14, false);
     rappel->setMouseEnabled(false);
+    rappel->setMouseChildren(false);
+    // Under the figure, the sum found at question 3, which the equality will simplify.
+    Node* trouve = q->add<Node>("trouve");
+    texte(trouve, "titre", frTexte("Tu as trouvé~:"), 20, Ardoise2, -438, 16);
+    Formule s(trouve, "formule", 0, 96, 26);
+    s.texte(frTexte("cos²~x + sin²~x =~")).fraction(AB2, AC2).texte(" + ").fraction(BC2, AC2);
+    s.centreSur(-236);
+    carte(trouve, QRectF(-456, 2, 440, 150), Creme, 14, false);
+    trouve->setMouseEnabled(false);
+    trouve->setMouseChildren(false);
+    // The labels wait at y 47, the slots take the equality under them.
+    Node* zone = q->add<Node>("zone");
+    carte(zone, QRectF(20, 8, 434, 220), 0xFDE3DD, 14, false);
+    zone->setMouseEnabled(false);
     Formule f(q, "formule", 0, 160, 30);
     f.cible("cible1").espace(7).texte(" + ").espace(7).cible("cible2").espace(7).texte(" = ").espace(7).cible(
         "cible3");
