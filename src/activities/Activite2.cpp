@@ -42,8 +42,6 @@ void Activite2::libere() {
     // drag still in progress and drop their own hooks.
     EcranActivite::libere();
     question1_.reset();
-    ciblesQ2_.reset();
-    ciblesQ3_.reset();
     bascules_.reset();
 }
 
@@ -76,22 +74,18 @@ void Activite2::goVersAP2Q2() {
     allerPage(2);
     question1_.reset();
     arrayRepAP2Q2.clear();
-    ciblesQ2_ = std::make_unique<EtiquettesCibles>(requis("q2"), valider().noeud(), descriptionAP2Q2(),
-                                                   [this](int nbErreurs) { bilan(nbErreurs, 2); });
+    questionEtiquettes(requis("q2"), descriptionAP2Q2(), 2);
 }
 
 void Activite2::checkAP2Q2() {
-    if (ciblesQ2_) ciblesQ2_->check();
+    if (EtiquettesCibles* q = ciblesQ2()) q->check();
 }
 
 /*---- Question 3: the cross products ----*/
 
 void Activite2::goVersAP2Q3() {
-    if (ciblesQ2_) {
-        arrayRepAP2Q2 = ciblesQ2_->arrayRep();
-        ciblesQ2_->desactiveSelecteurs();
-        ciblesQ2_.reset();
-    }
+    // Question 2's answer, judged right, is what questions 3 and 4 work on.
+    if (page() == 2) arrayRepAP2Q2 = finEtiquettes();
     allerPage(3);
     for (int i = 1; i <= 6; ++i)
         ecrit(QStringLiteral("q3/t%1").arg(i), arrayRepAP2Q2.value(i - 1));
@@ -99,25 +93,19 @@ void Activite2::goVersAP2Q3() {
         if (Node* sel = requis(QStringLiteral("q3/sel%1").arg(i)))
             sel->setLook(rapportSurligne(arrayRepAP2Q2.value(i - 1)) ? 2 : 1);
     arrayRepAP2Q3.clear();
-    ciblesQ3_ = std::make_unique<EtiquettesCibles>(requis("q3"), valider().noeud(), descriptionAP2Q3(),
-                                                   [this](int nbErreurs) { bilan(nbErreurs, 3); });
     // prod1 lies on its target from the start: a first count says so, or that target would take a
     // second label before any drop had been counted.
-    ciblesQ3_->checkCibles();
+    questionEtiquettes(requis("q3"), descriptionAP2Q3(), 3)->checkCibles();
 }
 
 void Activite2::checkAP2Q3() {
-    if (ciblesQ3_) ciblesQ3_->check();
+    if (EtiquettesCibles* q = ciblesQ3()) q->check();
 }
 
 /*---- Question 4: what the equality gives ----*/
 
 void Activite2::goVersAP2Q4() {
-    if (ciblesQ3_) {
-        arrayRepAP2Q3 = ciblesQ3_->arrayRep();
-        ciblesQ3_->desactiveSelecteurs();
-        ciblesQ3_.reset();
-    }
+    if (page() == 3) arrayRepAP2Q3 = finEtiquettes();
     allerPage(4);
     for (int i = 1; i <= 4; ++i) {
         ecrit(QStringLiteral("q4/t%1").arg(i), arrayRepAP2Q3.value(i - 1));

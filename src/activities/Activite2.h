@@ -36,8 +36,9 @@ class Activite2 : public EcranActivite {
     QStringList arrayRepAP2Q2, arrayRepAP2Q3;
 
     ChoixMultiple* question1() const { return question1_.get(); }
-    EtiquettesCibles* ciblesQ2() const { return ciblesQ2_.get(); }
-    EtiquettesCibles* ciblesQ3() const { return ciblesQ3_.get(); }
+    // The slot question of question 2 or 3, while its page is shown.
+    EtiquettesCibles* ciblesQ2() const { return page() == 2 ? etiquettes() : nullptr; }
+    EtiquettesCibles* ciblesQ3() const { return page() == 3 ? etiquettes() : nullptr; }
     Bascules* bascules() const { return bascules_.get(); }
 
     /*---- Steps ----*/
@@ -59,6 +60,5 @@ class Activite2 : public EcranActivite {
     void ecrit(const QString& chemin, const QString& texte) const;
 
     std::unique_ptr<ChoixMultiple> question1_;
-    std::unique_ptr<EtiquettesCibles> ciblesQ2_, ciblesQ3_;
     std::unique_ptr<Bascules> bascules_;
 };

@@ -91,15 +91,13 @@ void Activite3::goVersAP3Q2() {
     figure2_.reset();
     // Validate mode B: the check stays hooked, the button takes the pointer once the four targets
     // are filled.
-    etiquettes_ = std::make_unique<EtiquettesCibles>(groupe(3), valider().noeud(), descriptionAP3Q2(),
-                                                     [this](int nbErreurs) { bilan(nbErreurs, 2); });
+    questionEtiquettes(groupe(3), descriptionAP3Q2(), 2);
 }
 
 /*---- The interlude ----*/
 
 void Activite3::goVersAP3B1() {
-    if (etiquettes_) etiquettes_->desactiveSelecteurs();
-    etiquettes_.reset();
+    finEtiquettes();
     allerPage(4);
     valider().active([this] { goVersAP3Q3(); });
 }
@@ -144,8 +142,7 @@ void Activite3::relacheTout() {
     figure1_.reset();
     figure2_.reset();
     boutons_.reset();
-    if (etiquettes_) etiquettes_->desactiveSelecteurs();
-    etiquettes_.reset();
+    finEtiquettes();
     lignes_.reset();
 }
 

@@ -34,7 +34,6 @@ class Activite3 : public EcranActivite {
     FigureCosinus* figure1() const { return figure1_.get(); }
     FigureSinus* figure2() const { return figure2_.get(); }
     Bascules* boutons() const { return boutons_.get(); }
-    EtiquettesCibles* etiquettes() const { return etiquettes_.get(); }
     LignesVraiFaux* lignes() const { return lignes_.get(); }
 
     /*---- Steps ----*/
@@ -64,6 +63,5 @@ class Activite3 : public EcranActivite {
     std::unique_ptr<FigureCosinus> figure1_;
     std::unique_ptr<FigureSinus> figure2_;
     std::unique_ptr<Bascules> boutons_;
-    std::unique_ptr<EtiquettesCibles> etiquettes_;
     std::unique_ptr<LignesVraiFaux> lignes_;
 };

@@ -10,17 +10,14 @@ void ActiviteGuidee::libere() {
 }
 
 void ActiviteGuidee::finQuestion() {
-    if (etiquettes_) etiquettes_->desactiveSelecteurs();
-    etiquettes_.reset();
+    finEtiquettes();
     choix_.reset();
 }
 
 void ActiviteGuidee::questionEtiquettes(const QString& conteneur, DescriptionCibles description,
                                         int codeSuite) {
     finQuestion();
-    etiquettes_ =
-        std::make_unique<EtiquettesCibles>(requis(conteneur), valider().noeud(), std::move(description),
-                                           [this, codeSuite](int erreurs) { bilan(erreurs, codeSuite); });
+    EcranActivite::questionEtiquettes(requis(conteneur), std::move(description), codeSuite);
 }
 
 void ActiviteGuidee::questionChoix(const QString& chemin, int nbChoix, std::function<void()> jugement) {

@@ -13,8 +13,6 @@ class ActiviteGuidee : public EcranActivite {
   public:
     ~ActiviteGuidee() override;
 
-    // The slot question open, or null.
-    EtiquettesCibles* etiquettes() const { return etiquettes_.get(); }
     // The multiple choice open, or null.
     ChoixMultiple* choix() const { return choix_.get(); }
 
@@ -23,8 +21,8 @@ class ActiviteGuidee : public EcranActivite {
   protected:
     using EcranActivite::EcranActivite;
 
-    // The slot question of the container `conteneur` of the page: the check, hooked on the page's
-    // validate button once every slot is filled, opens the feedback window with `codeSuite`.
+    // The slot question of the container `conteneur` of the page, the question open before ended.
+    using EcranActivite::questionEtiquettes;
     void questionEtiquettes(const QString& conteneur, DescriptionCibles description, int codeSuite);
     // The multiple choice `chemin` of `nbChoix` choices: a pick wakes the validate button, whose
     // click runs `jugement` (the screen's, calling `valideChoix`).
@@ -36,6 +34,5 @@ class ActiviteGuidee : public EcranActivite {
     void finQuestion();
 
   private:
-    std::unique_ptr<EtiquettesCibles> etiquettes_;
     std::unique_ptr<ChoixMultiple> choix_;
 };

@@ -8,6 +8,7 @@ EcranActivite::~EcranActivite() {
 }
 
 void EcranActivite::libere() {
+    finEtiquettes();
     pagePortee_.ferme();
     valider_.desactive();
     Ecran::libere();
@@ -42,6 +43,23 @@ void EcranActivite::allerPage(int look) {
 
 void EcranActivite::bilan(int numErreur, int codeSuite) {
     app_.afficheBilanQuestionAvec(styleErreur_, numErreur, codeSuite, suites_);
+}
+
+EtiquettesCibles* EcranActivite::questionEtiquettes(Node* conteneur, DescriptionCibles description,
+                                                    int codeSuite) {
+    finEtiquettes();
+    etiquettes_ =
+        std::make_unique<EtiquettesCibles>(conteneur, valider_.noeud(), std::move(description),
+                                           [this, codeSuite](int erreurs) { bilan(erreurs, codeSuite); });
+    return etiquettes_.get();
+}
+
+QStringList EcranActivite::finEtiquettes() {
+    if (!etiquettes_) return {};
+    const QStringList reponse = etiquettes_->arrayRep();
+    etiquettes_->desactiveSelecteurs();
+    etiquettes_.reset();
+    return reponse;
 }
 
 void EcranActivite::quitter() {

@@ -4,6 +4,8 @@
 #include "app/Requis.h"
 #include "platform/Node.h"
 #include "tools/BoutonValider.h"
+#include "tools/DescriptionCibles.h"
+#include "tools/EtiquettesCibles.h"
 #include "tools/Portee.h"
 #include <QString>
 #include <memory>
@@ -30,6 +32,8 @@ class EcranActivite : public Ecran {
     BoutonValider& valider() { return valider_; }
     Portee& pagePortee() { return pagePortee_; }
     const SuitesBilan& suites() const { return suites_; }
+    // The slot question open (labels dragged onto targets), or null.
+    EtiquettesCibles* etiquettes() const { return etiquettes_.get(); }
 
     void libere() override;
 
@@ -48,6 +52,13 @@ class EcranActivite : public Ecran {
     // The question feedback window: no error shows the right-answer page and, once it is closed,
     // runs the step of `codeSuite`; errors show the wrong-answer line and change nothing.
     void bilan(int numErreur, int codeSuite);
+    // A slot question on `conteneur`, a part of the page (see InstancesCibles.h): its check, hooked on
+    // the validate button as the description's mode says, opens the feedback window with
+    // `codeSuite`. The slot question open before ends first.
+    EtiquettesCibles* questionEtiquettes(Node* conteneur, DescriptionCibles description, int codeSuite);
+    // Ends the slot question open, its labels unhooked and hidden; gives its answer, the texts on its
+    // targets (none when no question was open). Leaving ends it too.
+    QStringList finEtiquettes();
     // The steps of the continuation codes (set once, by the screen's constructor).
     void definitSuites(SuitesBilan suites) { suites_ = std::move(suites); }
 
@@ -67,4 +78,5 @@ class EcranActivite : public Ecran {
     BoutonValider valider_;
     SuitesBilan suites_;
     Portee pagePortee_;
+    std::unique_ptr<EtiquettesCibles> etiquettes_;
 };

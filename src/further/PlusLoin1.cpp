@@ -22,7 +22,6 @@ PlusLoin1::~PlusLoin1() {
 }
 
 void PlusLoin1::libere() {
-    retireQuestion();
     outils_.removeClavierNum();
     if (figure_) figure_->desactiveTout();
     EcranActivite::libere();
@@ -62,20 +61,6 @@ void PlusLoin1::jugeSaisie(const QString& attendu, int codeSuite) {
     bilan(affichage == attendu ? 0 : 1, codeSuite);
 }
 
-void PlusLoin1::poseQuestion(const QString& groupe, DescriptionCibles d, int codeSuite) {
-    retireQuestion();
-    // The recount hooks the judgement on the button once every slot is filled.
-    etiquettes_ =
-        std::make_unique<EtiquettesCibles>(requis(groupe), valider().noeud(), std::move(d),
-                                           [this, codeSuite](int erreurs) { bilan(erreurs, codeSuite); });
-}
-
-void PlusLoin1::retireQuestion() {
-    if (!etiquettes_) return;
-    etiquettes_->desactiveSelecteurs();
-    etiquettes_.reset();
-}
-
 /*---- Judgements ----*/
 
 void PlusLoin1::checkPL1Q1() {
@@ -96,11 +81,11 @@ void PlusLoin1::checkPL1Q8() {
 void PlusLoin1::goVersPL1Q2() {
     outils_.removeClavierNum();
     allerPage(2);
-    poseQuestion(QStringLiteral("questionPL1Q2"), descriptionPL1Q2(), 2);
+    questionEtiquettes(requis(QStringLiteral("questionPL1Q2")), descriptionPL1Q2(), 2);
 }
 
 void PlusLoin1::goVersPL1Q3() {
-    retireQuestion();
+    finEtiquettes();
     allerPage(3);
     figure_->drapeaux.valeurs = true;
     figure_->drapeaux.pointilles = true;
@@ -129,22 +114,22 @@ void PlusLoin1::goVersPL1Q6() {
     figure_->finGlisse();
     figure_->position(-45);
     figure_->effectueTraces();
-    poseQuestion(QStringLiteral("questionPL1Q6"), descriptionPL1Q6(), 6);
+    questionEtiquettes(requis(QStringLiteral("questionPL1Q6")), descriptionPL1Q6(), 6);
 }
 
 void PlusLoin1::goVersBilan2() {
-    retireQuestion();
+    finEtiquettes();
     allerPage(7);
     valider().active([this] { goVersPL1Q7(); });
 }
 
 void PlusLoin1::goVersPL1Q7() {
     allerPage(8);
-    poseQuestion(QStringLiteral("questionPL1Q7"), descriptionPL1Q7(), 7);
+    questionEtiquettes(requis(QStringLiteral("questionPL1Q7")), descriptionPL1Q7(), 7);
 }
 
 void PlusLoin1::goVersBilan3() {
-    retireQuestion();
+    finEtiquettes();
     allerPage(9);
     valider().active([this] { goVersPL1Q8(); });
 }

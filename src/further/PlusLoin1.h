@@ -24,7 +24,6 @@ class PlusLoin1 : public EcranActivite {
 
     FigureCercle& figure() { return *figure_; }
     OutilsReponse& outils() { return outils_; }
-    EtiquettesCibles* etiquettes() { return etiquettes_.get(); }
 
     /*---- Steps ----*/
     void chargePL1();
@@ -52,11 +51,7 @@ class PlusLoin1 : public EcranActivite {
     void brancheRegle(std::function<void()> jugement);
     // The typed answer against its expected text, exactly.
     void jugeSaisie(const QString& attendu, int codeSuite);
-    // A slot question on its page's group; the feedback window gives its judgement.
-    void poseQuestion(const QString& groupe, DescriptionCibles d, int codeSuite);
-    void retireQuestion();
 
     std::unique_ptr<FigureCercle> figure_;
     OutilsReponse outils_;
-    std::unique_ptr<EtiquettesCibles> etiquettes_;
 };
