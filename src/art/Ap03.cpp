@@ -41,7 +41,8 @@ constexpr double BoutonY[] = {-104, -6, 92};
 constexpr double ValeurX = 30;
 
 // Page 5's rows.
-constexpr double LignesX = Gauche, LignesL = 724, LigneH = 56, LigneY0 = -196, LignePas = 60;
+// The rows are high enough for a written fraction.
+constexpr double LignesX = Gauche, LignesL = 724, LigneH = 62, LigneY0 = -200, LignePas = 66;
 
 // The six ratios of page 2, numerator and denominator, in the order of their buttons.
 const char* const Rapports[6][2] = {{"AD", "AB"}, {"AE", "AC"}, {"DE", "AE"},
@@ -422,11 +423,17 @@ void page5(Node* page) {
     // its sine, smaller than its tangent BC/AB; for the angle at C, [AB] is opposite and [AC] the
     // hypotenuse; a sine of an acute angle lies between 0 and 1; the three ratios depend only on the
     // angle; the tangent grows with the angle.
+    // Rows 2 to 4 hold a formula, typeset: "sin BÂC = BC/AB" with its fraction written as one.
+    struct Formule3 {
+        const char *fonction, *angle, *haut, *bas;
+    };
+    const Formule3 formules[3] = {
+        {"sin", "BAC", "BC", "AB"}, {"tan", "BAC", "BC", "AC"}, {"sin", "BCA", "AB", "AC"}};
     const char* enonces[7] = {
         "Dans le triangle ABC, le côté opposé à l’angle BÂC est [AB].",
-        "Dans le triangle ABC, sin~BÂC = BC/AB.",
-        "Dans le triangle ABC, tan~BÂC = BC/AC.",
-        "Dans le triangle ABC, sin~BĈA = AB/AC.",
+        nullptr,
+        nullptr,
+        nullptr,
         "Le sinus d’un angle aigu est un nombre compris entre 0 et 1.",
         "Si l’on agrandit le triangle ABC sans changer ses angles, sin~BÂC ne change pas.",
         "Plus l’angle BÂC est grand, plus sa tangente est petite.",
@@ -435,7 +442,26 @@ void page5(Node* page) {
         const double y = LigneY0 + (i - 1) * LignePas;
         Node* r = p->addChild(ligneVraiFaux(QStringLiteral("r%1").arg(i), LignesL, {}, LigneH));
         r->setPos(LignesX, y);
-        enonceVraiFaux(p, QStringLiteral("enonce%1").arg(i), fr(enonces[i - 1]), LignesX, y, LignesL, LigneH);
+        const QString nom = QStringLiteral("enonce%1").arg(i);
+        if (enonces[i - 1]) {
+            enonceVraiFaux(p, nom, fr(enonces[i - 1]), LignesX, y, LignesL, LigneH);
+            continue;
+        }
+        const Formule3& f = formules[i - 2];
+        Formule e(p, nom, LignesX + 16, y + LigneH / 2, 20);
+        // Items are laid box after box, each with its two gutters: a word space is the gutters
+        // and one more unit, the sign takes a little more on each side.
+        e.texte(QStringLiteral("Dans le triangle ABC,"))
+            .espace(1)
+            .fonction(QString::fromUtf8(f.fonction))
+            .angle(QString::fromUtf8(f.angle))
+            .espace(5)
+            .texte(QStringLiteral("="))
+            .espace(5)
+            .fraction(QString::fromUtf8(f.haut), QString::fromUtf8(f.bas))
+            .texte(QStringLiteral("."));
+        e.noeud()->setMouseEnabled(false);
+        e.noeud()->setMouseChildren(false);
     }
     panneau(p, "cadreSchema", QRectF(280, -196, Droite - 280, 416));
     schema(p, "schema", QRectF(280, -120, Droite - 280, 260), false);
