@@ -231,7 +231,7 @@ void page1(Node* page) {
 
     TextField* c = entete(
         p, QStringLiteral("Rappel"),
-        fr("Voici la figure de l’activité~1. Fais glisser les points C et D~: le quotient AB/AC, "
+        fr("Voici la figure de l’activité~1. Fais glisser les points C et D~: le quotient de AB par AC, "
            "c’est-à-dire le cosinus de l’angle BÂC, ne dépend que de la mesure de cet angle. Dans cette "
            "activité, tu vas découvrir deux autres quotients qui ont la même propriété."));
     encadre(p, "vocabulaire", QStringLiteral("Les trois côtés"),
@@ -273,8 +273,8 @@ void page1(Node* page) {
     }
     tab->setMouseEnabled(false);
     tab->setMouseChildren(false);
-    texte(p, "suite", fr("Quand tu as bien observé la figure, appuie sur «~Valider~»."), 20,
-          couleur::Ardoise2, Gauche, 322 - 14);
+    texte(p, "suite", fr("Quand tu as bien observé la figure, touche «~Valider~»."), 20, couleur::Ardoise2,
+          Gauche, 322 - 14);
 }
 
 void page2(Node* page) {
@@ -409,7 +409,7 @@ void page4(Node* page) {
     s->setMouseEnabled(false);
     schema(p, "schema", QRectF(110, -230, Droite - 10 - 110, 360), true);
     texteCentre(p, "legende", fr("Triangle ABC rectangle en B"), 20, couleur::Ardoise2, 280, -256);
-    texte(p, "suite", fr("Appuie sur «~Valider~» pour passer à la dernière question."), 20, couleur::Ardoise2,
+    texte(p, "suite", fr("Touche «~Valider~» pour passer à la dernière question."), 20, couleur::Ardoise2,
           -440, 322 - 14);
 }
 
