@@ -8,7 +8,7 @@
 namespace {
 constexpr Color CouleurRayon = 0x65748B, CouleurPerpB = 0x7D5ABE, CouleurPerpD = 0x7CBB46;
 constexpr Color CouleurAngle = 0x7D5ABE;
-constexpr double OpaciteAngle = 0.3, RayonAngle = 40;
+constexpr double OpaciteAngle = 0.3;
 
 QPointF position(const Node* n) {
     return n ? QPointF(n->x(), n->y()) : QPointF();
@@ -59,8 +59,13 @@ FigureCosinus::FigureCosinus(Node* triangle) : FigureVivante(triangle, indexDess
 
 void FigureCosinus::placeLettres() {
     for (const Lettre& l : lettres_)
-        if (Node* n = l.lettre.get(); n && l.point)
-            n->setPos(l.point->x() + l.ecart.x(), l.point->y() + l.ecart.y());
+        if (Node* n = l.lettre.get(); n && l.point) {
+            double dx = l.ecart.x();
+            // D's letter changes side of (DE) near A (its offset mirrored about D).
+            if (l.point.get() == point("ptD") && geometrieCosinus::lettreDADroite(AD))
+                dx = -dx - n->bounds(n).width();
+            n->setPos(l.point->x() + dx, l.point->y() + l.ecart.y());
+        }
 }
 
 FigureCosinus::~FigureCosinus() = default;
@@ -116,7 +121,12 @@ void FigureCosinus::traceFigure() {
         g.lineStyle(2, CouleurPerpD);
         g.moveTo(D.x(), D.y() + 50);
         g.lineTo(E.x(), E.y() - 50);
-        if (Node* cd1 = figure()->child("cd1")) cd1->setX(D.x());
+        if (Node* cd1 = figure()->child("cd1")) {
+            cd1->setX(D.x());
+            const bool dessous = equerreSousAB(AD, D.y() - E.y());
+            cd1->setScaleY(dessous ? -1 : 1);
+            cd1->setScaleX(dessous && !lettreDADroite(AD) ? -1 : 1);
+        }
     }
 
     traceAngleAP1(enDegres(angleAlpha));
@@ -162,7 +172,7 @@ void FigureCosinus::traceAngleAP1(double degres) {
     Graphics& g = layer->graphics();
     g.noLine();
     g.beginFill(CouleurAngle, OpaciteAngle);
-    g.drawPolygon(geometrieCosinus::secteurAngle(position(a), degres, RayonAngle));
+    g.drawPolygon(geometrieCosinus::secteurAngle(position(a), degres, geometrieCosinus::rayonAngle(degres)));
     g.endFill();
 }
 

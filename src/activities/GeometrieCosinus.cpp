@@ -62,6 +62,21 @@ std::vector<QPointF> secteurAngle(QPointF centre, double degres, double rayon) {
     return pts;
 }
 
+double rayonAngle(double degres) {
+    constexpr double Rayon = 40, Seuil = 15, RayonMax = 160;
+    if (!(degres < Seuil)) return Rayon;
+    return degres > Rayon * Seuil / RayonMax ? Rayon * Seuil / degres : RayonMax;
+}
+
+bool equerreSousAB(double AD, double DE) {
+    constexpr double Cote = 14, Marge = 4;
+    return !(AD > Cote) || (AD - Cote) * DE / AD < Cote + Marge;
+}
+
+bool lettreDADroite(double AD) {
+    return AD < 60;
+}
+
 int angleArrondi(double radians) {
     return static_cast<int>(roundHalfUp(enDegres(radians), 0));
 }

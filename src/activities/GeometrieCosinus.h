@@ -46,6 +46,19 @@ double enDegres(double radians);
 // whole part of `degres`, counted upwards (anticlockwise on screen) from the direction of +x.
 std::vector<QPointF> secteurAngle(QPointF centre, double degres, double rayon = 40);
 
+// The radius of the angle mark at A for an angle in degrees: 40 units from 15° up; below, longer, so
+// that the mark keeps the width it has at 15° where it meets the ray (140 units at 4.3°, inside the
+// triangle since AB is 400 long), and at most 160.
+double rayonAngle(double degres);
+
+// What keeps the marks at D apart at the extreme positions. The right-angle mark at D (14 units) stays
+// inside ADE while its corner is 4 units under the ray or more, else it goes under [AB], on the side
+// of (DE) that D's letter leaves free. D's letter, under [AB], stays left of (DE) unless D is within 60
+// units of A, where it would meet A's letter. B is then always far: the mark leaves ADE only while D
+// is within 254 units of A, the angle at A being 4.3° at least.
+bool equerreSousAB(double AD, double DE);
+bool lettreDADroite(double AD);
+
 // The angle at A in whole degrees, rounded half up.
 int angleArrondi(double radians);
 

@@ -17,13 +17,15 @@ const QString nbsp = QString(QChar(0x00A0));
 
 constexpr Color CouleurPoint = 0x3BAEDA; // the default point style's colour
 constexpr double EchelleFigure = 0.7;
+// The touch zone of a draggable point, in the figure's units: 44.8 units across on the page.
+constexpr double RayonToucher = 32;
 
 /*---- The figure ----*/
 
 // A point clip centred on its point: a small cross, and for the points the pupil drags a halo and
-// a wider transparent disc that is easier to catch with a finger (less than the 30 units that part C
-// at its lowest from D at B, so that each stays within reach). Its letter is a sibling `lettre…`
-// that the figure keeps beside it.
+// a wider transparent disc, 44 units across on the page, to catch with a finger. C at its lowest is
+// only 30 units above D at B, so their discs overlap: a press inside both goes to the nearer point.
+// Its letter is a sibling `lettre…` that the figure keeps beside it.
 Node* point(Node* figure, const QString& name, const QString& lettre, double x, double y, double lx,
             double ly, bool mobile) {
     Node* p = figure->add<Node>(name);
@@ -31,7 +33,8 @@ Node* point(Node* figure, const QString& name, const QString& lettre, double x, 
     if (mobile) {
         g.noLine();
         g.beginFill(CouleurPoint, 0);
-        g.drawCircle(0, 0, 24);
+        g.drawCircle(0, 0, RayonToucher);
+        p->setNearestHandle(true);
         g.beginFill(CouleurPoint, 0.22);
         g.drawCircle(0, 0, 14);
         g.endFill();

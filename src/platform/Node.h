@@ -179,6 +179,10 @@ class Node {
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
+    // A handle among siblings whose touch zones may overlap (the draggable points of a figure): a press
+    // inside several of them goes to the one whose origin is nearest, whatever their stacking order.
+    bool nearestHandle() const { return nearestHandle_; }
+    void setNearestHandle(bool v) { nearestHandle_ = v; }
     using PointerListener = std::function<void(const PointerEvent&)>;
     // Registers a listener; it lives until the connection is reset or the node is destroyed.
     [[nodiscard]] Connection on(PointerType type, PointerListener fn);
@@ -226,7 +230,7 @@ class Node {
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
-    bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;
+    bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true, nearestHandle_ = false;
     Graphics graphics_;
     int look_ = 1, lookCount_ = 1;
     std::vector<int> looks_;

@@ -81,8 +81,22 @@ Node* findTarget(Node* n, QPointF p) {
     if (!n->visible() || !n->onCurrentLook() || n->isMask()) return nullptr;
     if (!maskAllows(n, p)) return nullptr;
     if (!n->mouseChildren()) return (n->mouseEnabled() && n->hitTestPoint(p.x(), p.y(), true)) ? n : nullptr;
-    for (int i = n->numChildren() - 1; i >= 0; --i)
-        if (Node* t = findTarget(n->childAt(i), p)) return t;
+    for (int i = n->numChildren() - 1; i >= 0; --i) {
+        Node* t = findTarget(n->childAt(i), p);
+        if (!t) continue;
+        if (t != n->childAt(i) || !t->nearestHandle()) return t;
+        // Overlapping handles: the one whose origin is nearest takes the press.
+        auto distance = [p](const Node* h) {
+            const QPointF d = h->localToGlobal(QPointF(0, 0)) - p;
+            return QPointF::dotProduct(d, d);
+        };
+        for (int j = i - 1; j >= 0; --j) {
+            Node* autre = n->childAt(j);
+            if (autre->nearestHandle() && findTarget(autre, p) == autre && distance(autre) < distance(t))
+                t = autre;
+        }
+        return t;
+    }
     if (n->mouseEnabled() && n->contentContains(n->globalToLocal(p))) return n;
     return nullptr;
 }

@@ -164,6 +164,57 @@ TEST_F(Activite1Test, DetCRestentDansLeurCourse) {
     EXPECT_EQ(texte("lcos"), "0,707");
 }
 
+// At every end of the courses the letters, the right-angle mark at D and the lines keep apart: no
+// two letters meet, no letter meets the mark or straddles a line through D or B, and a mark inside ADE
+// keeps its corner under the ray.
+TEST_F(Activite1Test, auxBoutsDesCoursesRienNeSEntasse) {
+    Node* t = triangle();
+    auto boite = [&](const char* nom) {
+        return h.need(QStringLiteral("activite/triangle/") + nom)->bounds(t);
+    };
+    for (double yC : {120.0, -70.0, -250.0})
+        for (double xD : {-170.0, -140.0, -60.0, 0.0, 100.0, 200.0}) {
+            SCOPED_TRACE(testing::Message() << "C at " << yC << ", D at " << xD);
+            glisse("ptD", xD, 150);
+            glisse("ptC", 200, yC);
+            ASSERT_DOUBLE_EQ(pt("ptD")->x(), xD);
+            const char* lettres[] = {"lettreA", "lettreB", "lettreC", "lettreD", "lettreE"};
+            const QRectF equerre = boite("cd1");
+            for (const char* l : lettres) {
+                const QRectF r = boite(l);
+                EXPECT_FALSE(r.intersects(equerre)) << l;
+                for (double x : {xD, 200.0})
+                    EXPECT_FALSE(r.left() < x && x < r.right()) << l << " on the line at x " << x;
+                for (const char* autre : lettres)
+                    EXPECT_TRUE(autre == l || !r.intersects(boite(autre))) << l << " " << autre;
+            }
+            if (equerre.bottom() <= 150 + 1e-9) {
+                const double tanA = (150 - yC) / 400;
+                EXPECT_LE(equerre.top(), 150 - 14 + 1e-9);
+                // The ray passes above the mark's corner (its stroke included), with room to spare.
+                EXPECT_LE(150 - (equerre.left() + 200) * tanA, equerre.top() - 2) << "the ray over the mark";
+            }
+        }
+}
+
+// C at its lowest lies 30 units above D at B: their touch zones (44 units across on the screen)
+// overlap, and a press goes to the nearer point, so that each can still be grabbed.
+TEST_F(Activite1Test, DSaisissableSousCAuPlusBas) {
+    const double echelle = h.need("activite")->stageMatrix().a;
+    for (const char* p : {"ptC", "ptD"}) {
+        const QRectF b = pt(p)->bounds(nullptr);
+        EXPECT_GE(std::min(b.width(), b.height()) / echelle, 44) << p;
+    }
+    glisse("ptD", 200, 150);
+    glisse("ptC", 200, 120);
+    for (const char* p : {"ptD", "ptC"}) {
+        const QPointF c = h.centre(QStringLiteral("activite/triangle/") + p);
+        h.pressAt(c.x(), c.y());
+        EXPECT_EQ(h.stage().dragged(), pt(p)) << p;
+        h.releaseAt(c.x(), c.y());
+    }
+}
+
 TEST_F(Activite1Test, lignesVraiFauxEtBoutonValider) {
     h.click("activite/r2/bt01");
     EXPECT_EQ(h.look("activite/r2"), 2);

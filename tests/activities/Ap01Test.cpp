@@ -4,37 +4,15 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
-#include <functional>
+#include "support/FixturePageDessinee.h"
 #include <gtest/gtest.h>
 
-namespace {
-
-// The drawn page on a bare stage, at the design size with its origin at the centre.
-class Ap01Test : public ::testing::Test {
-  protected:
-    Harness h{1024, 768};
-    Node* page = nullptr;
-
-    void SetUp() override {
-        page = h.root()->addChild(art::ap01());
-        page->setPos(512, 384);
-    }
-    bool montre(const QString& chemin, int look) {
-        page->setLook(look);
-        Node* n = page->find(chemin);
-        return n && n->shown();
-    }
-};
-
-} // namespace
+using Ap01Test = FixturePageDessinee<art::ap01>;
 
 // Which parts each page shows: what the behaviour finds by name must be there, on the right pages.
 TEST_F(Ap01Test, partiesDeChaquePage) {
     ASSERT_EQ(page->lookCount(), 5);
-    struct Cas {
-        const char* chemin;
-        std::vector<int> pages;
-    } cas[] = {
+    verifiePages({
         {"btQuitter", {1, 2, 3, 4, 5}},
         {"btValider", {1, 2, 3, 4}},
         {"triangle", {1, 2, 3, 4}},
@@ -45,12 +23,7 @@ TEST_F(Ap01Test, partiesDeChaquePage) {
         {"val1", {3}},
         {"val4", {3}},
         {"resume", {5}},
-    };
-    for (const auto& c : cas)
-        for (int look = 1; look <= 5; ++look) {
-            const bool attendu = std::find(c.pages.begin(), c.pages.end(), look) != c.pages.end();
-            EXPECT_EQ(montre(c.chemin, look), attendu) << c.chemin << " page " << look;
-        }
+    });
     for (const char* champ : {"lAB", "lAC", "lAD", "lAE", "langle", "lcos", "lcos2", "lety"})
         EXPECT_NE(page->findAs<TextField>(QStringLiteral("triangle/") + champ), nullptr) << champ;
     for (const char* enfant : {"ptA", "ptB", "ptC", "ptD", "ptE", "cd1"})
@@ -140,30 +113,7 @@ TEST_F(Ap01Test, signePlusDuBoutonAjoutPlein) {
         EXPECT_NE(rgb(p), 0xFFFFFFu) << "corner " << p.x() - cx << ", " << p.y();
 }
 
-// French typography in every text of the five pages: a no-break space before ":", ";", "!" and "?",
-// and inside « ». A plain space there would let a line start with the sign.
+// French typography in every text of the five pages, typographic apostrophes included.
 TEST_F(Ap01Test, typographieFrancaise) {
-    const QChar insecable(0x00A0);
-    int textes = 0;
-    std::function<void(const Node*)> parcourt = [&](const Node* n) {
-        if (const auto* t = dynamic_cast<const TextField*>(n)) {
-            ++textes;
-            const QString s = t->text();
-            for (int i = 0; i < s.size(); ++i) {
-                const QChar c = s[i];
-                if (QStringLiteral(":;!?»").contains(c)) {
-                    EXPECT_TRUE(i > 0 && s[i - 1] == insecable)
-                        << "before " << QString(c).toStdString() << " in «" << s.toStdString() << "»";
-                }
-                if (c == QChar(0x00AB)) {
-                    EXPECT_TRUE(i + 1 < s.size() && s[i + 1] == insecable)
-                        << "after « in " << s.toStdString();
-                }
-            }
-        }
-        for (const auto& e : n->children())
-            parcourt(e.get());
-    };
-    parcourt(page);
-    EXPECT_GT(textes, 50);
+    EXPECT_GT(verifieTypographie(true), 50);
 }

@@ -2,40 +2,19 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
+#include "support/FixturePageDessinee.h"
 #include "tools/InstancesCibles.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
-
-// The drawn page on a bare stage, at the design size with its origin at the centre.
-class Ap03Test : public ::testing::Test {
-  protected:
-    Harness h{1024, 768};
-    Node* page = nullptr;
-
-    void SetUp() override {
-        page = h.root()->addChild(art::ap03());
-        page->setPos(512, 384);
-    }
-    bool montre(const QString& chemin, int look) {
-        page->setLook(look);
-        Node* n = page->find(chemin);
-        return n && n->shown();
-    }
-};
-
-} // namespace
+using Ap03Test = FixturePageDessinee<art::ap03>;
 
 // What the behaviour finds by name is there, on the right pages.
 TEST_F(Ap03Test, partiesDeChaquePage) {
     ASSERT_EQ(page->lookCount(), 6);
-    struct Cas {
-        const char* chemin;
-        std::vector<int> pages;
-    } cas[] = {
+    verifiePages({
         {"btQuitter", {1, 2, 3, 4, 5, 6}},
         {"btValider", {1, 2, 3, 4, 5}},
         {"page1/triangle", {1}},
@@ -48,12 +27,7 @@ TEST_F(Ap03Test, partiesDeChaquePage) {
         {"page5/r1", {5}},
         {"page5/r7", {5}},
         {"page6", {6}},
-    };
-    for (const auto& c : cas)
-        for (int look = 1; look <= 6; ++look) {
-            const bool attendu = std::find(c.pages.begin(), c.pages.end(), look) != c.pages.end();
-            EXPECT_EQ(montre(c.chemin, look), attendu) << c.chemin << " page " << look;
-        }
+    });
     // Page 1: activity 1's figure as it is; page 2: the same points, with BC, DE and the six ratios.
     for (const char* champ : {"lAB", "lAC", "lAD", "lAE", "langle", "lcos", "lcos2", "lety"})
         EXPECT_NE(page->findAs<TextField>(QStringLiteral("page1/triangle/") + champ), nullptr) << champ;
@@ -170,33 +144,9 @@ TEST_F(Ap03Test, miseEnPageDansLesLimites) {
         EXPECT_FALSE(p2->child(QStringLiteral("bt0%1").arg(k))->bounds(page).intersects(figure)) << k;
 }
 
-// French typography in every text of the six pages: a no-break space before ":", ";", "!" and "?",
-// and inside « ».
+// French typography in every text of the six pages, typographic apostrophes included.
 TEST_F(Ap03Test, typographieFrancaise) {
-    const QChar insecable(0x00A0);
-    int textes = 0;
-    std::function<void(const Node*)> parcourt = [&](const Node* n) {
-        if (const auto* t = dynamic_cast<const TextField*>(n)) {
-            ++textes;
-            const QString s = t->text();
-            EXPECT_FALSE(s.contains('\'')) << "straight apostrophe in «" << s.toStdString() << "»";
-            for (int i = 0; i < s.size(); ++i) {
-                const QChar c = s[i];
-                if (QStringLiteral(":;!?»").contains(c)) {
-                    EXPECT_TRUE(i > 0 && s[i - 1] == insecable)
-                        << "before " << QString(c).toStdString() << " in «" << s.toStdString() << "»";
-                }
-                if (c == QChar(0x00AB)) {
-                    EXPECT_TRUE(i + 1 < s.size() && s[i + 1] == insecable)
-                        << "after « in " << s.toStdString();
-                }
-            }
-        }
-        for (const auto& e : n->children())
-            parcourt(e.get());
-    };
-    parcourt(page);
-    EXPECT_GT(textes, 80);
+    EXPECT_GT(verifieTypographie(true), 80);
 }
 
 namespace {

@@ -92,6 +92,39 @@ TEST(GeometrieCosinus, secteurDeLAngle) {
     EXPECT_EQ(secteurAngle(A, std::nan("")).size(), 1u);
 }
 
+// Under 15° the mark grows so that it stays as wide where it meets the ray as at 15° (10,5 units),
+// and it stays inside the triangle (AB is 400 long).
+TEST(GeometrieCosinus, marqueDeLAngleVisibleAuxPetitsAngles) {
+    const double largeur15 = 40 * std::sin(15 * std::numbers::pi / 180);
+    for (double degres : {4.3, 5.0, 8.0, 12.5, 14.9, 15.0, 30.0, 45.0}) {
+        const double r = rayonAngle(degres);
+        EXPECT_GE(r * std::sin(degres * std::numbers::pi / 180), largeur15 - 1e-9) << degres;
+        EXPECT_LE(r, 160) << degres;
+        EXPECT_EQ(r == 40, degres >= 15) << degres;
+    }
+    EXPECT_NEAR(rayonAngle(4.3), 600 / 4.3, 1e-9);
+    EXPECT_EQ(rayonAngle(0), 160);
+    EXPECT_EQ(rayonAngle(std::nan("")), 40);
+}
+
+// The right-angle mark at D leaves ADE when its corner would come within 4 units of the ray; D's
+// letter changes side only near A, where B is always far from the mark.
+TEST(GeometrieCosinus, equerreEtLettreDeDSansChevauchement) {
+    const struct {
+        double AD, DE;
+        bool dessous;
+    } cas[] = {{200, 100, false}, {200, 15, true}, {30, 30, true}, {60, 60, false},
+               {400, 30, false},  {0, 0, true},    {14, 14, true}};
+    for (const auto& c : cas)
+        EXPECT_EQ(equerreSousAB(c.AD, c.DE), c.dessous) << c.AD << " " << c.DE;
+    EXPECT_TRUE(lettreDADroite(30));
+    EXPECT_FALSE(lettreDADroite(60));
+    // From 60 units on (letter on the left) the mark may go under [AB] only on the right, and only
+    // while D is within 254 units of A at the smallest angle (tan 4.3° = 30/400).
+    for (double AD = 60; AD <= 400; AD += 1)
+        EXPECT_TRUE(!equerreSousAB(AD, AD * 30 / 400) || AD < 255) << AD;
+}
+
 TEST(GeometrieCosinus, arrondiAuDegreDemiHaut) {
     struct Cas {
         double degres;

@@ -55,6 +55,39 @@ TEST_F(InputFixture, TargetIsTopmostTakerAndBubblesToTheStage) {
     EXPECT_EQ(stage.hitTarget({250, 50}), under);
 }
 
+// Handles whose touch zones overlap: a press inside several goes to the nearest origin, whatever
+// their stacking; elsewhere, and for nodes that are not handles, the topmost still takes it.
+TEST_F(InputFixture, OverlappingHandlesGiveThePressToTheNearestOrigin) {
+    auto poignee = [&](const QString& name, double x, double y) {
+        Node* n = stage.root()->add<Node>(name);
+        n->graphics().beginFill(0x00FF00, 0);
+        n->graphics().drawCircle(0, 0, 30);
+        n->graphics().endFill();
+        n->setPos(x, y);
+        n->setNearestHandle(true);
+        return n;
+    };
+    Node* bas = poignee("bas", 100, 130);
+    Node* haut = poignee("haut", 100, 100); // on top, its zone over bas's origin
+    Node* loin = poignee("loin", 300, 100);
+    const struct {
+        QPointF p;
+        Node* attendu;
+    } cas[] = {
+        {{100, 130}, bas},  {{100, 150}, bas}, {{100, 116}, bas},  {{100, 114}, haut},
+        {{100, 100}, haut}, {{80, 95}, haut},  {{300, 100}, loin}, {{200, 100}, stage.root()},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(stage.hitTarget(c.p), c.attendu) << c.p.x() << ", " << c.p.y();
+    // A node that is not a handle keeps the stacking order, even over a handle.
+    Node* carte = box(stage.root(), "carte", 60, 120, 80, 40);
+    EXPECT_EQ(stage.hitTarget({100, 130}), carte);
+    carte->removeFromParent();
+    // A hidden handle takes nothing.
+    bas->setVisible(false);
+    EXPECT_EQ(stage.hitTarget({100, 120}), haut);
+}
+
 TEST_F(InputFixture, ClickNeedsPressAndReleaseOnTheSameTarget) {
     Node* a = box(stage.root(), "a", 0, 0, 50, 50);
     Node* b = box(stage.root(), "b", 100, 0, 50, 50);

@@ -142,7 +142,7 @@ std::vector<Vue> vues() {
         {"menu", "start\nwait 1\n", ""},
         {"a propos", "start\nwait 1\nclick titre/btInfos\nwait 1\n", "infos"},
         {"autres applis", "start\nwait 1\nclick titre/btPub\nwait 1\n", "showMore"},
-        {"activite 1 page 1", AP1_DEBUT, "", {}, "toucher"},
+        {"activite 1 page 1", AP1_DEBUT, ""},
         {"activite 1 juste",
          AP1_DEBUT "drag activite/triangle/ptD 318 433\ndrag activite/triangle/ptC 388 40\n"
                    "click activite/r1/bt01\nclick activite/r2/bt01\nclick activite/r3/bt02\n"
@@ -152,17 +152,17 @@ std::vector<Vue> vues() {
          AP1_DEBUT "click activite/r1/bt01\nclick activite/r2/bt02\nclick activite/r3/bt01\n"
                    "click activite/r4/bt02\nclick activite/btValider\nwait 0.5\n",
          "fenBilanExo"},
-        {"activite 1 page 2", AP1_PAGE2, "", {}, "toucher"},
-        {"activite 1 page 3", AP1_PAGE3, "", {}, "toucher"},
-        {"activite 1 page 4", AP1_PAGE4, "", {}, "toucher"},
-        {"activite 1 page 5", AP1_PAGE5, "", {}, "toucher"},
+        {"activite 1 page 2", AP1_PAGE2, ""},
+        {"activite 1 page 3", AP1_PAGE3, ""},
+        {"activite 1 page 4", AP1_PAGE4, ""},
+        {"activite 1 page 5", AP1_PAGE5, ""},
         {"activite 2 page 1", AP2_PAGE1, ""},
         {"activite 2 page 2", AP2_PAGE2, ""},
         {"activite 2 page 3", AP2_PAGE3, ""},
         {"activite 2 page 4", AP2_PAGE4, ""},
         {"activite 2 page 5", AP2_PAGE5, ""},
-        {"activite 3 page 1", AP3_PAGE1, "", {}, "toucher"}, // activity 1's figure, points included
-        {"activite 3 page 2", AP3_PAGE2, "", {}, "toucher"}, // activity 1's figure, points included
+        {"activite 3 page 1", AP3_PAGE1, ""},
+        {"activite 3 page 2", AP3_PAGE2, ""},
         {"activite 3 page 3", AP3_PAGE3, ""},
         {"activite 3 page 4", AP3_PAGE4, ""},
         {"activite 3 page 5", AP3_PAGE5, ""},
