@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <functional>
 #include <sys/resource.h>
@@ -41,14 +43,26 @@ long contextSwitches() {
     return u.ru_nvcsw + u.ru_nivcsw;
 }
 
-int threadCount() {
-    int n = 0;
+// Threads of the process, and among them those of Qt's thread pools (named "Thread (pooled)").
+struct Threads {
+    int all = 0, pooled = 0;
+};
+Threads threads() {
+    Threads t;
     if (DIR* d = opendir("/proc/self/task")) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') ++n;
+        while (dirent* e = readdir(d)) {
+            if (e->d_name[0] == '.') continue;
+            ++t.all;
+            char path[320], name[32] = {};
+            std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", e->d_name);
+            if (FILE* f = std::fopen(path, "r")) {
+                if (std::fgets(name, sizeof name, f) && std::strstr(name, "pooled")) ++t.pooled;
+                std::fclose(f);
+            }
+        }
         closedir(d);
     }
-    return n;
+    return t;
 }
 
 double residentMegabytes() {
@@ -113,14 +127,14 @@ void runAnimation(benchmark::State& state, const Animation& a) {
     const int w = static_cast<int>(state.range(0)), hgt = static_cast<int>(state.range(1));
     double cpu = 0, fill = 0;
     long switches = 0;
-    int frames = 0, painted = 0, poolThreads = 0;
+    int frames = 0, painted = 0, newThreads = 0, poolThreads = 0;
     for (auto _ : state) {
         Harness h(w, hgt, 1);
         h.start();
         Backing backing(h);
         a.setUp(h);
         backing.frame(); // the state the animation starts from is on screen
-        const int threadsBefore = threadCount();
+        const int threadsBefore = threads().all;
         const long cs0 = contextSwitches();
         const double t0 = processCpuSeconds();
         for (int f = 0; f < a.frames; ++f) {
@@ -130,18 +144,23 @@ void runAnimation(benchmark::State& state, const Animation& a) {
         }
         const double spent = processCpuSeconds() - t0;
         switches += contextSwitches() - cs0;
-        poolThreads = std::max(poolThreads, threadCount() - threadsBefore);
+        const Threads after = threads();
+        newThreads = std::max(newThreads, after.all - threadsBefore);
+        poolThreads = std::max(poolThreads, after.pooled);
         state.SetIterationTime(spent / a.frames);
         cpu += spent;
         frames += a.frames;
         painted += backing.painted - 1;
         fill += fullFillSeconds(w, hgt);
     }
+    // An animation that paints nothing measures nothing: said, not reported as a cost.
+    if (painted == 0) state.SkipWithError("the animation painted no frame");
     const double iterations = static_cast<double>(state.iterations());
     state.counters["cpu_ms_per_frame"] = cpu / frames * 1e3;
     state.counters["full_fill_ms"] = fill / iterations * 1e3;
     state.counters["frame_per_fill"] = (cpu / frames) / (fill / iterations);
-    state.counters["new_threads"] = poolThreads;
+    state.counters["new_threads"] = newThreads;
+    state.counters["pool_threads"] = poolThreads;
     state.counters["switches_per_frame"] = static_cast<double>(switches) / frames;
     state.counters["frames_painted"] = static_cast<double>(painted) / iterations;
 }
@@ -167,13 +186,12 @@ void BM_DragActivity1(benchmark::State& state) {
 }
 
 void BM_MenuPopIn(benchmark::State& state) {
-    // The menu's entrance, coming back to it from an activity.
+    // The window that pops in over the menu: the about panel, from the title bar's button.
     runAnimation(state, {[](Harness& h) {
-                             h.click("menu/btAP1");
                              h.advance(2);
-                             h.click("activite/btQuitter");
+                             h.click("titre/btInfos");
                          },
-                         nullptr, 60});
+                         nullptr, 24});
 }
 
 void BM_OtherAppsPanel(benchmark::State& state) {

@@ -124,13 +124,25 @@ class StageWindow : public QRasterWindow {
     }
 
     void paintEvent(QPaintEvent* e) override {
-        // What Qt asks for (exposed areas, the damage already requested) and whatever changed since.
+        // What changed since the last paint, and what was asked for and not yet painted. Qt also asks
+        // for the whole window on every expose (twice when it is first shown): where the backing
+        // picture is already up to date it is only shown again, not repainted.
         const QRegion late = damage();
         stage_.clearDirty();
-        QPainter p(this);
-        paintRegion(stage_.root(), p, e->region() | late, 0xFFFFFF);
+        if (upToDateSize_ != size() || upToDateRatio_ != devicePixelRatio()) {
+            upToDate_ = QRegion();
+            upToDateSize_ = size();
+            upToDateRatio_ = devicePixelRatio();
+        }
+        const QRegion region = (e->region() - upToDate_) | asked_ | late;
+        asked_ = QRegion();
+        if (!region.isEmpty()) {
+            QPainter p(this);
+            paintRegion(stage_.root(), p, region, 0xFFFFFF);
+            upToDate_ = (upToDate_ | region) & QRect(QPoint(0, 0), size());
+        }
         // Painted, but outside what this paint shows: shown with the next one.
-        if (const QRegion rest = late - e->region(); !rest.isEmpty()) update(rest);
+        if (const QRegion rest = region - e->region(); !rest.isEmpty()) ask(rest);
         if (firstFrame_) {
             // Reported from the event loop, once this paint is over, and only once.
             QTimer::singleShot(0, this, [this, report = std::move(firstFrame_)] {
@@ -199,8 +211,12 @@ class StageWindow : public QRasterWindow {
     // Asks for a paint of what changed, if anything did.
     void requestRepaint() {
         if (!stage_.dirty()) return;
-        if (const QRegion d = damage(); !d.isEmpty()) update(d);
+        if (const QRegion d = damage(); !d.isEmpty()) ask(d);
         stage_.clearDirty();
+    }
+    void ask(const QRegion& r) {
+        asked_ |= r;
+        update(r);
     }
 
     // Mouse events that Qt or the system made up from a touch are left out: the touch itself counts.
@@ -225,6 +241,11 @@ class StageWindow : public QRasterWindow {
     QElapsedTimer clock_;
     long long framesRun_ = 0;
     bool running_ = false;
+    // The part of the backing picture that shows the stage as it is, and the size and pixel ratio it
+    // was painted at; what was asked to be repainted and is not yet.
+    QRegion upToDate_, asked_;
+    QSize upToDateSize_;
+    double upToDateRatio_ = 0;
 };
 
 } // namespace
