@@ -56,8 +56,8 @@ Node* groupe(Node* page, const QString& name, int look) {
     return g;
 }
 
-// The violet chip that names the question, at (x, y).
-void puce(Node* parent, const QString& intitule, double x, double y) {
+// The violet chip that names the question, at (x, y); returns its right edge.
+double puce(Node* parent, const QString& intitule, double x, double y) {
     Node* chip = parent->add<Node>("entete");
     TextField* t = texte(chip, "intitule", intitule, 22, Blanc, x + 16, y + 4);
     chip->graphics().beginFill(Violet);
@@ -65,6 +65,7 @@ void puce(Node* parent, const QString& intitule, double x, double y) {
     chip->graphics().endFill();
     chip->setMouseEnabled(false);
     chip->setMouseChildren(false);
+    return x + t->boxWidth() + 32;
 }
 
 // The chip of question `numero` and its instruction under it, in the right column.
@@ -315,12 +316,14 @@ void rangeeBascule(Node* q, int i, double x0, double y, const std::function<void
 
 void page4(Node* page) {
     Node* q = groupe(page, "q4", 4);
+    // The chip, and the instruction beside it, short lines.
+    const double xConsigne = puce(q, QStringLiteral("Question 4 sur 4"), Gauche, -286) + 20;
     TextField* c =
-        entete(q, 4,
-               fr("Ton égalité des produits en croix en donne d’autres. Pour chaque ligne, touche le "
-                  "signe pour choisir «~=~» si les deux membres sont égaux, ou «~≠~» s’ils ne le sont "
-                  "pas."),
-               Gauche, Droite - Gauche);
+        texte(q, "consigne",
+              fr("Ton égalité des produits en croix en donne d’autres. Pour chaque ligne, touche le "
+                 "signe pour choisir «~=~» si les deux membres sont égaux, ou «~≠~» s’ils ne le "
+                 "sont pas."),
+              20, Ardoise, xConsigne, -284, Droite - xConsigne);
 
     // The pupil's equality, on a pale card.
     const double yEgalite = c->y() + c->boxHeight() + 40;

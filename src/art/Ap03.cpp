@@ -305,7 +305,7 @@ void page2(Node* page) {
             fr("Déplacer le point D change la taille du triangle ADE, mais pas l’angle BÂC. Un quotient qui "
                "garde sa valeur quand D bouge ne dépend donc que de la mesure de l’angle BÂC. Touche "
                "encore un quotient choisi pour le désélectionner."),
-            Gauche, 152, Droite - Gauche);
+            Gauche, 152, 600);
 }
 
 // Page 3's labels and targets, in the frame of the slot question: labels at x 400, targets left of

@@ -205,7 +205,7 @@ void question5(Node* page) {
         q, "question",
         frTexte("Le quotient de la longueur du côté opposé à l'angle x par celle du côté adjacent porte un "
                 "nom. Fais glisser ce nom dans la case."),
-        -456, -76, 912);
+        -456, -76, 680);
     panneauFigure(q, "cadreFigure", QRectF(-456, 22, 440, 332));
     Formule f(q, "formule", 0, 128, 28);
     f.fraction(frTexte("sin~x"), frTexte("cos~x"))
