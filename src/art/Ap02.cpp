@@ -2,6 +2,7 @@
 #include "art/Choix.h"
 #include "art/Controls.h"
 #include "art/Formule.h"
+#include "art/PageActivite.h"
 #include "art/TrigoEx2.h"
 #include "art/Typo.h"
 #include "platform/Node.h"
@@ -482,13 +483,7 @@ std::unique_ptr<Node> ap02(const QString& name) {
     page4(page.get());
     page5(page.get());
 
-    Node* valider = page->addChild(boutonValider("btValider"));
-    valider->setPos(362, 322);
-    page->setChildLooks(valider, {1, 2, 3, 4});
-    Node* quitter = page->addChild(boutonQuitter("btQuitter"));
-    quitter->setPos(436, -336);
-
-    page->setLook(1);
+    boutonsPage(page.get(), {1, 2, 3, 4});
     return page;
 }
 

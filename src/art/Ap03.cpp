@@ -3,6 +3,7 @@
 #include "art/Controls.h"
 #include "art/Formule.h"
 #include "art/LigneVraiFaux.h"
+#include "art/PageActivite.h"
 #include "art/TrigoEx2.h"
 #include "art/Typo.h"
 #include "platform/Node.h"
@@ -182,29 +183,28 @@ std::unique_ptr<Node> boutonRapport(const QString& name, const QString& haut, co
     auto b = std::make_unique<Node>(name);
     b->setLookCount(2);
     const double w = BoutonL, h = BoutonH, xr = -w / 2 + 26;
-    Node* l1 = b->add<Node>("nonChoisi");
-    {
-        auto& g = l1->graphics();
+    // Each look on its own face: a faint shadow 3 below, then the outlined face.
+    auto face = [&](const char* nom, double trait, Color bord, Color fond) {
+        Node* n = b->add<Node>(nom);
+        Graphics& g = n->graphics();
         g.noLine();
         g.beginFill(0x000000, 0.08);
         g.drawRoundRect(-w / 2, -h / 2 + 3, w, h, 14);
-        g.lineStyle(2, couleur::BleuPale);
-        g.beginFill(couleur::Blanc);
+        g.lineStyle(trait, bord);
+        g.beginFill(fond);
         g.drawRoundRect(-w / 2, -h / 2, w, h, 14);
         g.endFill();
+        return n;
+    };
+    Node* l1 = face("nonChoisi", 2, couleur::BleuPale, couleur::Blanc);
+    {
+        Graphics& g = l1->graphics();
         g.lineStyle(2.5, couleur::Ardoise3);
         g.drawCircle(xr, 0, 12);
     }
-    Node* l2 = b->add<Node>("choisi");
+    Node* l2 = face("choisi", 4, couleur::Vert, VertPale);
     {
-        auto& g = l2->graphics();
-        g.noLine();
-        g.beginFill(0x000000, 0.08);
-        g.drawRoundRect(-w / 2, -h / 2 + 3, w, h, 14);
-        g.lineStyle(4, couleur::Vert);
-        g.beginFill(VertPale);
-        g.drawRoundRect(-w / 2, -h / 2, w, h, 14);
-        g.endFill();
+        Graphics& g = l2->graphics();
         g.noLine();
         g.beginFill(VertFonce);
         g.drawCircle(xr, 0, 14);
@@ -542,13 +542,7 @@ std::unique_ptr<Node> ap03(const QString& name) {
     page5(page.get());
     page6(page.get());
 
-    Node* valider = page->addChild(boutonValider("btValider"));
-    valider->setPos(362, 322);
-    page->setChildLooks(valider, {1, 2, 3, 4, 5});
-    Node* quitter = page->addChild(boutonQuitter("btQuitter"));
-    quitter->setPos(436, -336);
-
-    page->setLook(1);
+    boutonsPage(page.get(), {1, 2, 3, 4, 5});
     return page;
 }
 

@@ -29,13 +29,17 @@ std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, in
     carte(fondCarte, QRectF(-470, -300, 940, 664));
     fondCarte->setMouseEnabled(false);
 
+    boutonsPage(page.get(), pagesValider, 318);
+    return page;
+}
+
+void boutonsPage(Node* page, const std::vector<int>& pagesValider, double yValider) {
     Node* valider = page->addChild(boutonValider("btValider"));
-    valider->setPos(362, 318);
+    valider->setPos(362, yValider);
     page->setChildLooks(valider, pagesValider);
     Node* quitter = page->addChild(boutonQuitter("btQuitter"));
     quitter->setPos(436, -336);
     page->setLook(1);
-    return page;
 }
 
 void finitPage(Node* page) {

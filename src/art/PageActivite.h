@@ -9,8 +9,9 @@
 class Node;
 class TextField;
 
-// The drawn parts that activities 4 and 5 share: the page skeleton, the question chip, the figure of
-// the right triangle ABC and the question that writes cos x and sin x as quotients.
+// The drawn parts that the activities share: the page's buttons; and those of activities 4 and 5:
+// the page skeleton, the question chip, the figure of the right triangle ABC and the question that
+// writes cos x and sin x as quotients.
 namespace art {
 
 // A 1024 × 768 page centred on its origin with `nbPages` looks: the title on the background, a white
@@ -18,6 +19,10 @@ namespace art {
 // `pagesValider`.
 std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, int nbPages,
                                    const std::vector<int>& pagesValider);
+
+// The page's two buttons: `btValider` at the bottom right (x 362, `yValider`) on `pagesValider`,
+// `btQuitter` in the top-right corner on every page; the first page shown.
+void boutonsPage(Node* page, const std::vector<int>& pagesValider, double yValider = 322);
 
 // Once every page is drawn: the two buttons above everything on them, and the first page shown.
 void finitPage(Node* page);
