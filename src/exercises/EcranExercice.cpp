@@ -129,6 +129,7 @@ void EcranExercice::preparePanneau() {
 
 void EcranExercice::ouvreBilan(FinExercice::Parametres p, bool bougePanneau) {
     question_.ferme();
+    if (!p.recommencer) p.recommencer = [this, n = app_.ecranCourant()] { app_.afficheEcran(n); };
     if (Grille* g = generateur_->grille()) g->supprimeTout();
     cachePanneau(bougePanneau);
     retireChapeaux();
@@ -140,6 +141,13 @@ void EcranExercice::ouvreBilan(FinExercice::Parametres p, bool bougePanneau) {
 void EcranExercice::brancheQuitter() {
     portee().clic(noeud(QStringLiteral("btQuitter")),
                   [this] { app_.quitterExEnCours([this] { question_.ferme(); }); });
+}
+
+void EcranExercice::questionSuivante(const std::function<void()>& pose, const std::function<void()>& fin) {
+    if (progression_.numQuestion < progression_.nbQuestions)
+        pose();
+    else
+        fin();
 }
 
 void EcranExercice::debutQuestion() {

@@ -65,8 +65,11 @@ class EcranExercice : public Ecran {
     // hidden.
     void preparePanneau();
     // The end of the exercise: the triangle, the panel (moving or not), the hats and the next button
-    // go, and the report opens with the score so far.
+    // go, and the report opens with the score so far; its retry, unless `p` says otherwise, opens
+    // this screen again.
     void ouvreBilan(FinExercice::Parametres p, bool bougePanneau = true);
+    // The next button's step: `pose` while questions are left, else `fin` (the report).
+    void questionSuivante(const std::function<void()>& pose, const std::function<void()>& fin);
 
     // Puts `suivant` right after `champ` on its line: its text starts where champ's text ends (the
     // two boxes' gutters overlap), so spaces are those of the texts themselves.

@@ -186,11 +186,7 @@ void ExerciceT1::afficheCorrectionT1() {
 }
 
 void ExerciceT1::suiteT1() {
-    if (progression_.numQuestion < NbQuestions) {
-        addQuestionT1();
-        return;
-    }
-    finExo1();
+    questionSuivante([this] { addQuestionT1(); }, [this] { finExo1(); });
 }
 
 /*---- Report ----*/
@@ -198,6 +194,5 @@ void ExerciceT1::suiteT1() {
 void ExerciceT1::finExo1() {
     FinExercice::Parametres p;
     p.pointsParQuestion = 3;
-    p.recommencer = [this] { app_.afficheEcran(ecran::Exercice1); };
     ouvreBilan(std::move(p));
 }

@@ -261,11 +261,7 @@ void ExerciceT2::afficheCorrectionT2() {
 }
 
 void ExerciceT2::suiteT2() {
-    if (progression_.numQuestion < NbQuestions) {
-        addQuestionT2();
-        return;
-    }
-    finExo2();
+    questionSuivante([this] { addQuestionT2(); }, [this] { finExo2(); });
 }
 
 /*---- Report ----*/
@@ -275,6 +271,5 @@ void ExerciceT2::finExo2() {
     p.pointsParQuestion = 3;
     p.position = {-515, -214};
     p.largeur = 1030;
-    p.recommencer = [this] { app_.afficheEcran(ecran::Exercice2); };
     ouvreBilan(std::move(p));
 }

@@ -395,11 +395,7 @@ void ExerciceT3::afficheSolution() {
 }
 
 void ExerciceT3::suiteT3() {
-    if (progression_.numQuestion < progression_.nbQuestions) {
-        addQuestionT3();
-        return;
-    }
-    finExo3();
+    questionSuivante([this] { addQuestionT3(); }, [this] { finExo3(); });
 }
 
 /*---- Report ----*/
@@ -410,6 +406,5 @@ void ExerciceT3::finExo3() {
     p.resultat.nbQuestions = progression_.nbQuestions;
     p.resultat.arrayChoixCodeQR = arrayChoixCodeQR_;
     p.resultat.arrayTypeCalcul = arrayTypeCalcul_;
-    p.recommencer = [this] { app_.afficheEcran(ecran::Exercice3); };
     ouvreBilan(std::move(p), false);
 }
