@@ -384,6 +384,17 @@ void page3(Node* page) {
     }
 }
 
+// The right half of pages 4 and 6: the diagram of ABC on a pale frame, under its caption.
+void schemaEncadre(Node* p) {
+    Node* s = p->add<Node>("cadreSchema");
+    s->graphics().beginFill(couleur::BleuPale, 0.18);
+    s->graphics().drawRoundRect(100, -286, Droite - 100, 440, 16);
+    s->graphics().endFill();
+    s->setMouseEnabled(false);
+    schema(p, "schema", QRectF(110, -230, Droite - 10 - 110, 360), true);
+    texteCentre(p, "legende", fr("Triangle ABC rectangle en B"), 20, couleur::Ardoise2, 280, -256);
+}
+
 void page4(Node* page) {
     Node* p = groupe(page, 4);
     texte(p, "intitule", QString::fromUtf8("Ce que tu viens de découvrir"), 34, couleur::Ardoise, -440, -278);
@@ -402,13 +413,7 @@ void page4(Node* page) {
           fr("La calculatrice les donne avec les touches «~sin~» et «~tan~», en mode degrés."), 20,
           couleur::Ardoise2, -440, y + 16, 520);
 
-    Node* s = p->add<Node>("cadreSchema");
-    s->graphics().beginFill(couleur::BleuPale, 0.18);
-    s->graphics().drawRoundRect(100, -286, Droite - 100, 440, 16);
-    s->graphics().endFill();
-    s->setMouseEnabled(false);
-    schema(p, "schema", QRectF(110, -230, Droite - 10 - 110, 360), true);
-    texteCentre(p, "legende", fr("Triangle ABC rectangle en B"), 20, couleur::Ardoise2, 280, -256);
+    schemaEncadre(p);
     texte(p, "suite", fr("Touche «~Valider~» pour passer à la dernière question."), 20, couleur::Ardoise2,
           -440, 322 - 14);
 }
@@ -488,13 +493,7 @@ void page6(Node* page) {
              "Hypoténuse, Tangente = Opposé sur Adjacent)."),
           20, couleur::Ardoise2, -440, y + 14, 520);
 
-    Node* s = p->add<Node>("cadreSchema");
-    s->graphics().beginFill(couleur::BleuPale, 0.18);
-    s->graphics().drawRoundRect(100, -286, Droite - 100, 440, 16);
-    s->graphics().endFill();
-    s->setMouseEnabled(false);
-    schema(p, "schema", QRectF(110, -230, Droite - 10 - 110, 360), true);
-    texteCentre(p, "legende", fr("Triangle ABC rectangle en B"), 20, couleur::Ardoise2, 280, -256);
+    schemaEncadre(p);
 }
 
 } // namespace
