@@ -16,3 +16,14 @@ void apparaitAuCentre(Node* n, double largeurScene, double hauteurScene, double 
         .ease(ease)
         .then(std::move(fin));
 }
+
+void disparait(Node* n, double echelle, double alphaFin, double duree, Ease ease, std::function<void()> fin) {
+    Stage::current()
+        .tween(n)
+        .to(Prop::ScaleX, echelle)
+        .to(Prop::ScaleY, echelle)
+        .to(Prop::Alpha, alphaFin)
+        .duration(duree)
+        .ease(ease)
+        .then(std::move(fin));
+}

@@ -49,19 +49,11 @@ void FenetreModale::ferme(std::function<void()> fin) {
         return;
     }
     Stage::current().tween(c).to(Prop::Alpha, 0).duration(Duree);
-    const double echelle = f->scaleX() / 4;
-    Stage::current()
-        .tween(f)
-        .to(Prop::ScaleX, echelle)
-        .to(Prop::ScaleY, echelle)
-        .to(Prop::Alpha, 0.1)
-        .duration(Duree)
-        .ease(Ease::BackIn)
-        .then([this, fin = std::move(fin)] {
-            // Window and cover go together before the action, which may open the next window.
-            fenetre_.reset();
-            cache_.reset();
-            auto suite = fin;
-            if (suite) suite(); // may destroy this
-        });
+    disparait(f, f->scaleX() / 4, 0.1, Duree, Ease::BackIn, [this, fin = std::move(fin)] {
+        // Window and cover go together before the action, which may open the next window.
+        fenetre_.reset();
+        cache_.reset();
+        auto suite = fin;
+        if (suite) suite(); // may destroy this
+    });
 }

@@ -82,14 +82,8 @@ void Panneaux::ouvre(Node* panneau, std::function<void()> quandOuvert) {
 }
 
 void Panneaux::ferme(Node* panneau, std::function<void()> quandFerme) {
-    const double c = echellePanneau(panneau) * 0.75;
-    Stage::current()
-        .tween(panneau)
-        .to(Prop::ScaleX, c)
-        .to(Prop::ScaleY, c)
-        .to(Prop::Alpha, 0)
-        .duration(DureeOuverture)
-        .then(std::move(quandFerme));
+    disparait(panneau, echellePanneau(panneau) * 0.75, 0, DureeOuverture, Ease::Linear,
+              std::move(quandFerme));
 }
 
 void Panneaux::showAPropos() {
