@@ -28,7 +28,8 @@ constexpr double ColonneX = -12, ColonneL = Droite - ColonneX;
 
 // Drag labels and their slots.
 constexpr double EtiquetteL = 88, EtiquetteH = 44;
-constexpr double ProduitL = 76, ProduitCibleL = 80;
+// The slots have the size of the labels they take.
+constexpr double ProduitL = 76, ProduitCibleL = ProduitL;
 
 // Page 2: the three fractions of targets (numerators 1 to 3 over denominators 4 to 6).
 constexpr double Q2FractionX[] = {95, 235, 375};
@@ -210,7 +211,7 @@ void page2(Node* page) {
     cadre->setMouseChildren(false);
     for (int k = 1; k <= 6; ++k) {
         const double x = Q2FractionX[(k - 1) % 3];
-        q->addChild(cibleEtiquette(QStringLiteral("cible%1").arg(k)))
+        q->addChild(cibleEtiquette(QStringLiteral("cible%1").arg(k), EtiquetteL, EtiquetteH))
             ->setPos(x, k <= 3 ? Q2Barre - Q2Ecart : Q2Barre + Q2Ecart);
     }
     // The labels, at their homes in two rows (the behaviour writes their texts and sends them home).
@@ -283,7 +284,7 @@ void page3(Node* page) {
     cadre->graphics().endFill();
     cadre->setMouseEnabled(false);
     for (int k = 1; k <= 4; ++k)
-        q->addChild(cibleEtiquette(QStringLiteral("cible%1").arg(k), ProduitCibleL))
+        q->addChild(cibleEtiquette(QStringLiteral("cible%1").arg(k), ProduitCibleL, EtiquetteH))
             ->setPos(Q3CibleX[k - 1], Q3ProduitY);
     signe(q, QString::fromUtf8("×"), (Q3CibleX[0] + Q3CibleX[1]) / 2, Q3ProduitY);
     signe(q, "=", (Q3CibleX[1] + Q3CibleX[2]) / 2, Q3ProduitY);
