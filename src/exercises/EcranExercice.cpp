@@ -69,6 +69,22 @@ void EcranExercice::avanceCompteurQuestion(Color couleur) {
     setIndexCompteur(noeud(QStringLiteral("compteur1")), f, couleur, TexteCompteur::Question, progression_);
 }
 
+void EcranExercice::demarre(int nbQuestions, Color couleurQuestion) {
+    arrayChapeaux.clear();
+    progression_.nbQuestions = nbQuestions;
+    progression_.numQuestion = 0;
+    progression_.score = 0;
+    initCompteurs(couleurQuestion);
+    preparePanneau();
+    brancheQuitter();
+}
+
+void EcranExercice::avanceQuestion(Color couleurQuestion) {
+    ++progression_.numQuestion;
+    avanceCompteurQuestion(couleurQuestion);
+    generateur_->choisir3Lettres();
+}
+
 void EcranExercice::setChapeau(TextField* field, Color colour) {
     if (!field || !field->parent()) return;
     Node* hat = field->parent()->add<Node>(QStringLiteral("chapeau"));

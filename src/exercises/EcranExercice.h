@@ -55,6 +55,12 @@ class EcranExercice : public Ecran {
     void initCompteurs(Color couleurQuestion);
     // The question counter at numQuestion / nbQuestions.
     void avanceCompteurQuestion(Color couleur);
+    // Before the first question of `nbQuestions`: no hat, the question number and the score at 0,
+    // the counters at zero (the question disc in `couleurQuestion`), the answer panel ready, the
+    // quit button hooked.
+    void demarre(int nbQuestions, Color couleurQuestion);
+    // A new question: its number and counter one further, three new letters for its triangle.
+    void avanceQuestion(Color couleurQuestion);
     void retireChapeaux();
 
     // The answer panel hidden at its drawn place, or shown 15 higher. Both fade in 0.3 s; `bouge`

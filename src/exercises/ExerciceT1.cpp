@@ -43,16 +43,9 @@ void ExerciceT1::chargeExoT1() {
     app_.chargeFond(art::fondT1());
     exercice_ = Ref<Node>(app_.chargeContenu(art::trigoEx1(), QStringLiteral("exercice")));
     creeGrille(480, 480, {-480, -205}, 7, 7);
-    arrayChapeaux.clear();
     array3Rep_ = QStringList(3, QString());
     array3Selection_ = {};
-
-    progression_.nbQuestions = NbQuestions;
-    progression_.numQuestion = 0;
-    progression_.score = 0;
-    initCompteurs(CouleurQuestion);
-    preparePanneau();
-    brancheQuitter();
+    demarre(NbQuestions, CouleurQuestion);
 
     addQuestionT1();
     app_.numExoPourQRCode = 1;
@@ -61,11 +54,7 @@ void ExerciceT1::chargeExoT1() {
 void ExerciceT1::addQuestionT1() {
     debutQuestion();
     cachePanneau();
-
-    ++progression_.numQuestion;
-    avanceCompteurQuestion(CouleurQuestion);
-
-    generateur_->choisir3Lettres();
+    avanceQuestion(CouleurQuestion);
     generateur_->createTriangleRectangle(generateur_->lettre1, generateur_->lettre2, generateur_->lettre3);
     setInfosT1();
     remplissageSelecteur();

@@ -42,20 +42,13 @@ void ExerciceT2::chargeExoT2() {
     app_.chargeFond(art::fondT2());
     exercice_ = Ref<Node>(app_.chargeContenu(art::trigoEx2(), QStringLiteral("exercice")));
     creeGrille(480, 480, {-480, -205}, 7, 7);
-    arrayChapeaux.clear();
     array3Rep_ = QStringList(3, QString());
     array3Selection_ = {};
     arrayReponse_.clear();
     arrayCible_ = {false, false};
     for (int n = 1; n <= 3; ++n)
         if (Node* e = noeud(QStringLiteral("etiquette%1").arg(n))) e->setMouseChildren(false);
-
-    progression_.nbQuestions = NbQuestions;
-    progression_.numQuestion = 0;
-    progression_.score = 0;
-    initCompteurs(CouleurQuestion);
-    preparePanneau();
-    brancheQuitter();
+    demarre(NbQuestions, CouleurQuestion);
 
     arrayQuestionsT2_ = listes::choixFormulesT2();
     addQuestionT2();
@@ -77,10 +70,7 @@ void ExerciceT2::addQuestionT2() {
     arrayCible_ = {false, false};
 
     cachePanneau();
-    ++progression_.numQuestion;
-    avanceCompteurQuestion(CouleurQuestion);
-
-    generateur_->choisir3Lettres();
+    avanceQuestion(CouleurQuestion);
     arrayReponse_ = generateur_->createTriangleRectangleT2(generateur_->lettre1, generateur_->lettre2,
                                                            generateur_->lettre3, question());
     setInfosT2();

@@ -218,13 +218,7 @@ void ExerciceT3::chargeExo3() {
     exercice_ = Ref<Node>(e);
     e->setAlpha(0);
     creeGrille(480, 360, {-480, -85}, 7, 5);
-    arrayChapeaux.clear();
-
-    progression_.numQuestion = 0;
-    progression_.score = 0;
-    initCompteurs(CouleurQuestion);
-    preparePanneau();
-    brancheQuitter();
+    demarre(progression_.nbQuestions, CouleurQuestion);
 
     arrayChoixCodeQR_ = listes::rapportsChoisis(arrayFormules_);
     arrayQuestionsT3_ =
@@ -244,11 +238,7 @@ void ExerciceT3::addQuestionT3() {
         Stage::current().killTweens(p);
         p->setAlpha(0);
     }
-
-    ++progression_.numQuestion;
-    avanceCompteurQuestion(CouleurQuestion);
-
-    generateur_->choisir3Lettres();
+    avanceQuestion(CouleurQuestion);
     arrayReponse_ = generateur_->createTriangleRectangleT3(generateur_->lettre1, generateur_->lettre2,
                                                            generateur_->lettre3, question());
     setInfosT3();
