@@ -158,6 +158,12 @@ double paragraphe(Node* page, int look, const QString& name, const QString& corp
 }
 
 // A cream box on one page; returns the y under it.
+// The instruction that ends the reading pages, under the last line at y: "suite<look>".
+void consigneValider(Node* page, int look, double y) {
+    paragraphe(page, look, QStringLiteral("suite%1").arg(look), fr("Appuie sur «~Valider~» pour continuer."),
+               y + 4, 20, TexteConsigne);
+}
+
 double encadre(Node* page, int look, const QString& name, const QString& corps, double y) {
     Node* e = page->add<Node>(name);
     TextField* c = texte(e, "texte", corps, 20, couleur::Ardoise, ColX + 14, y + 8, ColL - 28);
@@ -276,7 +282,7 @@ void pages(Node* page) {
                    fr("Fais glisser le point A et observe ces deux valeurs, arrondies au dix-millième. La "
                       "figure les écrit avec un point, comme une calculatrice~: 0.5 se lit 0,5."),
                    y);
-    paragraphe(page, 3, "suite3", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, TexteConsigne);
+    consigneValider(page, 3, y);
 
     // Page 4: sin 16°.
     y = entete(page, 4, "Question 3 sur 7");
@@ -313,7 +319,7 @@ void pages(Node* page) {
     y = encadreFormule(page, 7, "egalite7", y + 2, [](Formule& f) {
         f.fraction(fr("cos~x"), "1").texte(" = ").fraction(fr("sin~x"), "TI");
     });
-    paragraphe(page, 7, "suite7", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, TexteConsigne);
+    consigneValider(page, 7, y);
 
     // Page 8: TI from the cross products.
     y = entete(page, 8, "Question 6 sur 7");
@@ -334,7 +340,7 @@ void pages(Node* page) {
         fr("Dans le triangle OTI rectangle en I, c'est aussi TI/OI~: le côté opposé à l'angle x divisé "
            "par le côté adjacent. Sur la figure, tan~x est la longueur TI."),
         y);
-    paragraphe(page, 9, "suite9", fr("Appuie sur «~Valider~» pour continuer."), y + 4, 20, TexteConsigne);
+    consigneValider(page, 9, y);
 
     // Page 10: tan 34°.
     y = entete(page, 10, "Question 7 sur 7");
