@@ -17,155 +17,74 @@ const std::vector<int> Activite1::reponsesQ2{V, V, V, V};
 const std::vector<int> Activite1::reponsesQ4{F, F, F};
 
 Activite1::Activite1(Appli& app) : EcranActivite(app, LigneErreur::CompteLesErreurs) {
-    arrayRepVF.assign(5, 0);
-    question_courante = 1;
     definitSuites(
         {{1, [this] { goVersAP1Q2(); }}, {2, [this] { goVersAP1Q3(); }}, {4, [this] { goVersAP1Bilan(); }}});
-    chargeAP01();
-}
-
-Activite1::~Activite1() {
-    // The figure also ends a drag still in progress.
-    figure_.reset();
-    lignes_.reset();
-}
-
-/*---- Building the screen ----*/
-
-void Activite1::chargeAP01() {
     Node* page = charge(art::fondBleu(), art::ap01("activite"));
     figure_ = std::make_unique<FigureCosinus>(page ? requiertEnfant(page, "triangle") : nullptr);
-    lignes_ = std::make_unique<LignesVraiFaux>(page, arrayRepVF, [this] { apresChoix(); });
-    if (!page) return;
-    btAjout_ = requis("btAjout");
-
     figure_->traceFigure();
     figure_->activePressionD();
+    question(1, reponsesQ1);
+}
+
+void Activite1::libere() {
+    figure_->desactiveTout();
+    EcranActivite::libere();
+}
+
+/*---- Questions 1, 2 and 4: true-or-false rows ----*/
+
+void Activite1::question(int n, const std::vector<int>& reponses) {
+    if (n > 1) allerPage(n);
+    question_courante = n;
+    // A drag of question 3 in progress (there is none once the window is closed) ends.
+    figure_->finGlisse();
     figure_->activePressionC();
-
-    lignes_->reinitialise(4);
-    lignes_->active(4);
+    questionVraiFaux(activite(), arrayRepVF, reponses, n);
 }
-
-/*---- True-or-false rows ----*/
-
-void Activite1::selectV(int i) {
-    lignes_->selectV(i);
-}
-
-void Activite1::selectF(int i) {
-    lignes_->selectF(i);
-}
-
-void Activite1::apresChoix() {
-    switch (question_courante) {
-    case 1:
-        checkAP1Q1();
-        break;
-    case 2:
-        checkAP1Q2();
-        break;
-    case 4:
-        checkAP1Q4();
-        break;
-    default:
-        break;
-    }
-}
-
-void Activite1::checkAP1Q1() {
-    if (lignes_->toutesRepondues(4) && !valider().estActif()) valider().active([this] { valideAP1Q1(); });
-}
-
-void Activite1::checkAP1Q2() {
-    if (lignes_->toutesRepondues(4) && !valider().estActif()) valider().active([this] { valideAP1Q2(); });
-}
-
-void Activite1::checkAP1Q4() {
-    if (lignes_->toutesRepondues(3) && !valider().estActif()) valider().active([this] { valideAP1Q4(); });
-}
-
-/*---- Judgement ----*/
-
-void Activite1::valideAP1Q1() {
-    bilan(lignes_->nombreErreurs(reponsesQ1), 1);
-}
-
-void Activite1::valideAP1Q2() {
-    bilan(lignes_->nombreErreurs(reponsesQ2), 2);
-}
-
-void Activite1::valideAP1Q4() {
-    bilan(lignes_->nombreErreurs(reponsesQ4), 4);
-}
-
-/*---- Pages ----*/
 
 void Activite1::goVersAP1Q2() {
-    allerPage(2);
-    arrayRepVF.assign(5, 0);
-    lignes_->reinitialise(4);
-    question_courante = 2;
-}
-
-void Activite1::goVersAP1Q3() {
-    lignes_->desactive();
-    // C now answers question 3; a drag in progress (there is none once the window is closed) ends.
-    figure_->finGlisse();
-    figure_->activePressionC([this] { startDraggingC2(); });
-    allerPage(3);
-    arrayRepVF.assign(5, 0);
-    question_courante = 3;
-    montreAjout(false);
+    question(2, reponsesQ2);
 }
 
 void Activite1::valideAP1Q3() {
-    figure_->finGlisse();
-    figure_->activePressionC();
-    allerPage(4);
-    question_courante = 4;
-    lignes_->reinitialise(3);
-    lignes_->active(3);
+    question(4, reponsesQ4);
 }
 
 void Activite1::goVersAP1Bilan() {
     figure_->desactiveTout();
-    lignes_->desactive();
     allerPage(5);
 }
 
-/*---- The table of cosines ----*/
+/*---- Question 3: the table of cosines ----*/
+
+void Activite1::goVersAP1Q3() {
+    allerPage(3);
+    question_courante = 3;
+    arrayRepVF.assign(5, 0);
+    // C now answers question 3; the add button, hidden until C is let go at an angle of the table.
+    figure_->activePressionC([this] { startDraggingC2(); });
+    pagePortee().clic(requis("btAjout"), [this] { ajouterValeurDansTableau(); });
+    montreAjout(false);
+}
 
 void Activite1::montreAjout(bool visible) {
-    if (!btAjout_) return;
-    btAjout_->setVisible(visible);
-    if (visible)
-        ajout_ =
-            btAjout_->on(PointerType::Click, [this](const PointerEvent&) { ajouterValeurDansTableau(); });
-    else
-        ajout_.reset();
+    if (Node* b = requis("btAjout")) b->setVisible(visible);
 }
 
 void Activite1::startDraggingC2() {
     montreAjout(false);
-    Node* b = figure_->point("ptB");
-    if (!b) return;
-    figure_->glisse(figure_->point("ptC"), geometrieCosinus::zoneC({b->x(), b->y()}),
-                    [this] { stopDraggingC2(); });
+    if (Node* b = figure_->point("ptB"))
+        figure_->glisse(figure_->point("ptC"), geometrieCosinus::zoneC({b->x(), b->y()}),
+                        [this] { stopDraggingC2(); });
 }
 
 void Activite1::stopDraggingC2() {
-    figure_->finGlisse();
-    Node* c = figure_->point("ptC");
-    if (!c) return;
-    // The angle where C was let go (the release may have moved it since the last redraw).
+    // The angle where C was let go (the release may have moved it since the last redraw), C snapped to
+    // the exact height of an angle of the table.
     angleDegre = geometrieCosinus::angleArrondi(figure_->mesures().angleAlpha);
-    if (const auto h = geometrieCosinus::hauteurAimantee(angleDegre)) {
-        c->setY(*h);
-        montreAjout(true);
-    } else {
-        montreAjout(false);
-    }
+    const auto h = geometrieCosinus::hauteurAimantee(angleDegre);
+    if (Node* c = figure_->point("ptC"); c && h) c->setY(*h);
+    montreAjout(h.has_value());
     figure_->traceFigure();
 }
 
@@ -181,13 +100,4 @@ void Activite1::ajouterValeurDansTableau() {
     }
     montreAjout(false);
     valider().active([this] { valideAP1Q3(); });
-}
-
-/*---- Leaving ----*/
-
-void Activite1::quitter() {
-    ajout_.reset();
-    figure_->desactiveTout();
-    lignes_->desactive();
-    EcranActivite::quitter();
 }

@@ -9,6 +9,7 @@ EcranActivite::~EcranActivite() {
 
 void EcranActivite::libere() {
     finEtiquettes();
+    finVraiFaux();
     pagePortee_.ferme();
     valider_.desactive();
     Ecran::libere();
@@ -37,6 +38,7 @@ int EcranActivite::page() const {
 
 void EcranActivite::allerPage(int look) {
     pagePortee_.ferme();
+    if (vraiFaux_) vraiFaux_->desactive();
     valider_.desactive();
     if (Node* p = activite_.get()) p->setLook(look);
 }
@@ -60,6 +62,32 @@ QStringList EcranActivite::finEtiquettes() {
     etiquettes_->desactiveSelecteurs();
     etiquettes_.reset();
     return reponse;
+}
+
+LignesVraiFaux* EcranActivite::questionVraiFaux(Node* conteneur, std::vector<int>& reponses,
+                                                std::vector<int> attendues, int codeSuite) {
+    const int n = static_cast<int>(attendues.size());
+    reponses.assign(std::max(reponses.size(), attendues.size() + 1), LignesVraiFaux::SansReponse);
+    attendues_ = std::move(attendues);
+    suiteVraiFaux_ = codeSuite;
+    vraiFaux_ = std::make_unique<LignesVraiFaux>(conteneur, reponses, [this] { checkVraiFaux(); });
+    vraiFaux_->reinitialise(n);
+    vraiFaux_->active(n);
+    return vraiFaux_.get();
+}
+
+void EcranActivite::finVraiFaux() {
+    vraiFaux_.reset();
+}
+
+void EcranActivite::checkVraiFaux() {
+    if (vraiFaux_ && vraiFaux_->actives() &&
+        vraiFaux_->toutesRepondues(static_cast<int>(attendues_.size())) && !valider_.estActif())
+        valider_.active([this] { valideVraiFaux(); });
+}
+
+void EcranActivite::valideVraiFaux() {
+    if (vraiFaux_ && vraiFaux_->actives()) bilan(vraiFaux_->nombreErreurs(attendues_), suiteVraiFaux_);
 }
 
 void EcranActivite::quitter() {

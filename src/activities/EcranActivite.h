@@ -1,4 +1,5 @@
 #pragma once
+#include "activities/LignesVraiFaux.h"
 #include "app/BilanQuestion.h"
 #include "app/Ecran.h"
 #include "app/Requis.h"
@@ -34,6 +35,8 @@ class EcranActivite : public Ecran {
     const SuitesBilan& suites() const { return suites_; }
     // The slot question open (labels dragged onto targets), or null.
     EtiquettesCibles* etiquettes() const { return etiquettes_.get(); }
+    // The true-or-false question open, or null.
+    LignesVraiFaux* vraiFaux() const { return vraiFaux_.get(); }
 
     void libere() override;
 
@@ -59,6 +62,18 @@ class EcranActivite : public Ecran {
     // Ends the slot question open, its labels unhooked and hidden; gives its answer, the texts on its
     // targets (none when no question was open). Leaving ends it too.
     QStringList finEtiquettes();
+    // A true-or-false question on the rows `r1`… of `conteneur`, one for each answer of `attendues`
+    // (Vrai or Faux, row 1 first): the rows show nothing chosen and write the pupil's choices into
+    // `reponses` (reset to zeros, indexed from 1); once every row holds one, the validate button
+    // judges them (`valideVraiFaux`) and opens the feedback window with the number of wrong rows and
+    // `codeSuite`. The rows' handlers go with the page; the question, with its answers, stays open
+    // until the next one or `finVraiFaux`.
+    LignesVraiFaux* questionVraiFaux(Node* conteneur, std::vector<int>& reponses, std::vector<int> attendues,
+                                     int codeSuite);
+    void finVraiFaux();
+    // Wakes the validate button once every row holds an answer (each choice runs it).
+    void checkVraiFaux();
+    void valideVraiFaux();
     // The steps of the continuation codes (set once, by the screen's constructor).
     void definitSuites(SuitesBilan suites) { suites_ = std::move(suites); }
 
@@ -79,4 +94,7 @@ class EcranActivite : public Ecran {
     SuitesBilan suites_;
     Portee pagePortee_;
     std::unique_ptr<EtiquettesCibles> etiquettes_;
+    std::unique_ptr<LignesVraiFaux> vraiFaux_;
+    std::vector<int> attendues_;
+    int suiteVraiFaux_ = 0;
 };

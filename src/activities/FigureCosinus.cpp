@@ -1,8 +1,6 @@
 #include "activities/FigureCosinus.h"
 #include "activities/GeometrieCosinus.h"
 #include "platform/Acces.h"
-#include "platform/Stage.h"
-#include "platform/TextField.h"
 #include <cmath>
 
 namespace {
@@ -14,9 +12,6 @@ QPointF position(const Node* n) {
     return n ? QPointF(n->x(), n->y()) : QPointF();
 }
 
-void ecrit(TextField* t, const QString& s) {
-    if (t) t->setText(s);
-}
 } // namespace
 
 namespace {
@@ -29,14 +24,10 @@ int indexDessin(const Node* triangle) {
 
 FigureCosinus::FigureCosinus(Node* triangle) : FigureVivante(triangle, indexDessin(triangle)) {
     if (!triangle) return;
-    for (const char* nom : {"ptC", "ptD"})
-        if (Node* p = point(nom)) p->setMouseChildren(false);
-    for (const char* lettre : {"C", "D", "E"}) {
-        Node* l = triangle->child(QStringLiteral("lettre") + lettre);
-        Node* p = point(QStringLiteral("pt") + lettre);
-        if (l && p)
-            lettres_.push_back({Ref<Node>(l), Ref<Node>(p), QPointF(l->x() - p->x(), l->y() - p->y())});
-    }
+    suit(point("lettreC"), point("ptC"));
+    suit(point("lettreE"), point("ptE"));
+    // D's letter goes right of (DE) near A.
+    suit(triangle->child("lettreD"), point("ptD"), [this] { return geometrieCosinus::lettreDADroite(AD); });
     // Read out by its measures, as the figure writes them.
     acces::description(triangle).valeur = [this] {
         using namespace geometrieCosinus;
@@ -57,107 +48,70 @@ FigureCosinus::FigureCosinus(Node* triangle) : FigureVivante(triangle, indexDess
     });
 }
 
-void FigureCosinus::placeLettres() {
-    for (const Lettre& l : lettres_)
-        if (Node* n = l.lettre.get(); n && l.point) {
-            double dx = l.ecart.x();
-            // D's letter changes side of (DE) near A (its offset mirrored about D).
-            if (l.point.get() == point("ptD") && geometrieCosinus::lettreDADroite(AD))
-                dx = -dx - n->bounds(n).width();
-            n->setPos(l.point->x() + dx, l.point->y() + l.ecart.y());
-        }
-}
-
-FigureCosinus::~FigureCosinus() = default;
-
-Node* FigureCosinus::point(const QString& nom) const {
-    Node* t = figure();
-    return t ? t->child(nom) : nullptr;
-}
-
-TextField* FigureCosinus::champ(const QString& nom) const {
-    Node* t = figure();
-    return t ? t->findAs<TextField>(nom) : nullptr;
-}
-
-double FigureCosinus::calculeDistance(const Node* p1, const Node* p2) const {
-    if (!p1 || !p2) return 0;
-    return geometrieCosinus::distance(position(p1), position(p2));
-}
-
 /*---- Drawing ----*/
 
 void FigureCosinus::traceFigure() {
-    Node* a = point("ptA");
-    Node* b = point("ptB");
     Node* c = point("ptC");
     Node* layer = dessin();
-    if (!a || !b || !c || !layer) return;
+    if (!point("ptA") || !point("ptB") || !c || !layer) return;
     using namespace geometrieCosinus;
 
     const Mesures m = mesures();
     AB = m.AB;
     AC = m.AC;
     angleAlpha = m.angleAlpha;
-    const double tanA = std::tan(angleAlpha);
-    const QPointF A = position(a), B = position(b), C = position(c);
-
+    const QPointF A = position(point("ptA")), B = position(point("ptB")), C = position(c);
     Graphics& g = layer->graphics();
     g.clear();
-    // The ray from A through C, 50 units past C, with its letter at its end.
-    const QPointF bout{C.x() + 50, C.y() - 50 * tanA};
-    g.lineStyle(2, CouleurRayon);
-    g.moveTo(A.x(), A.y());
-    g.lineTo(bout.x(), bout.y());
-    if (Node* lety = figure()->child("lety")) lety->setPos(C.x() + 65, bout.y() - 5);
-    // The perpendicular to (AB) at B, through C.
-    g.lineStyle(2, CouleurPerpB);
-    g.moveTo(C.x(), C.y() - 50);
-    g.lineTo(B.x(), B.y() + 50);
+    auto trait = [&g](Color couleur, QPointF p, QPointF q) {
+        g.lineStyle(2, couleur);
+        g.moveTo(p.x(), p.y());
+        g.lineTo(q.x(), q.y());
+    };
+    // The ray from A through C, 50 units past C, with its letter at its end; the perpendicular to
+    // (AB) at B, through C.
+    const QPointF bout{C.x() + 50, C.y() - 50 * std::tan(angleAlpha)};
+    trait(CouleurRayon, A, bout);
+    if (Node* lety = point("lety")) lety->setPos(C.x() + 65, bout.y() - 5);
+    trait(CouleurPerpB, {C.x(), C.y() - 50}, {B.x(), B.y() + 50});
 
     placePointE();
-    if (Node* d = point("ptD"); d) {
+    if (Node* d = point("ptD")) {
+        // The perpendicular at D, and its right-angle mark inside ADE or, when ADE is too flat to hold
+        // it, under [AB] on the side D's letter leaves free.
         const QPointF D = position(d), E = position(point("ptE"));
-        g.lineStyle(2, CouleurPerpD);
-        g.moveTo(D.x(), D.y() + 50);
-        g.lineTo(E.x(), E.y() - 50);
-        if (Node* cd1 = figure()->child("cd1")) {
-            cd1->setX(D.x());
+        trait(CouleurPerpD, {D.x(), D.y() + 50}, {E.x(), E.y() - 50});
+        if (Node* cd1 = point("cd1")) {
             const bool dessous = equerreSousAB(AD, D.y() - E.y());
+            cd1->setX(D.x());
             cd1->setScaleY(dessous ? -1 : 1);
             cd1->setScaleX(dessous && !lettreDADroite(AD) ? -1 : 1);
         }
     }
-
     traceAngleAP1(enDegres(angleAlpha));
-
     ecritMesures();
-
     placeLettres();
-    Node* t = figure();
-    if (Node* d = point("ptD")) t->moveToTop(d);
-    t->moveToTop(c);
+    if (Node* d = point("ptD")) figure()->moveToTop(d);
+    figure()->moveToTop(c);
 }
 
 void FigureCosinus::ecritMesures() {
     using namespace geometrieCosinus;
-    ecrit(champ("lAB"), texteLongueur(AB));
-    ecrit(champ("lAC"), texteLongueur(AC));
-    ecrit(champ("langle"), texteAngle(enDegres(angleAlpha)));
-    const QString rapport = texteRapport(AC > 0 ? AB / AC : 0);
-    ecrit(champ("lcos"), rapport);
-    ecrit(champ("lcos2"), rapport);
+    ecrit("lAB", texteLongueur(AB));
+    ecrit("lAC", texteLongueur(AC));
+    ecrit("langle", texteAngle(enDegres(angleAlpha)));
+    ecrit("lcos", texteRapport(AC > 0 ? AB / AC : 0));
+    ecrit("lcos2", texteRapport(AC > 0 ? AB / AC : 0));
 }
 
 void FigureCosinus::placePointE() {
-    Node* d = point("ptD");
-    if (!point("ptA") || !d) return;
+    if (!point("ptA") || !point("ptD")) return;
     const geometrieCosinus::Mesures m = mesures();
     AD = m.AD;
     AE = m.AE;
     if (Node* e = point("ptE")) e->setPos(m.E.x(), m.E.y());
-    ecrit(champ("lAD"), geometrieCosinus::texteLongueur(AD));
-    ecrit(champ("lAE"), geometrieCosinus::texteLongueur(AE));
+    ecrit("lAD", geometrieCosinus::texteLongueur(AD));
+    ecrit("lAE", geometrieCosinus::texteLongueur(AE));
 }
 
 geometrieCosinus::Mesures FigureCosinus::mesures() const {
@@ -187,25 +141,14 @@ void FigureCosinus::activePressionC(std::function<void()> pressionC) {
     surPression(point("ptC"), std::move(pressionC));
 }
 
+// The release ends the drag (the engine) and redraws the figure once more.
 void FigureCosinus::startDraggingD() {
-    Node* a = point("ptA");
-    Node* b = point("ptB");
-    if (!a || !b) return;
-    glisse(point("ptD"), geometrieCosinus::zoneD(position(a), position(b)), [this] { stopDraggingD(); });
-}
-
-void FigureCosinus::stopDraggingD() {
-    finGlisse();
-    traceFigure();
+    if (point("ptA") && point("ptB"))
+        glisse(point("ptD"), geometrieCosinus::zoneD(position(point("ptA")), position(point("ptB"))),
+               [this] { traceFigure(); });
 }
 
 void FigureCosinus::startDraggingC() {
-    Node* b = point("ptB");
-    if (!b) return;
-    glisse(point("ptC"), geometrieCosinus::zoneC(position(b)), [this] { stopDraggingC(); });
-}
-
-void FigureCosinus::stopDraggingC() {
-    finGlisse();
-    traceFigure();
+    if (point("ptB"))
+        glisse(point("ptC"), geometrieCosinus::zoneC(position(point("ptB"))), [this] { traceFigure(); });
 }

@@ -212,11 +212,12 @@ void coche(Graphics& g, double cx, double cy, double s, Color c) {
     g.endFill();
 }
 
-void croix(Graphics& g, double cx, double cy, double s, double epaisseur, Color c) {
-    // Two rotated bars, so the ends are square and the cross stays crisp at any scale.
+void croix(Graphics& g, double cx, double cy, double s, double epaisseur, Color c, double degres) {
+    // Two bars, each filled on its own (so that their crossing is not left hollow), with square ends
+    // that stay crisp at any scale.
     const double h = s / 2, e = epaisseur / 2;
-    for (int sens : {1, -1}) {
-        const double a = sens * M_PI / 4;
+    for (double quart : {0.0, 1.0}) {
+        const double a = (degres + quart * 90) * M_PI / 180;
         const double ca = std::cos(a), sa = std::sin(a);
         auto p = [&](double u, double v) { return QPointF(cx + u * ca - v * sa, cy + u * sa + v * ca); };
         g.noLine();
@@ -242,18 +243,72 @@ void fleche(Graphics& g, double cx, double cy, double s, Color c) {
 }
 
 Node* encadre(Node* parent, const QString& name, const QString& titre, const QString& corps, double x,
-              double y, double w) {
+              double y, double w, double place) {
     Node* e = parent->add<Node>(name);
     TextField* t = texte(e, "intitule", titre, 19, couleur::Ardoise2, x + 16, y + 10);
     TextField* c =
         texte(e, "texte", corps, 18, couleur::Ardoise, x + 16, t->y() + t->boxHeight() + 2, w - 32);
-    const double h = c->y() + c->boxHeight() + 10 - y;
+    const double h = c->y() + c->boxHeight() + 10 + place - y;
     e->graphics().beginFill(couleur::Creme);
     e->graphics().drawRoundRect(x, y, w, h, 12);
     e->graphics().endFill();
     e->setMouseEnabled(false);
     e->setMouseChildren(false);
     return e;
+}
+
+TextField* texteLeLong(Node* parent, const QString& name, const QString& text, double size, Color color,
+                       QPointF p, QPointF q, double ecart) {
+    TextField* t = texte(parent, name, text, size, color, 0, 0);
+    const double a = std::atan2(p.y() - q.y(), q.x() - p.x()), ca = std::cos(a), sa = std::sin(a);
+    t->setRotation(-a * 180 / M_PI);
+    // The box's top-left corner, from the middle: half the text back along the segment, then its
+    // height and the gap out along the normal (-sin a, -cos a).
+    const QPointF m = (p + q) / 2;
+    const double d = ecart + t->boxHeight();
+    t->setPos(m.x() - t->boxWidth() / 2 * ca - d * sa, m.y() + t->boxWidth() / 2 * sa - d * ca);
+    return t;
+}
+
+void angleDroit(Graphics& g, double x, double y, double cote, double epaisseur, Color c) {
+    g.lineStyle(epaisseur, c);
+    g.moveTo(x - cote, y);
+    g.lineTo(x - cote, y - cote);
+    g.lineTo(x, y - cote);
+}
+
+void secteur(Graphics& g, QPointF centre, double rayon, double radians, Color c, double opacite, int pas) {
+    std::vector<QPointF> pts{centre};
+    for (int k = 0; k <= pas; ++k) {
+        const double t = radians * k / pas;
+        pts.emplace_back(centre.x() + rayon * std::cos(t), centre.y() - rayon * std::sin(t));
+    }
+    g.noLine();
+    g.beginFill(c, opacite);
+    g.drawPolygon(pts);
+    g.endFill();
+}
+
+void pointMobile(Node* poignee, Color couleur, Color croix, double rayonToucher) {
+    auto& g = poignee->graphics();
+    g.noLine();
+    g.beginFill(couleur, 0);
+    g.drawCircle(0, 0, rayonToucher);
+    g.beginFill(couleur, 0.22);
+    g.drawCircle(0, 0, 14);
+    g.endFill();
+    g.lineStyle(2, couleur, 0.9);
+    g.drawCircle(0, 0, 14);
+    croixDePoint(g, croix);
+    poignee->setNearestHandle(true);
+}
+
+void croixDePoint(Graphics& g, Color c) {
+    g.lineStyle(2.5, c);
+    g.moveTo(-5, -5);
+    g.lineTo(5, 5);
+    g.moveTo(-5, 5);
+    g.lineTo(5, -5);
 }
 
 /*---- Buttons ----*/

@@ -46,8 +46,18 @@ TextField* texteCentre(Node* parent, const QString& name, const QString& text, d
 // Vector marks drawn into a drawing, centred on (cx, cy), about s wide: a tick, a cross (bars of the
 // given thickness) and a right-pointing arrow.
 void coche(Graphics& g, double cx, double cy, double s, Color c);
-void croix(Graphics& g, double cx, double cy, double s, double epaisseur, Color c);
+void croix(Graphics& g, double cx, double cy, double s, double epaisseur, Color c, double degres = 45);
+// A plus sign: the cross upright.
+inline void plus(Graphics& g, double cx, double cy, double s, double epaisseur, Color c) {
+    croix(g, cx, cy, s, epaisseur, c, 0);
+}
 void fleche(Graphics& g, double cx, double cy, double s, Color c);
+// The mark of a right angle at (x, y) between the directions left and up, `cote` units a side.
+void angleDroit(Graphics& g, double x, double y, double cote, double epaisseur = 2, Color c = couleur::Rouge);
+// A translucent angle mark: the circular sector at `centre` from the direction of +x upwards
+// (anticlockwise on screen) to `radians`, filled without outline, as a polygon of `pas` + 2 points.
+void secteur(Graphics& g, QPointF centre, double rayon, double radians, Color c, double opacite,
+             int pas = 36);
 
 // A window card around its origin: white, w × h, with a title band of height `bande` in `couleur`
 // across its top and a soft shadow.
@@ -74,10 +84,23 @@ std::unique_ptr<Node> boutonFenetre(const QString& name, const QString& label, C
 // Draws a rounded card into `n`'s drawing (with a soft shadow under it when `ombre`).
 void carte(Node* n, const QRectF& r, Color fill = couleur::Blanc, double radius = 14, bool ombre = true);
 
-// A cream box `w` wide from (x, y) in `parent`, as high as its content: a small title and its text.
-// Deaf to the pointer.
+// A cream box `w` wide from (x, y) in `parent`, as high as its content: a small title, its text and
+// `place` units of room under the text for what the caller adds there (a formula). Deaf to the
+// pointer.
 Node* encadre(Node* parent, const QString& name, const QString& titre, const QString& corps, double x,
-              double y, double w);
+              double y, double w, double place = 0);
+
+// A text along the segment [pq], centred on its middle and `ecart` units from it on the side of the
+// left-hand normal (above a segment drawn from left to right).
+TextField* texteLeLong(Node* parent, const QString& name, const QString& text, double size, Color color,
+                       QPointF p, QPointF q, double ecart);
+
+// The look of a point the pupil drags, drawn centred on the origin of `poignee`: a translucent halo
+// round a cross, inside a transparent disc of radius `rayonToucher` that a finger catches. A press
+// inside the discs of two such points goes to the nearer one.
+void pointMobile(Node* poignee, Color couleur, Color croix, double rayonToucher);
+// The cross that marks a point, 10 units across, centred on the origin.
+void croixDePoint(Graphics& g, Color c);
 
 // A button: a rounded rectangle of w × h centred on its origin, with a centred label (by default in
 // the ink that reads on the fill); takes the pointer as a whole.

@@ -128,11 +128,12 @@ double Formule::placeFraction(Node* haut, Node* bas, double largeurHaut, double 
     return cx;
 }
 
-Formule& Formule::fraction(const QString& haut, const QString& bas, Color couleur) {
+Formule& Formule::fraction(const QString& haut, const QString& bas, Color couleur, Color couleurBas) {
     const Color c = couleur ? couleur : couleur_;
     const int n = noeud_->numChildren();
     TextField* h = art::texte(noeud_, QStringLiteral("haut%1").arg(n + 1), haut, taille_, c, 0, 0);
-    TextField* b = art::texte(noeud_, QStringLiteral("bas%1").arg(n + 1), bas, taille_, c, 0, 0);
+    TextField* b = art::texte(noeud_, QStringLiteral("bas%1").arg(n + 1), bas, taille_,
+                              couleurBas ? couleurBas : c, 0, 0);
     h->setY(axe_ - EcartBarre - h->boxHeight() + TextField::Gutter);
     b->setY(axe_ + EcartBarre - TextField::Gutter);
     placeFraction(h, b, h->boxWidth(), b->boxWidth(), DebordBarre);

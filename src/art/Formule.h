@@ -28,8 +28,8 @@ class Formule {
     Formule& angle(const QString& lettres, Color couleur = 0);
     // A function's name followed by a thin space: "cos" before its angle.
     Formule& fonction(const QString& nom, Color couleur = 0);
-    // A written fraction of two texts.
-    Formule& fraction(const QString& haut, const QString& bas, Color couleur = 0);
+    // A written fraction of two texts (the denominator in `couleurBas` when one is given).
+    Formule& fraction(const QString& haut, const QString& bas, Color couleur = 0, Color couleurBas = 0);
     // A fraction whose numerator and denominator are slots named `haut` and `bas`.
     Formule& fractionCibles(const QString& haut, const QString& bas);
     // A fraction whose numerator and denominator are two fractions of texts (a quotient of quotients).

@@ -21,15 +21,21 @@ QString frTexte(const char* utf8) {
 }
 
 std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, int nbPages,
-                                   const std::vector<int>& pagesValider) {
+                                   const std::vector<int>& pagesValider, bool titreSurPuce, double yValider) {
     auto page = std::make_unique<Node>(name);
     page->setLookCount(nbPages);
-    texte(page.get(), "intitule", titre, 32, Blanc, -456, -356);
+    Node* puce = titreSurPuce ? page->add<Node>("puceTitre") : nullptr;
+    TextField* t = texte(page.get(), "intitule", titre, 32, Blanc, -456, -356);
+    if (puce) {
+        carte(puce, QRectF(t->x() - 14, t->y() - 2, t->boxWidth() + 28, t->boxHeight() + 4), Ardoise, 12,
+              false);
+        puce->setMouseEnabled(false);
+    }
     Node* fondCarte = page->add<Node>("carte");
     carte(fondCarte, QRectF(-470, -300, 940, 664));
     fondCarte->setMouseEnabled(false);
 
-    boutonsPage(page.get(), pagesValider, 318);
+    boutonsPage(page.get(), pagesValider, yValider);
     return page;
 }
 
@@ -48,12 +54,12 @@ void finitPage(Node* page) {
     page->setLook(1);
 }
 
-double entete(Node* parent, const QString& name, const QString& intitule, double x, double y) {
+double entete(Node* parent, const QString& name, const QString& intitule, double x, double y, Color fond) {
     Node* chip = parent->add<Node>(name);
-    // White on this red reads at more than 3 : 1, enough for text of this size.
+    // White on the red or the deep blue reads at more than 3 : 1, enough for text of this size.
     TextField* t = texte(chip, "intitule", intitule, 22, Blanc, x + 16, y + 4);
     chip->graphics().noLine();
-    chip->graphics().beginFill(Rouge);
+    chip->graphics().beginFill(fond);
     chip->graphics().drawRoundRect(x, y, t->boxWidth() + 32, 36, 18);
     chip->graphics().endFill();
     chip->setMouseEnabled(false);

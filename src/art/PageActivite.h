@@ -1,4 +1,5 @@
 #pragma once
+#include "art/Controls.h"
 #include "art/Formule.h"
 #include <QRectF>
 #include <QString>
@@ -14,11 +15,13 @@ class TextField;
 // writes cos x and sin x as quotients.
 namespace art {
 
-// A 1024 × 768 page centred on its origin with `nbPages` looks: the title on the background, a white
-// card, `btQuitter` in the top-right corner on every page and `btValider` at the bottom right on
-// `pagesValider`.
+// A 1024 × 768 page centred on its origin with `nbPages` looks: the title on the background (white,
+// on a slate chip with `titreSurPuce` where white would not read on the background), a white card,
+// `btQuitter` in the top-right corner on every page and `btValider` at the bottom right (x 362,
+// `yValider`) on `pagesValider`.
 std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, int nbPages,
-                                   const std::vector<int>& pagesValider);
+                                   const std::vector<int>& pagesValider, bool titreSurPuce = false,
+                                   double yValider = 318);
 
 // The page's two buttons: `btValider` at the bottom right (x 362, `yValider`) on `pagesValider`,
 // `btQuitter` in the top-right corner on every page; the first page shown.
@@ -27,9 +30,10 @@ void boutonsPage(Node* page, const std::vector<int>& pagesValider, double yValid
 // Once every page is drawn: the two buttons above everything on them, and the first page shown.
 void finitPage(Node* page);
 
-// The chip that names a question ("Question 2 sur 5"), its top-left at (x, y) of `parent`; returns
-// the y under it.
-double entete(Node* parent, const QString& name, const QString& intitule, double x, double y);
+// The chip that names a question ("Question 2 sur 5"), its top-left at (x, y) of `parent`, white on
+// `fond`; returns the y under it.
+double entete(Node* parent, const QString& name, const QString& intitule, double x, double y,
+              Color fond = couleur::Rouge);
 
 // A statement of the width w from (x, y); returns it.
 TextField* enonce(Node* parent, const QString& name, const QString& texte, double x, double y, double w,

@@ -1,6 +1,7 @@
 #include "geom/FigureVivante.h"
 #include "platform/Acces.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
 
 FigureVivante::FigureVivante(Node* figure, int indexDessin, const QString& nomDessin) : figure_(figure) {
     if (!figure) return;
@@ -22,6 +23,35 @@ FigureVivante::~FigureVivante() {
     desactiveTout();
     for (const auto& r : decrits_)
         if (Node* n = r.get()) acces::oublie(n);
+}
+
+Node* FigureVivante::point(const QString& nom) const {
+    Node* f = figure_.get();
+    return f ? f->child(nom) : nullptr;
+}
+
+TextField* FigureVivante::champ(const QString& nom) const {
+    Node* f = figure_.get();
+    return f ? f->findAs<TextField>(nom) : nullptr;
+}
+
+void FigureVivante::ecrit(const QString& nom, const QString& texte) const {
+    if (TextField* t = champ(nom)) t->setText(texte);
+}
+
+void FigureVivante::suit(Node* lettre, Node* point, std::function<bool()> miroir) {
+    if (lettre && point)
+        lettres_.push_back({Ref<Node>(lettre), Ref<Node>(point),
+                            QPointF(lettre->x() - point->x(), lettre->y() - point->y()), std::move(miroir)});
+}
+
+void FigureVivante::placeLettres() {
+    for (const Lettre& l : lettres_)
+        if (Node* n = l.lettre.get(); n && l.point) {
+            // Mirrored about the point's vertical: the letter's box on the other side.
+            const double dx = l.miroir && l.miroir() ? -l.ecart.x() - n->bounds(n).width() : l.ecart.x();
+            n->setPos(l.point->x() + dx, l.point->y() + l.ecart.y());
+        }
 }
 
 void FigureVivante::surPression(Node* poignee, std::function<void()> pression) {

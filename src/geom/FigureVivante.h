@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 // The engine of a live figure: a figure node whose points the pupil drags, redrawn at every move.
 // It owns a drawing layer `dessin` (pointer-transparent) where the figure's moving lines go, the
@@ -17,6 +18,8 @@
 // from the pointer (`Zone`), or hands the pointer, in the figure's frame, to the screen's placement
 // rule (`Placement`: a point on a circle, a marker on a curve). Either way `retrace` runs after
 // every move.
+class TextField;
+
 class FigureVivante {
   public:
     using Placement = std::function<void(QPointF pointeurDansFigure)>;
@@ -34,6 +37,17 @@ class FigureVivante {
 
     // Redraws the figure (after every move of a drag). The default does nothing.
     virtual void retrace() {}
+
+    /*---- Parts ----*/
+    // A child of the figure (a point clip, a mark) by name, or null.
+    Node* point(const QString& nom) const;
+    // A text field of the figure by name, or null; `ecrit` writes one when it is there.
+    TextField* champ(const QString& nom) const;
+    void ecrit(const QString& nom, const QString& texte) const;
+    // Keeps `lettre` where it is now relative to `point` at every `placeLettres` (a point's letter);
+    // while `miroir`, when given, says so, it goes to the other side of the point's vertical instead.
+    void suit(Node* lettre, Node* point, std::function<bool()> miroir = {});
+    void placeLettres();
 
     /*---- Handles ----*/
     // A press on `poignee` (its drawn shape, taken as a whole) runs `pression` — typically `glisse`.
@@ -65,6 +79,12 @@ class FigureVivante {
   private:
     void commence(Node* poignee, std::function<void()> relache);
 
+    struct Lettre {
+        Ref<Node> lettre, point;
+        QPointF ecart;
+        std::function<bool()> miroir;
+    };
+    std::vector<Lettre> lettres_;
     Ref<Node> figure_, dessin_, glisse_;
     std::map<const Node*, Connection> pressions_;
     std::vector<Ref<Node>> decrits_; // the nodes whose reading this figure gave: forgotten with it
