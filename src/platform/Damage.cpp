@@ -172,6 +172,15 @@ void DamageTracker::resolve(Node* n, const Node* root, std::vector<Node*>& targe
         top = a;
     }
     if (top != root) return;
+    // A mask inside the changed subtree (hidden or not) moves and changes with it.
+    std::vector<Node*> below{n};
+    while (!below.empty()) {
+        Node* d = below.back();
+        below.pop_back();
+        if (d != n && d->isMask()) masks.push_back(d);
+        for (const auto& c : d->children())
+            below.push_back(c.get());
+    }
     for (Node* m : masks)
         for (Node* u : maskUsers(m))
             resolve(u, root, targets, depth + 1);

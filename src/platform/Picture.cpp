@@ -1,9 +1,13 @@
 #include "platform/Picture.h"
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -17,6 +21,56 @@ QImage transformed(const QImage& src, const ColorTransform& ct) {
             row[x] = (row[x] & 0xFF000000u) | (ct.apply(row[x] & 0xFFFFFFu) & 0xFFFFFFu);
     }
     return out;
+}
+
+// Qt draws thin strokes along lines first cut to the clip rectangle, and scales pictures from the
+// clipped corner, so the pixels depend on the clip: a part of the screen repainted alone would not come
+// out as the whole painted at once. So a picture is drawn unclipped on a copy of the device pixels
+// around it (whose place depends on the picture alone), then the copy is put back through the clip.
+// Returns false when the painter does not paint on an image (the picture is then drawn straight).
+bool drawOnCopy(QPainter& p, const QRectF& box, const std::function<void(QPainter&)>& draw) {
+    QPaintEngine* e = p.paintEngine();
+    if (!e || e->type() != QPaintEngine::Raster) return false;
+    QPaintDevice* d = e->paintDevice();
+    if (!d || d->devType() != QInternal::Image) return false;
+    auto& img = *static_cast<QImage*>(d);
+    if (img.depth() != 32) return false;
+    const QTransform toDevice = p.deviceTransform();
+    // Room for antialiased edges, stroke ends and glyphs overhanging the box.
+    constexpr int Margin = 8;
+    const QRect area = toDevice.mapRect(box)
+                           .toAlignedRect()
+                           .adjusted(-Margin, -Margin, Margin, Margin)
+                           .intersected(img.rect());
+    if (area.isEmpty()) return true;
+    QImage copy = img.copy(area);
+    copy.setDevicePixelRatio(1); // drawn in device pixels
+    {
+        QPainter cp(&copy);
+        cp.setRenderHints(p.renderHints());
+        cp.setOpacity(p.opacity());
+        cp.setWorldTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
+        cp.setClipRect(box, Qt::IntersectClip);
+        draw(cp);
+    }
+    if (!p.hasClipping()) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(img.scanLine(y) + area.left() * 4, copy.constScanLine(y - area.top()),
+                        static_cast<size_t>(area.width()) * 4);
+        return true;
+    }
+    // Put back pixel for pixel, where the clip lets it.
+    const QTransform world = p.worldTransform();
+    p.setWorldTransform(QTransform());
+    const QTransform toLogical = p.deviceTransform().inverted();
+    p.save();
+    p.setWorldTransform(toLogical);
+    p.setOpacity(1);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPointF(area.topLeft()), copy);
+    p.restore();
+    p.setWorldTransform(world);
+    return true;
 }
 
 bool sameTransform(const ColorTransform& a, const ColorTransform& b) {
@@ -202,13 +256,13 @@ void SvgNode::paintContent(QPainter& p, const ColorTransform& ct, double alpha) 
         else
             r.render(&on, impl_->element, rect);
     };
-    p.save();
-    p.setOpacity(alpha);
-    if (ct.identity()) {
-        render(p, target);
-    } else {
+    auto draw = [&](QPainter& on) {
+        if (ct.identity()) {
+            render(on, target);
+            return;
+        }
         // A tint applies to the drawn pixels: render at the device's resolution, then transform.
-        const QTransform dt = p.deviceTransform();
+        const QTransform dt = on.deviceTransform();
         const double sx = std::hypot(dt.m11(), dt.m12()), sy = std::hypot(dt.m21(), dt.m22());
         const int w = std::clamp(static_cast<int>(std::ceil(target.width() * sx)), 1, 4096);
         const int h = std::clamp(static_cast<int>(std::ceil(target.height() * sy)), 1, 4096);
@@ -216,10 +270,16 @@ void SvgNode::paintContent(QPainter& p, const ColorTransform& ct, double alpha) 
         img.fill(Qt::transparent);
         {
             QPainter ip(&img);
-            ip.setRenderHints(p.renderHints());
+            ip.setRenderHints(on.renderHints());
             render(ip, QRectF(0, 0, w, h));
         }
-        p.drawImage(target, transformed(img, ct));
+        on.drawImage(target, transformed(img, ct));
+    };
+    p.save();
+    p.setOpacity(alpha);
+    if (!drawOnCopy(p, target, draw)) {
+        p.setClipRect(target, Qt::IntersectClip);
+        draw(p);
     }
     p.restore();
 }

@@ -1,6 +1,7 @@
 // Repainting only what changed must give, pixel for pixel, the picture painted from nothing.
 #include "platform/Damage.h"
 #include "platform/Node.h"
+#include "platform/Picture.h"
 #include "platform/Render.h"
 #include "platform/TextField.h"
 #include <QImage>
@@ -12,6 +13,29 @@
 namespace {
 
 constexpr int W = 160, H = 120;
+
+// Pictures drawn as the program's are: fills (some see-through), strokes of lines, polylines and
+// curves, rounded rectangles, groups with their own transform and opacity; each has a named element.
+const char* const Pictures[] = {
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40" viewBox="0 0 60 40">
+<rect x="0" y="0" width="60" height="40" fill="#FFFFFF"/>
+<circle id="disque" cx="14" cy="12" r="9" fill="#B0C5E5" fill-opacity="0.45"/>
+<rect x="30" y="4" width="24" height="30" rx="3" fill="#7E8DA4"/>
+<line id="trait" x1="2" y1="36" x2="58" y2="20" stroke="#2A3B55" stroke-width="1.5"/>
+</svg>)svg",
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50" viewBox="0 0 100 100">
+<g id="groupe" transform="rotate(20 50 50)" opacity="0.7">
+<polygon points="10,90 50,10 90,90" fill="#E9573E" stroke="#222222" stroke-width="3"/>
+<path d="M 10 50 C 30 0, 70 100, 90 50" fill="none" stroke="#3BAEDA" stroke-width="4" stroke-linecap="round"/>
+</g>
+<polyline id="ligne" points="5,5 30,20 55,8 95,40" fill="none" stroke="#000000" stroke-width="1" stroke-dasharray="4 2"/>
+</svg>)svg",
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="70">
+<ellipse id="ovale" cx="15" cy="35" rx="13" ry="30" fill="#4FB36B" stroke="#FFFFFF" stroke-width="2"/>
+<line x1="15" y1="0" x2="15" y2="70" stroke="#555555" stroke-width="0.5"/>
+</svg>)svg",
+};
+const char* const PictureElements[] = {"disque", "groupe", "ovale"};
 
 // A random play of the tree: builds a few nodes, then changes them as screens do.
 class Play {
@@ -111,6 +135,14 @@ class Play {
     }
 
     void draw(Node* n) {
+        if (auto* svg = dynamic_cast<SvgNode*>(n)) {
+            // Another picture, the whole of it or one element, at its own size or another.
+            const size_t k = pick(std::size(Pictures));
+            svg->loadData(QByteArray(Pictures[k]),
+                          pick(3) == 0 ? QString::fromLatin1(PictureElements[k]) : QString());
+            if (pick(2)) svg->setSize(real(4, 90), real(4, 90));
+            return;
+        }
         if (auto* t = dynamic_cast<TextField*>(n)) {
             t->setText(pick(2) ? QStringLiteral("Angle") : QStringLiteral("côté jg"));
             t->setSize(real(8, 30));
@@ -144,12 +176,15 @@ class Play {
         std::vector<Node*> all;
         collect(root_.get(), all);
         Node* parent = all[pick(all.size())];
-        if (dynamic_cast<TextField*>(parent)) parent = root_.get();
+        if (dynamic_cast<TextField*>(parent) || dynamic_cast<SvgNode*>(parent)) parent = root_.get();
         Node* n;
-        if (pick(6) == 0) {
+        const size_t kind = pick(6);
+        if (kind == 0) {
             auto* t = parent->add<TextField>();
             t->setAutoSize(AutoSize::Left);
             n = t;
+        } else if (kind == 1) {
+            n = parent->add<SvgNode>();
         } else {
             n = parent->add<Node>();
         }
@@ -195,15 +230,17 @@ long firstDifference(const Backing& b, Node* root) {
 
 } // namespace
 
-// Many random plays, at device pixel ratios 1, 2 and 1.5: after every frame, the picture repainted
-// where the tree changed equals the one painted from nothing.
+// Many random plays (drawings, texts and pictures), at device pixel ratios 1, 2 and 1.5: the first
+// frame, painted as the window paints it, and every frame after it, repainted where the tree
+// changed, equal the picture painted from nothing.
 TEST(Damage, IncrementalRepaintEqualsAFullPaint) {
-    constexpr int Plays = 1000, Frames = 5;
+    constexpr int Plays = 2000, Frames = 5;
     for (int seed = 0; seed < Plays; ++seed) {
         const double dpr = seed % 10 == 0 ? 2.0 : (seed % 10 == 5 ? 1.5 : 1.0);
         Play play(static_cast<unsigned>(seed));
         Backing backing(W, H, dpr);
         backing.frame(play.root());
+        ASSERT_EQ(firstDifference(backing, play.root()), -1) << "play " << seed << ", first frame";
         for (int f = 0; f < Frames; ++f) {
             const size_t changes = 1 + play.pick(4);
             for (size_t c = 0; c < changes; ++c)
