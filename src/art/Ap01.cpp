@@ -216,8 +216,8 @@ void resume(Node* page) {
     ecriture.noeud()->graphics().endFill();
     ecriture.fonction("cos").angle("BAC").texte(" = ");
     ecriture.fraction(QString::fromUtf8("côté adjacent à BÂC"), QString::fromUtf8("hypoténuse"),
-                      couleur::Bleu, couleur::Violet);
-    ecriture.texte(" = ").fraction("AB", "AC", couleur::Bleu, couleur::Violet);
+                      couleur::BleuFonce, couleur::Violet);
+    ecriture.texte(" = ").fraction("AB", "AC", couleur::BleuFonce, couleur::Violet);
 
     // Three properties, each after a round bullet.
     double py = fy + 150;
@@ -237,7 +237,8 @@ void resume(Node* page) {
         py = p->y() + p->boxHeight() + 12;
     }
 
-    // The drawing: a right triangle with its hypotenuse and the side adjacent to the angle at A.
+    // The drawing: a right triangle with its hypotenuse and the side adjacent to the angle at A (their
+    // names in the deep blue, which reads on the card where the sides' blue would not).
     Node* d = r->add<Node>("schema");
     const QPointF A{116, 190}, B{430, 190}, C{430, -150};
     auto& g = d->graphics();
@@ -257,11 +258,11 @@ void resume(Node* page) {
         g.lineTo(c.q.x(), c.q.y());
     }
     angleDroit(g, B.x(), B.y(), 20, 2.5);
-    texte(d, "A", "A", 28, CouleurPoint, A.x() - 30, A.y() - 10);
-    texte(d, "B", "B", 28, CouleurPoint, B.x() + 6, B.y() - 6);
-    texte(d, "C", "C", 28, CouleurPoint, C.x() + 6, C.y() - 30);
-    texteCentre(d, "adjacent", fr("côté adjacent"), 22, couleur::Bleu, (A.x() + B.x()) / 2, A.y() + 30);
-    texteCentre(d, "adjacent2", fr("à l’angle BÂC"), 22, couleur::Bleu, (A.x() + B.x()) / 2, A.y() + 56);
+    texte(d, "A", "A", 28, couleur::BleuFonce, A.x() - 30, A.y() - 10);
+    texte(d, "B", "B", 28, couleur::BleuFonce, B.x() + 6, B.y() - 6);
+    texte(d, "C", "C", 28, couleur::BleuFonce, C.x() + 6, C.y() - 30);
+    texteCentre(d, "adjacent", fr("côté adjacent"), 22, couleur::BleuFonce, (A.x() + B.x()) / 2, A.y() + 30);
+    texteCentre(d, "adjacent2", fr("à l’angle BÂC"), 22, couleur::BleuFonce, (A.x() + B.x()) / 2, A.y() + 56);
     texteLeLong(d, "hypotenuse", QString::fromUtf8("hypoténuse"), 22, couleur::Violet, A, C, 12);
 }
 

@@ -40,18 +40,21 @@ struct Vue {
     AP1_DEBUT "drag activite/triangle/ptD 318 433\ndrag activite/triangle/ptC 388 40\n"                      \
               "click activite/r1/bt01\nclick activite/r2/bt01\nclick activite/r3/bt02\n"                     \
               "click activite/r4/bt01\nclick activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"          \
-              "click activite/r1/bt02\nclick activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"
+              "click activite/r1/bt02\nclick activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"          \
+              "expect look activite 2\n"
 #define AP1_PAGE3                                                                                            \
     AP1_PAGE2 "click activite/r1/bt01\nclick activite/r2/bt01\nclick activite/r3/bt01\n"                     \
-              "click activite/r4/bt01\nclick activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"
+              "click activite/r4/bt01\nclick activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"          \
+              "expect look activite 3\n"
 #define AP1_PAGE4                                                                                            \
-    AP1_PAGE3 "drag activite/triangle/ptC 388 273.94\nclick activite/btAjout\n"                              \
+    AP1_PAGE3 "drag activite/triangle/ptC 388 356.93\nclick activite/btAjout\n"                              \
+              "drag activite/triangle/ptC 388 273.94\nclick activite/btAjout\n"                              \
               "drag activite/triangle/ptC 388 235.48\nclick activite/btAjout\n"                              \
               "drag activite/triangle/ptC 388 154.95\nclick activite/btAjout\n"                              \
-              "click activite/btValider\nwait 0.5\n"
+              "click activite/btValider\nwait 0.5\nexpect look activite 4\n"
 #define AP1_PAGE5                                                                                            \
     AP1_PAGE4 "click activite/r1/bt02\nclick activite/r2/bt02\nclick activite/r3/bt02\n"                     \
-              "click activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"
+              "click activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\nexpect look activite 5\n"
 
 // Activities 2 and 3 from the menu to each of their pages.
 #define AP2_PAGE1 "start\nwait 0.5\nclick menu/btAP2\nwait 0.5\nclick activite/q1/question1/bt3\n"
