@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int V = LignesVraiFaux::Vrai, F = LignesVraiFaux::Faux;
-constexpr int NbRapports = 6, NbLignes = 7;
+constexpr int NbRapports = 6;
 } // namespace
 
 const std::vector<int> Activite3::choixQ1{1, 1, 2, 1, 2, 1};
@@ -106,33 +106,30 @@ void Activite3::goVersAP3B1() {
 
 void Activite3::goVersAP3Q3() {
     allerPage(5);
-    arrayRepVF.assign(NbLignes + 1, 0);
-    lignes_ = std::make_unique<LignesVraiFaux>(groupe(5), arrayRepVF, [this] { checkAP3Q3(); });
-    lignes_->reinitialise(NbLignes);
-    lignes_->active(NbLignes);
+    questionVraiFaux(groupe(5), arrayRepVF, reponsesQ3, 3);
 }
 
 void Activite3::selectAP3Q3V(int i) {
-    if (lignes_) lignes_->selectV(i);
+    if (LignesVraiFaux* l = lignes()) l->selectV(i);
 }
 
 void Activite3::selectAP3Q3F(int i) {
-    if (lignes_) lignes_->selectF(i);
+    if (LignesVraiFaux* l = lignes()) l->selectF(i);
 }
 
 void Activite3::checkAP3Q3() {
-    if (lignes_ && lignes_->toutesRepondues(NbLignes) && !valider().estActif())
-        valider().active([this] { valideAP3Q3(); });
+    checkVraiFaux();
 }
 
 void Activite3::valideAP3Q3() {
-    bilan(lignes_ && lignes_->nombreErreurs(reponsesQ3) == 0 ? 0 : 1, 3);
+    // Right only when every row is; with no question open, wrong.
+    bilan(lignes() && lignes()->nombreErreurs(reponsesQ3) == 0 ? 0 : 1, 3);
 }
 
 /*---- The end ----*/
 
 void Activite3::goVersAP3Q4() {
-    lignes_.reset();
+    finVraiFaux();
     allerPage(6);
 }
 
@@ -143,7 +140,7 @@ void Activite3::relacheTout() {
     figure2_.reset();
     boutons_.reset();
     finEtiquettes();
-    lignes_.reset();
+    finVraiFaux();
 }
 
 void Activite3::libere() {

@@ -34,7 +34,7 @@ class Activite3 : public EcranActivite {
     FigureCosinus* figure1() const { return figure1_.get(); }
     FigureSinus* figure2() const { return figure2_.get(); }
     Bascules* boutons() const { return boutons_.get(); }
-    LignesVraiFaux* lignes() const { return lignes_.get(); }
+    LignesVraiFaux* lignes() const { return vraiFaux(); }
 
     /*---- Steps ----*/
     void chargeAP03();
@@ -63,5 +63,4 @@ class Activite3 : public EcranActivite {
     std::unique_ptr<FigureCosinus> figure1_;
     std::unique_ptr<FigureSinus> figure2_;
     std::unique_ptr<Bascules> boutons_;
-    std::unique_ptr<LignesVraiFaux> lignes_;
 };
