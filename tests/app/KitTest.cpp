@@ -128,6 +128,36 @@ TEST(Possede, RemovesItsNodeWhenItGoesAndToleratesANodeAlreadyGone) {
     EXPECT_EQ(s.hote->child("c"), laisse);
 }
 
+// A window removed by its own button: the node stays for the rest of the click (a second listener of
+// the same click still finds it), the handle is empty at once, and the node is gone afterwards.
+TEST(Possede, RemovedOnceTheEventThatAskedIsDispatched) {
+    Scene s;
+    Possede<Node> fenetre(s.hote, std::make_unique<Node>("fenetre"));
+    fenetre->graphics().beginFill(0xFF0000);
+    fenetre->graphics().drawRect(-40, -40, 80, 80);
+    Node* n = fenetre.get();
+    bool vuPendantLeClic = false;
+    Portee p;
+    p.clic(n, [&] {
+        fenetre.retireEnSuite();
+        EXPECT_FALSE(fenetre);
+    });
+    p.clic(n, [&] { vuPendantLeClic = s.hote->child("fenetre") == n; });
+    s.click(n);
+    EXPECT_TRUE(vuPendantLeClic);
+    EXPECT_EQ(s.hote->child("fenetre"), nullptr);
+
+    // Outside any event it goes at once; a node already gone, or an empty handle, is no fault.
+    Possede<Node> autre(s.hote, std::make_unique<Node>("autre"));
+    autre.retireEnSuite();
+    EXPECT_EQ(s.hote->child("autre"), nullptr);
+    Possede<Node> parti(s.hote, std::make_unique<Node>("parti"));
+    s.hote->removeChild(parti.get());
+    parti.retireEnSuite();
+    autre.retireEnSuite();
+    EXPECT_EQ(s.stage->liveCount(), 0);
+}
+
 TEST(Requis, MissingPartIsReportedByNameInTheLogAndToTheHook) {
     Scene s;
     s.hote->add<Node>("present")->add<Node>("dedans");
