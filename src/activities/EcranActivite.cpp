@@ -87,7 +87,8 @@ void EcranActivite::checkVraiFaux() {
 }
 
 void EcranActivite::valideVraiFaux() {
-    if (vraiFaux_ && vraiFaux_->actives()) bilan(vraiFaux_->nombreErreurs(attendues_), suiteVraiFaux_);
+    // With no question open, nothing answered is wrong.
+    bilan(vraiFaux_ ? vraiFaux_->nombreErreurs(attendues_) : 1, suiteVraiFaux_);
 }
 
 void EcranActivite::quitter() {

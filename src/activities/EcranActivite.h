@@ -71,7 +71,8 @@ class EcranActivite : public Ecran {
     LignesVraiFaux* questionVraiFaux(Node* conteneur, std::vector<int>& reponses, std::vector<int> attendues,
                                      int codeSuite);
     void finVraiFaux();
-    // Wakes the validate button once every row holds an answer (each choice runs it).
+    // Wakes the validate button once every row holds an answer (each choice runs it); the judgement
+    // (with no question open, one error).
     void checkVraiFaux();
     void valideVraiFaux();
     // The steps of the continuation codes (set once, by the screen's constructor).
