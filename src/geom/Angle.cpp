@@ -79,7 +79,7 @@ void Angle::afficheMesure(const QString& text) {
     const QPointF S = pointA(_rayon, _debut);
     const QPointF E = pointA(_rayon, _fin);
     const QPointF M = (S + E) / 2;
-    auto tf = etiquette::creeDansDisque("_tf", text);
+    auto tf = etiquette::cree("_tf", text, 18, 0xFFFFFF);
     QPointF centre = M;
     if (_fin - _debut > 180) {
         tf->setPos(-(S.x() + E.x()) / 3, -tf->height() / 2);
@@ -90,7 +90,7 @@ void Angle::afficheMesure(const QString& text) {
     Graphics& g = _background->graphics();
     g.noLine();
     g.beginFill(DisqueTexte, 0.9);
-    g.drawCircle(centre.x(), centre.y(), etiquette::RayonDisque);
+    g.drawCircle(centre.x(), centre.y(), etiquette::demiDiagonale(*tf));
     g.endFill();
     addChild(std::move(tf));
 }

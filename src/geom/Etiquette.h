@@ -15,16 +15,7 @@ std::unique_ptr<TextField> cree(const QString& nom, const QString& texte, double
 // Places a label's box centred on (x, y).
 void centreSur(TextField& tf, double x, double y);
 
-// The data discs of the figures (a side's length, the "?" of a length or an angle to find): one
-// radius for every disc, whatever its text, so that a figure's data read as one family.
-constexpr double RayonDisque = 28;
-constexpr double TailleDisque = 28;
-
-// A white label for a data disc: TailleDisque, made smaller when its text is long so that its
-// glyphs fit inside the disc with a small margin (never below `tailleMin`).
-std::unique_ptr<TextField> creeDansDisque(const QString& nom, const QString& texte, double tailleMin = 20);
-
-// Half the diagonal of a label's box: the radius of the smallest disc holding it.
+// Half the diagonal of a label's box: the radius of the disc drawn under it.
 double demiDiagonale(const TextField& tf);
 
 } // namespace etiquette

@@ -39,13 +39,13 @@ double Segment::getLongueur() const {
 void Segment::afficheLongueur(const QString& text) {
     const QString t = text.isEmpty() ? numberToText(getLongueur()) : text;
     const double mx = (_x1 + _x2) / 2, my = (_y1 + _y2) / 2;
-    auto tf = etiquette::creeDansDisque("_tf", t);
+    auto tf = etiquette::cree("_tf", t, 28, 0xFFFFFF);
     etiquette::centreSur(*tf, mx, my);
 
     Graphics& g = _background->graphics();
     g.noLine();
     g.beginFill(t == "?" ? DisqueInconnu : DisqueConnu, 0.9);
-    g.drawCircle(mx, my, etiquette::RayonDisque);
+    g.drawCircle(mx, my, etiquette::demiDiagonale(*tf));
     g.endFill();
     addChild(std::move(tf));
 }

@@ -1,7 +1,6 @@
 // Angle marks: directions, slices and squares, measures, labels and failures.
 #include "geom/Angle.h"
 #include "GeomFixture.h"
-#include "geom/Etiquette.h"
 #include "platform/Graphics.h"
 #include "platform/TextField.h"
 #include <QPainterPath>
@@ -172,8 +171,7 @@ TEST_F(AngleFixture, TextOnADiscInsteadOfTheMeasure) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->text(), "?");
     EXPECT_EQ(t->color(), 0xFFFFFFu);
-    // The data discs' one size: the same text size and radius as a length's disc.
-    EXPECT_EQ(t->size(), etiquette::TailleDisque);
+    EXPECT_EQ(t->size(), 18);
     const QPointF M = (Angle::pointA(60, 0) + Angle::pointA(60, 37)) / 2;
     EXPECT_NEAR(t->x() + t->width() / 2, M.x(), 1e-9);
     EXPECT_NEAR(t->y() + t->height() / 2, M.y(), 1e-9);
@@ -182,7 +180,6 @@ TEST_F(AngleFixture, TextOnADiscInsteadOfTheMeasure) {
     EXPECT_EQ(shapes[1].fill, 0x3BAEDAu);
     EXPECT_DOUBLE_EQ(shapes[1].fillAlpha, 0.9);
     EXPECT_NEAR(shapes[1].path->boundingRect().center().x(), M.x(), 1e-9);
-    EXPECT_NEAR(shapes[1].path->boundingRect().width() / 2, etiquette::RayonDisque, 1e-9);
     EXPECT_GT(a->childIndex(t), a->childIndex(a->child("_background"))); // on top of the mark
 }
 

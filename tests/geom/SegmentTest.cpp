@@ -1,7 +1,6 @@
 // Segments: names, ends, labels, codings, the right-angle square and failures.
 #include "geom/Segment.h"
 #include "GeomFixture.h"
-#include "geom/Etiquette.h"
 #include "platform/Graphics.h"
 #include "platform/TextField.h"
 #include <QPainterPath>
@@ -70,57 +69,15 @@ TEST_F(SegmentFixture, LabelsInEitherOrderOnDiscsColouredByTheText) {
         EXPECT_DOUBLE_EQ(ds[i].fillAlpha, 0.9);
         EXPECT_EQ(ls[i]->color(), 0xFFFFFFu);
         EXPECT_EQ(ls[i]->size(), 28);
-        // Label and disc centred on the midpoint; every disc has the one radius of data discs.
+        // Label and disc centred on the midpoint; the disc's radius is half the label's diagonal.
         EXPECT_NEAR(centreOf(ls[i]).x(), 255, 1e-9);
         EXPECT_NEAR(centreOf(ls[i]).y(), 260, 1e-9);
         const QRectF b = ds[i].path->boundingRect();
         EXPECT_NEAR(b.center().x(), 255, 1e-9);
-        EXPECT_NEAR(b.width() / 2, etiquette::RayonDisque, 1e-9);
+        EXPECT_NEAR(b.width() / 2, std::hypot(ls[i]->width(), ls[i]->height()) / 2, 1e-9);
     }
     // The labels lie above the segment's drawing layers.
     EXPECT_GT(s->childIndex(ls[0]), s->childIndex(s->child("_backgroundAngle")));
-}
-
-// Whatever the text, the disc keeps its radius; a text too wide for it at the full size is made
-// smaller until its glyphs fit, a short one keeps the full size, and an absurdly long one stops at
-// the smallest size, still centred on its disc.
-TEST_F(SegmentFixture, OneDiscSizeWithTheTextFittedInside) {
-    enum Taille { Pleine, Reduite, Minimale };
-    const struct {
-        const char* texte;
-        Taille taille;
-    } cas[] = {{"?", Pleine},     {"8", Pleine},      {"7.2", Pleine},
-               {"11.3", Reduite}, {"12.25", Reduite}, {"1234567.5", Minimale}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.texte);
-        Segment* s = g->traceSegment("A", "C", trait);
-        g->afficheInfoSegment("A", "C", c.texte);
-        ASSERT_EQ(labels(s).size(), 1u);
-        const TextField* t = labels(s)[0];
-        EXPECT_EQ(t->text(), c.texte);
-        switch (c.taille) {
-        case Pleine:
-            EXPECT_EQ(t->size(), etiquette::TailleDisque);
-            break;
-        case Reduite:
-            EXPECT_LT(t->size(), etiquette::TailleDisque);
-            EXPECT_GT(t->size(), 20);
-            break;
-        case Minimale:
-            EXPECT_EQ(t->size(), 20);
-            break;
-        }
-        // The text's width (less the box's gutters) and the height of its digits lie in the disc.
-        if (c.taille != Minimale) {
-            EXPECT_LE(std::hypot(t->width() - 4, 0.7 * t->size()) / 2, etiquette::RayonDisque);
-        }
-        ASSERT_EQ(discs(s).size(), 1u);
-        const QRectF b = discs(s)[0].path->boundingRect();
-        EXPECT_NEAR(b.width() / 2, etiquette::RayonDisque, 1e-9);
-        EXPECT_NEAR(b.center().x(), centreOf(t).x(), 1e-9);
-        EXPECT_NEAR(b.center().y(), centreOf(t).y(), 1e-9);
-        g->removeSegment("A", "C");
-    }
 }
 
 TEST_F(SegmentFixture, AnInvisibleCarrierStillShowsItsLabel) {
