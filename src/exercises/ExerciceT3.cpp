@@ -302,16 +302,11 @@ bool ExerciceT3::estJuste(const QString& saisie, double attendu) {
 }
 
 void ExerciceT3::validerExo3() {
-    // A key pressed and released off it types without a click, so the button may still be active on
-    // an entry that is no longer ready ("12,"): that entry is not judged, and the check puts the
-    // button right.
-    if (!saisiePrete(outils_.affichage())) {
-        checkSaisieExo3();
-        return;
-    }
+    const std::optional<QString> aJuger = saisieAJuger(outils_.affichage(), valider_);
+    if (!aJuger) return;
     finQuestion();
 
-    const QString saisie = outils_.affichage();
+    const QString saisie = *aJuger;
     saisie_ = saisie;
     outils_.removeClavierNum();
     outils_.removeCalculatrice();

@@ -51,14 +51,8 @@ void PlusLoin1::brancheRegle(std::function<void()> jugement) {
 }
 
 void PlusLoin1::jugeSaisie(const QString& attendu, int codeSuite) {
-    // A key pressed and released off it types without a click, so the button may still be active on
-    // a display that no longer holds a number: that text is not judged, and the button is put right.
-    const QString affichage = outils_.affichage();
-    if (!saisiePrete(affichage)) {
-        valider().desactive();
-        return;
-    }
-    bilan(affichage == attendu ? 0 : 1, codeSuite);
+    if (const auto aJuger = saisieAJuger(outils_.affichage(), valider()))
+        bilan(*aJuger == attendu ? 0 : 1, codeSuite);
 }
 
 /*---- Judgements ----*/

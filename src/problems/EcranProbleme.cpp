@@ -169,14 +169,8 @@ void EcranProbleme::deZoom() {
 /*---- Judging and leaving ----*/
 
 void EcranProbleme::validerPb() {
-    // A key pressed and released off it types without a click, so the button may still be active on
-    // an entry that is no longer ready: that entry is not judged, and the check puts the button right.
-    const QString affichage = outils_.affichage();
-    if (!saisiePrete(affichage)) {
-        checkSaisiePb();
-        return;
-    }
-    app_.afficheBilanExo(d_.reponses.code(affichage));
+    if (const auto aJuger = saisieAJuger(outils_.affichage(), valider_))
+        app_.afficheBilanExo(d_.reponses.code(*aJuger));
 }
 
 void EcranProbleme::quitterProbleme() {

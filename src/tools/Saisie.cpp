@@ -9,6 +9,12 @@ bool saisiePrete(const QString& texte) {
     return !std::isnan(v) && v != 0 && !t.endsWith('.');
 }
 
+std::optional<QString> saisieAJuger(const QString& texte, BoutonValider& valider) {
+    if (saisiePrete(texte)) return texte;
+    valider.desactive();
+    return std::nullopt;
+}
+
 bool checkSaisie(const QString& texte, BoutonValider& valider, const std::function<void()>& jugement) {
     const bool prete = saisiePrete(texte);
     valider.regle(prete, jugement);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
 class BoutonValider;
 
@@ -12,3 +13,8 @@ bool saisiePrete(const QString& texte);
 // Applies the rule to a screen's validate button: active with `jugement` when the text is ready,
 // inactive otherwise. Returns the readiness.
 bool checkSaisie(const QString& texte, BoutonValider& valider, const std::function<void()>& jugement);
+
+// What a click on the validate button may judge: the text when it is ready. A key pressed and
+// released off it types without a click, so the button may still be active on a text no longer
+// ready ("12,"): that text is not judged (nothing is given back) and the button goes inactive.
+std::optional<QString> saisieAJuger(const QString& texte, BoutonValider& valider);

@@ -173,3 +173,17 @@ TEST(Saisie, ValidationButtonFollowsTheRule) {
     EXPECT_FALSE(checkSaisie("?", sansBouton, juge));
     EXPECT_EQ(jugements, 0);
 }
+
+// A validate click on a text that is no longer ready judges nothing and puts the button right; a
+// ready one is given back as typed.
+TEST(Saisie, ValidateClickJudgesOnlyAReadyText) {
+    auto bt = art::boutonValider();
+    BoutonValider v(bt.get());
+    v.active([] {});
+    EXPECT_EQ(saisieAJuger("12,", v), std::nullopt);
+    EXPECT_FALSE(v.estActif());
+    EXPECT_EQ(bt->look(), 1);
+    v.active([] {});
+    EXPECT_EQ(saisieAJuger("0,50", v), std::optional<QString>("0,50"));
+    EXPECT_TRUE(v.estActif());
+}
