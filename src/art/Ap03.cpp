@@ -123,30 +123,20 @@ Node* schema(Node* parent, const QString& name, const QRectF& r, bool cotes) {
     const QPointF A{r.left() + 34, r.bottom() - (cotes ? 64 : 40)}, B{r.right() - (cotes ? 120 : 40), A.y()},
         C{B.x(), r.top() + 36};
     auto& g = d->graphics();
-    const double a = std::atan2(B.y() - C.y(), B.x() - A.x());
-    g.noLine();
-    g.beginFill(couleur::Violet, 0.3);
-    std::vector<QPointF> secteur{A};
-    for (int k = 0; k <= 36; ++k) {
-        const double t = a * k / 36;
-        secteur.emplace_back(A.x() + 50 * std::cos(t), A.y() - 50 * std::sin(t));
-    }
-    g.drawPolygon(secteur);
-    g.endFill();
+    secteur(g, A, 50, std::atan2(B.y() - C.y(), B.x() - A.x()), couleur::Violet, 0.3);
     const double e = cotes ? 5 : 3;
-    g.lineStyle(e, cotes ? couleur::Bleu : couleur::Ardoise2);
-    g.moveTo(A.x(), A.y());
-    g.lineTo(B.x(), B.y());
-    g.lineStyle(e, cotes ? couleur::Violet : couleur::Ardoise2);
-    g.moveTo(A.x(), A.y());
-    g.lineTo(C.x(), C.y());
-    g.lineStyle(e, cotes ? VertFonce : couleur::Ardoise2);
-    g.moveTo(B.x(), B.y());
-    g.lineTo(C.x(), C.y());
-    g.lineStyle(2.5, couleur::Rouge);
-    g.moveTo(B.x() - 18, B.y());
-    g.lineTo(B.x() - 18, B.y() - 18);
-    g.lineTo(B.x(), B.y() - 18);
+    const struct {
+        QPointF p, q;
+        Color c;
+    } cotesABC[] = {{A, B, cotes ? couleur::Bleu : couleur::Ardoise2},
+                    {A, C, cotes ? couleur::Violet : couleur::Ardoise2},
+                    {B, C, cotes ? VertFonce : couleur::Ardoise2}};
+    for (const auto& c : cotesABC) {
+        g.lineStyle(e, c.c);
+        g.moveTo(c.p.x(), c.p.y());
+        g.lineTo(c.q.x(), c.q.y());
+    }
+    angleDroit(g, B.x(), B.y(), 18, 2.5);
     texte(d, "A", "A", 26, BleuFonce, A.x() - 26, A.y() - 16);
     texte(d, "B", "B", 26, BleuFonce, B.x() + 6, B.y() - 8);
     texte(d, "C", "C", 26, BleuFonce, C.x() + 6, C.y() - 30);
@@ -155,12 +145,7 @@ Node* schema(Node* parent, const QString& name, const QRectF& r, bool cotes) {
         TextField* o1 = texte(d, "oppose", fr("côté"), 20, VertFonce, B.x() + 12, (B.y() + C.y()) / 2 - 26);
         texte(d, "oppose2", fr("opposé"), 20, VertFonce, o1->x(), o1->y() + 24);
         texte(d, "oppose3", fr("à BÂC"), 20, VertFonce, o1->x(), o1->y() + 48);
-        TextField* hyp = texte(d, "hypotenuse", QString::fromUtf8("hypoténuse"), 20, couleur::Violet, 0, 0);
-        hyp->setRotation(-a * 180 / std::numbers::pi);
-        const QPointF m = (A + C) / 2;
-        const double nx = -std::sin(a), ny = -std::cos(a);
-        hyp->setPos(m.x() - hyp->boxWidth() / 2 * std::cos(a) + (8 + hyp->boxHeight()) * nx,
-                    m.y() + hyp->boxWidth() / 2 * std::sin(a) + (8 + hyp->boxHeight()) * ny);
+        texteLeLong(d, "hypotenuse", QString::fromUtf8("hypoténuse"), 20, couleur::Violet, A, C, 8);
     }
     d->setMouseEnabled(false);
     d->setMouseChildren(false);

@@ -85,20 +85,7 @@ void angleDroit(Node* page, const QString& name) {
 // A: a cross, a halo and a wider transparent disc that a finger catches easily; its letter beside.
 void pointA(Node* page) {
     Node* p = page->add<Node>("point");
-    auto& g = p->graphics();
-    g.noLine();
-    g.beginFill(couleur::Bleu, 0);
-    g.drawCircle(0, 0, 26);
-    g.beginFill(couleur::Bleu, 0.22);
-    g.drawCircle(0, 0, 14);
-    g.endFill();
-    g.lineStyle(2, couleur::Bleu, 0.9);
-    g.drawCircle(0, 0, 14);
-    g.lineStyle(2.5, LettreA);
-    g.moveTo(-5, -5);
-    g.lineTo(5, 5);
-    g.moveTo(-5, 5);
-    g.lineTo(5, -5);
+    pointMobile(p, couleur::Bleu, LettreA, 26);
     p->setPos(OrigineCercle.x() + R * std::sqrt(0.5), OrigineCercle.y() - R * std::sqrt(0.5));
 }
 
