@@ -6,12 +6,6 @@
 
 namespace geometrieCosinus {
 
-namespace {
-QString avecVirgule(double v) {
-    return numberToText(v).replace('.', ',');
-}
-} // namespace
-
 QRectF zoneD(QPointF a, QPointF b) {
     return {a.x() + ecartMinD, a.y(), b.x() - a.x() - ecartMinD, 0};
 }
@@ -36,15 +30,15 @@ Mesures mesure(QPointF a, QPointF b, QPointF c, QPointF d) {
 }
 
 QString texteLongueur(double l) {
-    return avecVirgule(roundHalfUp(l / 100, 3));
+    return texteVirgule(roundHalfUp(l / 100, 3));
 }
 
 QString texteAngle(double degres) {
-    return avecVirgule(roundHalfUp(degres, 1)) + QStringLiteral("°");
+    return texteVirgule(roundHalfUp(degres, 1)) + QStringLiteral("°");
 }
 
 QString texteRapport(double r) {
-    return avecVirgule(roundHalfUp(r, 3));
+    return texteVirgule(roundHalfUp(r, 3));
 }
 
 double enDegres(double radians) {

@@ -2,10 +2,6 @@
 #include "parsers/Numbers.h"
 #include <cmath>
 
-QString texteVirgule(double x) {
-    return numberToText(x).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 SolutionT3 solutionT3(const TriangleRectangle& t, const QuestionTrigo& q, const ReponseT3& reponse) {
     SolutionT3 s;
     const QString r = q.rapport;

@@ -1,6 +1,7 @@
 #pragma once
 #include "exercises/QuestionTrigo.h"
 #include "exercises/TriangleRectangle.h"
+#include "parsers/Numbers.h"
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,3 @@ struct SolutionT3 {
 };
 
 SolutionT3 solutionT3(const TriangleRectangle& t, const QuestionTrigo& q, const ReponseT3& reponse);
-
-// A number's plain text with a decimal comma (8,5), as most screens show numbers.
-QString texteVirgule(double x);

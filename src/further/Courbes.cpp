@@ -40,7 +40,7 @@ int degres(double x) {
 }
 
 QString valeurLue(double v) {
-    return numberToText(roundHalfUp(v, 4)).replace('.', ',');
+    return texteVirgule(roundHalfUp(v, 4));
 }
 
 QString lecture(const QString& nom, Fonction f, double x) {

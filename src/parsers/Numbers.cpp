@@ -64,6 +64,10 @@ double outOfRange(const std::string& s) {
 
 } // namespace
 
+QString texteVirgule(double x) {
+    return numberToText(x).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString numberToText(double x) {
     if (std::isnan(x)) return QStringLiteral("NaN");
     if (std::isinf(x)) return x > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");

@@ -7,6 +7,8 @@
 // Shortest text that reads back as the same double: plain notation when 1e-6 <= |x| < 1e21, exponent
 // form outside ("1e-7", "1.5e+21"); "NaN", "Infinity", "-Infinity"; -0 gives "0".
 QString numberToText(double x);
+// The same text with a decimal comma (8,5), as most screens show numbers.
+QString texteVirgule(double x);
 
 // Reads a decimal number: blanks around it are ignored, an empty or blank text reads 0, a leading sign,
 // a fractional part, an exponent and "Infinity" are accepted; anything else reads NaN.

@@ -216,5 +216,5 @@ QString Calculatrice::calcule(const QString& expression) {
     const CompiledObject programme = parser.doCompile(expression);
     const double v = parser.doEval(programme.PolishArray, {});
     if (std::isnan(v)) return TexteErreur;
-    return numberToText(v).replace('.', ',');
+    return texteVirgule(v);
 }

@@ -52,6 +52,17 @@ TEST(NumbersTest, NumberToText) {
         EXPECT_EQ(numberToText(row.x), row.text) << row.text;
 }
 
+// The texts the screens show: a decimal comma, the rest as above.
+TEST(NumbersTest, TexteVirgule) {
+    const struct {
+        double x;
+        const char* text;
+    } table[] = {{4.12, "4,12"},           {-0.5, "-0,5"}, {3, "3"},
+                 {0.0000015, "0,0000015"}, {1e-7, "1e-7"}, {std::nan(""), "NaN"}};
+    for (const auto& row : table)
+        EXPECT_EQ(texteVirgule(row.x), QString::fromUtf8(row.text)) << row.text;
+}
+
 TEST(NumbersTest, TextToNumber) {
     const struct {
         QString text;
