@@ -22,6 +22,30 @@ std::vector<QRectF> g_left;
 bool g_full = true;
 // Held weakly: another root may later live at the same address.
 Ref<Node> g_lastRoot;
+// The subtree in which every change of the latest collections happened, how many collections in a row
+// changed it alone, and a number that moves on whenever anything outside it changed.
+Ref<Node> g_steady;
+int g_steadyRuns = 0;
+unsigned g_outsideChanges = 0;
+
+// Notes where a collection's changes were: inside the steady subtree, or elsewhere (which starts a new
+// one at their nearest common ancestor).
+void noteChanges(const std::vector<Node*>& targets, bool elsewhere, const Node* root) {
+    if (targets.empty() && !elsewhere) return;
+    Node* steady = g_steady.get();
+    const auto inside = [&](const Node* t) { return steady && steady->contains(t); };
+    if (!elsewhere && std::all_of(targets.begin(), targets.end(), inside)) {
+        ++g_steadyRuns;
+        return;
+    }
+    ++g_outsideChanges;
+    g_steadyRuns = 1;
+    Node* common = elsewhere || targets.empty() ? nullptr : targets.front();
+    for (const Node* t : targets)
+        while (common && !common->contains(t))
+            common = common->parent();
+    g_steady = Ref<Node>(common && common != root ? common : nullptr);
+}
 
 QRectF unite(const QRectF& a, const QRectF& b) {
     if (a.isNull()) return b;
@@ -66,6 +90,12 @@ void DamageTracker::everything() {
         if (Node* n = r.get()) n->queued_ = false;
     g_changed.clear();
     g_left.clear();
+}
+
+Node* DamageTracker::steadySubtree(int& runs, unsigned& outsideChanges) {
+    runs = g_steadyRuns;
+    outsideChanges = g_outsideChanges;
+    return g_steady.get();
 }
 
 QRectF DamageTracker::footprint(const Node* n) {
@@ -208,6 +238,7 @@ QRegion DamageTracker::collect(Node* root, int width, int height, double dpr) {
     g_full = false;
     g_lastRoot = Ref<Node>(root);
     if (full) {
+        noteChanges({}, true, root);
         measure(root, root->localMatrix());
         return QRegion(stage);
     }
@@ -221,6 +252,7 @@ QRegion DamageTracker::collect(Node* root, int width, int height, double dpr) {
             if (set.count(a)) return true;
         return false;
     });
+    noteChanges(targets, !rects.empty(), root);
     for (Node* t : targets)
         rects.push_back(footprint(t));
     for (Node* t : targets) {

@@ -22,6 +22,10 @@ struct DamageTracker {
     // whole device pixels and room for antialiasing; every footprint is brought up to date. The first
     // collection for a root, and the one after `everything`, returns the whole stage.
     static QRegion collect(Node* root, int width, int height, double dpr);
+    // The subtree in which every change of the latest collections happened (null when they were spread
+    // over the tree, or when everything was repainted), how many collections in a row changed it
+    // alone, and a count that moves on whenever anything outside it changed.
+    static Node* steadySubtree(int& runs, unsigned& outsideChanges);
     // The footprint last measured for a node (for culling while painting).
     static QRectF footprint(const Node* n);
 

@@ -12,6 +12,7 @@
 #include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 // The renderer walks the tree once per paint, computing each node's full painter transform, opacity and
@@ -122,6 +123,11 @@ struct Painter {
     QImage* target = nullptr; // the pixels under `shapes`
     QRect area{};             // the rectangle `shapes` paints (stage pixels)
     int masked = 0;           // masks clipping the node being painted
+    // Part of the tree painted, by paint order around `mark`: everything, only what comes before
+    // `mark` (the underlay of a steady subtree), or only `mark` and what comes after it.
+    enum class Part { All, Before, From } part = Part::All;
+    const Node* mark = nullptr;
+    bool reached = false;
 
     void paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
                    const ColorTransform& parentCt, bool withShadow = true);
@@ -136,12 +142,34 @@ struct Painter {
 
 void Painter::paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
                         const ColorTransform& parentCt, bool withShadow) {
+    // A subtree left out that holds the mark still passes it, in paint order.
+    const auto leaveOut = [&] {
+        if (part != Part::All && !reached && n->contains(mark)) reached = true;
+    };
     const double alpha = parentAlpha * n->alpha();
-    if (alpha <= 0) return;
+    if (alpha <= 0) return leaveOut();
     if (cull) {
         // Antialiased edges reach a pixel beyond the footprint.
         const QRectF f = DamageTracker::footprint(n);
-        if (f.isNull() || !cull->intersects(f.adjusted(-2, -2, 2, 2).toAlignedRect())) return;
+        if (f.isNull() || !cull->intersects(f.adjusted(-2, -2, 2, 2).toAlignedRect())) return leaveOut();
+    }
+    if (part != Part::All) {
+        if (reached) {
+            if (part == Part::Before) return;
+        } else if (n == mark) {
+            reached = true;
+            if (part == Part::Before) return;
+        } else if (n->contains(mark)) {
+            // An ancestor of the mark (with no mask nor shadow): its own drawing comes before it.
+            const QTransform xf = qtTransform(n->localMatrix()) * parentXf;
+            const ColorTransform ct = parentCt.after(n->colorTransform());
+            if (part == Part::Before) paintOwn(n, xf, alpha, ct);
+            for (const auto& c : n->children())
+                if (painted(c.get())) paintNode(c.get(), xf, alpha, ct);
+            return;
+        } else if (part == Part::From) {
+            return;
+        }
     }
     if (withShadow && n->dropShadow()) {
         paintWithShadow(n, parentXf, parentAlpha, parentCt);
@@ -408,36 +436,149 @@ std::vector<QRect> clusters(const QRegion& region) {
 
 } // namespace
 
+namespace {
+
+// The pixels under a subtree that keeps changing while nothing else does (a figure being dragged): what
+// the tree paints before it, over a rectangle around it, kept between frames so that a frame copies
+// them instead of painting the static layers again. Never more than a quarter of the screen.
+struct Underlay {
+    Ref<Node> subtree;
+    std::vector<int> place; // its place in paint order: the child index at every level
+    unsigned outsideChanges = 0;
+    QRect area;   // stage pixels
+    QRect device; // device pixels
+    QImage pixels;
+    QSize targetSize;
+    double dpr = 0;
+};
+Underlay g_underlay;
+
+// One rectangle of the repaint, under its own clip, as a part of the tree.
+void paintPart(const Node* root, QPainter& p, QImage* target, const QRect& r, Painter::Part part,
+               const Node* mark) {
+    p.save();
+    p.setClipRect(r);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QTransform base = p.worldTransform();
+    const QRegion cull(r);
+    Painter painter{p, base, &cull};
+    painter.part = part;
+    painter.mark = mark;
+    std::optional<Window> window;
+    QPainter shapes;
+    if (target) {
+        window.emplace(*target, r);
+        if (window->valid() && shapes.begin(&*window)) {
+            shapes.setRenderHints(p.renderHints());
+            shapes.setClipRect(r);
+            painter.shapes = &shapes;
+            painter.target = target;
+            painter.area = r;
+        }
+    }
+    painter.paintNode(root, base, 1.0, ColorTransform{});
+    p.restore();
+}
+
+// A subtree whose underlay can be kept: shown, and neither masked nor shadowed by an ancestor (which
+// would paint it with what comes before it as one).
+bool underlayFits(const Node* root, const Node* n) {
+    if (!n || n == root || !painted(n)) return false;
+    for (const Node* a = n->parent(); a; a = a->parent()) {
+        if (!painted(a) || a->mask() || a->dropShadow()) return false;
+        if (a == root) return true;
+    }
+    return false;
+}
+
+std::vector<int> placeOf(const Node* n) {
+    std::vector<int> out;
+    for (; n->parent(); n = n->parent())
+        out.push_back(n->parent()->childIndex(n));
+    return out;
+}
+
+void copyRows(const QImage& from, const QRect& fromRect, QImage& to, const QPoint& at) {
+    const int bpp = to.depth() / 8;
+    for (int y = 0; y < fromRect.height(); ++y)
+        std::memcpy(to.scanLine(at.y() + y) + at.x() * bpp,
+                    from.constScanLine(fromRect.y() + y) + fromRect.x() * bpp,
+                    static_cast<size_t>(fromRect.width()) * bpp);
+}
+
+// The device rectangle of a stage rectangle whose edges fall on whole device pixels.
+QRect toDevice(const QRect& r, double dpr) {
+    return QRect(
+        QPoint(static_cast<int>(std::lround(r.left() * dpr)), static_cast<int>(std::lround(r.top() * dpr))),
+        QPoint(static_cast<int>(std::lround((r.right() + 1) * dpr)) - 1,
+               static_cast<int>(std::lround((r.bottom() + 1) * dpr)) - 1));
+}
+
+} // namespace
+
 void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background) {
     if (!root || region.isEmpty()) return;
     const QColor bg = QColor::fromRgb(0xFF000000u | (background & 0xFFFFFFu));
     QImage* target = pixelsUnder(p);
-    for (const QRect& r : clusters(region)) {
+    const std::vector<QRect> pieces = clusters(region);
+    if (!painted(root)) {
+        for (const QRect& r : pieces)
+            p.fillRect(r, bg);
+        return;
+    }
+
+    // A steady subtree (changed alone for a few frames): its underlay is painted once and kept.
+    Underlay& u = g_underlay;
+    int runs = 0;
+    unsigned outside = 0;
+    const Node* steady = DamageTracker::steadySubtree(runs, outside);
+    const double dpr = target ? target->devicePixelRatio() : 0;
+    const bool aligned = target && std::abs(dpr - std::round(dpr)) < 1e-9;
+    const bool usable =
+        !g_noCaches && aligned && runs >= 3 && underlayFits(root, steady) && root->contains(steady);
+    const bool kept = usable && u.subtree.get() == steady && u.outsideChanges == outside &&
+                      u.targetSize == target->size() && u.dpr == dpr && u.place == placeOf(steady);
+    if (!kept) u = Underlay{};
+    if (usable && !kept) {
+        const QRect stage(QPoint(0, 0), QSize(static_cast<int>(target->width() / dpr),
+                                              static_cast<int>(target->height() / dpr)));
+        const QRectF f = DamageTracker::footprint(steady);
+        const QRect area = f.adjusted(-8, -8, 8, 8).toAlignedRect().intersected(stage);
+        if (!area.isEmpty() && static_cast<qint64>(area.width()) * area.height() * 4 <=
+                                   static_cast<qint64>(stage.width()) * stage.height()) {
+            // The rectangle painted whole, in two parts: the underlay, kept, then the rest over it.
+            p.save();
+            p.setClipRect(area);
+            p.fillRect(area, bg);
+            p.restore();
+            paintPart(root, p, target, area, Painter::Part::Before, steady);
+            u.subtree = Ref<Node>(const_cast<Node*>(steady));
+            u.outsideChanges = outside;
+            u.place = placeOf(steady);
+            u.area = area;
+            u.device = toDevice(area, dpr).intersected(target->rect());
+            u.pixels = QImage(u.device.size(), target->format());
+            copyRows(*target, u.device, u.pixels, QPoint(0, 0));
+            u.targetSize = target->size();
+            u.dpr = dpr;
+            paintPart(root, p, target, area, Painter::Part::From, steady);
+        }
+    }
+    for (const QRect& r : pieces) {
+        if (!u.pixels.isNull() && u.area.contains(r)) {
+            if (!kept) continue; // painted whole just now
+            const QRect d = toDevice(r, dpr).intersected(u.device);
+            copyRows(u.pixels, d.translated(-u.device.topLeft()), *target, d.topLeft());
+            paintPart(root, p, target, r, Painter::Part::From, steady);
+            continue;
+        }
         p.save();
         p.setClipRect(r);
         p.fillRect(r, bg);
-        if (painted(root)) {
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.setRenderHint(QPainter::TextAntialiasing, true);
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            const QTransform base = p.worldTransform();
-            const QRegion cull(r);
-            Painter painter{p, base, &cull};
-            std::optional<Window> window;
-            QPainter shapes;
-            if (target) {
-                window.emplace(*target, r);
-                if (window->valid() && shapes.begin(&*window)) {
-                    shapes.setRenderHints(p.renderHints());
-                    shapes.setClipRect(r);
-                    painter.shapes = &shapes;
-                    painter.target = target;
-                    painter.area = r;
-                }
-            }
-            painter.paintNode(root, base, 1.0, ColorTransform{});
-        }
         p.restore();
+        paintPart(root, p, target, r, Painter::Part::All, nullptr);
     }
 }
 

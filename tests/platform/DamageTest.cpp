@@ -47,9 +47,10 @@ class Play {
     Node* root() { return root_.get(); }
 
     // One random change of the tree.
-    void change() {
+    // One random change of the tree, or of the subtree `within` alone (its own node included).
+    void change(Node* within = nullptr) {
         std::vector<Node*> all;
-        collect(root_.get(), all);
+        collect(within ? within : root_.get(), all);
         Node* n = all[pick(all.size())];
         switch (pick(15)) {
         case 0:
@@ -88,10 +89,10 @@ class Play {
             break;
         case 8:
         case 9:
-            addRandom();
+            addRandom(within);
             break;
         case 10:
-            if (n != root_.get()) n->removeFromParent();
+            if (n != root_.get() && n != within) n->removeFromParent();
             break;
         case 11:
             if (n->parent())
@@ -116,7 +117,8 @@ class Play {
         case 14: {
             // Moves the node under another parent.
             Node* to = all[pick(all.size())];
-            if (n != root_.get() && !n->contains(to)) to->insertChild(n->parent()->takeChild(n), 0);
+            if (n != root_.get() && n != within && !n->contains(to))
+                to->insertChild(n->parent()->takeChild(n), 0);
             break;
         }
         }
@@ -172,11 +174,12 @@ class Play {
         g.endFill();
     }
 
-    void addRandom() {
+    void addRandom(Node* within = nullptr) {
         std::vector<Node*> all;
-        collect(root_.get(), all);
+        collect(within ? within : root_.get(), all);
         Node* parent = all[pick(all.size())];
-        if (dynamic_cast<TextField*>(parent) || dynamic_cast<SvgNode*>(parent)) parent = root_.get();
+        if (dynamic_cast<TextField*>(parent) || dynamic_cast<SvgNode*>(parent))
+            parent = within ? within : root_.get();
         Node* n;
         const size_t kind = pick(6);
         if (kind == 0) {
@@ -245,6 +248,34 @@ TEST(Damage, IncrementalRepaintEqualsAFullPaint) {
             const size_t changes = 1 + play.pick(4);
             for (size_t c = 0; c < changes; ++c)
                 play.change();
+            backing.frame(play.root());
+            const long at = firstDifference(backing, play.root());
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+        }
+    }
+}
+
+// Plays where, for frames on end, only one subtree changes (a figure being dragged, whose underlay the
+// repaint then keeps), with now and then a change elsewhere: every frame equals a paint from nothing.
+TEST(Damage, SteadySubtreeRepaintEqualsAFullPaint) {
+    constexpr int Plays = 600, Frames = 14;
+    for (int seed = 0; seed < Plays; ++seed) {
+        const double dpr = seed % 4 == 0 ? 2.0 : 1.0;
+        Play play(static_cast<unsigned>(seed) + 100000);
+        // The subtree that keeps changing: a container with a few nodes of its own.
+        const Ref<Node> figure(play.root()->add<Node>("figure"));
+        figure->setPos(static_cast<double>(play.pick(60)), static_cast<double>(play.pick(40)));
+        for (int i = 0; i < 4; ++i)
+            play.change(figure.get());
+        Backing backing(W, H, dpr);
+        backing.frame(play.root());
+        for (int f = 0; f < Frames; ++f) {
+            if (play.pick(6) == 0)
+                play.change();
+            else
+                for (size_t c = 1 + play.pick(3); c > 0; --c)
+                    play.change(figure.get()); // the whole tree once the figure is gone
             backing.frame(play.root());
             const long at = firstDifference(backing, play.root());
             ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
