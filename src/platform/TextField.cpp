@@ -3,6 +3,7 @@
 #include "platform/Render.h"
 #include "platform/Stage.h"
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -54,6 +55,39 @@ QString spacingAccent(const QString& mark) {
     }
 }
 
+// An angle's name written in running text with a circumflexed middle capital, "BÂC", shows its hat
+// over the three letters, as a textbook prints it: the middle letter is laid out bare and one wide hat
+// is drawn over the name. The text itself keeps the circumflex, for the screen reader and the tests.
+// A name stands alone: three capitals, the middle one circumflexed, no letter or digit on either side.
+QChar bareCapital(QChar c) {
+    if (!c.isUpper() || c.decompositionTag() != QChar::Canonical) return {};
+    const QString d = c.decomposition();
+    return d.size() == 2 && d.at(1) == QChar(0x0302) && d.at(0).isUpper() ? d.at(0) : QChar();
+}
+
+bool isNameLetter(QChar c) {
+    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
+}
+
+} // namespace
+
+std::vector<std::pair<int, int>> angleNames(const QString& text, QString* shown) {
+    std::vector<std::pair<int, int>> names;
+    if (shown) *shown = text;
+    const int n = static_cast<int>(text.size());
+    for (int i = 1; i + 1 < n; ++i) {
+        const QChar bare = bareCapital(text.at(i));
+        if (bare.isNull() || !text.at(i - 1).isUpper() || !text.at(i + 1).isUpper()) continue;
+        if (!bareCapital(text.at(i - 1)).isNull() || !bareCapital(text.at(i + 1)).isNull()) continue;
+        if ((i >= 2 && isNameLetter(text.at(i - 2))) || (i + 2 < n && isNameLetter(text.at(i + 2)))) continue;
+        names.emplace_back(i - 1, 3);
+        if (shown) (*shown)[i] = bare;
+    }
+    return names;
+}
+
+namespace {
+
 bool isDeadKey(const QString& t) {
     return t.size() == 1 && t.at(0).category() == QChar::Mark_NonSpacing;
 }
@@ -83,6 +117,7 @@ struct TextField::Impl {
     double scale = 1;
     std::vector<Para> paras;
     std::vector<std::pair<int, int>> lines; // (paragraph, line in it), top to bottom
+    std::vector<std::pair<int, int>> hats;  // angle names under one hat: (start, length) in the text
     double textW = 0, textH = 0;
     bool clip = false; // the text overflows a fixed box
     Connection press;
@@ -95,6 +130,8 @@ struct TextField::Impl {
     int flatIndex(int para, int lineInPara) const;
     // The text position nearest to a point of the field's frame.
     int positionAt(QPointF local) const;
+    // The hats over the angle names, in layout units.
+    void paintHats(QPainter& p, const QColor& c) const;
 
     // Editing steps; they change the field's text and caret but do not lay it out again.
     static void type(TextField& f, const QString& typed);
@@ -117,6 +154,30 @@ int TextField::Impl::lineOf(int pos) const {
         return flatIndex(static_cast<int>(i), l.isValid() ? l.lineNumber() : 0);
     }
     return static_cast<int>(lines.size()) - 1;
+}
+
+void TextField::Impl::paintHats(QPainter& p, const QColor& c) const {
+    // A shallow arch from the first letter to the last, over the capitals' tops, drawn as the
+    // formulas draw theirs.
+    const QFontMetricsF m(font);
+    const double px = font.pixelSize();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(c, std::max(2.0 / scale, px / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [start, length] : hats) {
+        const int flat = lineOf(start);
+        const Para& para = paras[lines[flat].first];
+        const QTextLine l = line(flat);
+        const int a = start - para.start, b = a + length;
+        if (a < l.textStart() || b > l.textStart() + l.textLength()) continue;
+        const double left = l.cursorToX(a) + px * 0.08, right = l.cursorToX(b) - px * 0.08;
+        const double base = l.y() + l.ascent() - m.capHeight() - px * 0.07;
+        const double top = std::max(l.y() + px * 0.02, base - px * 0.2);
+        p.drawPolyline(
+            QPolygonF({QPointF(left, base), QPointF((left + right) / 2, top), QPointF(right, base)}));
+    }
+    p.restore();
 }
 
 /*---- Construction and properties ----*/
@@ -200,7 +261,7 @@ void TextField::setEditable(bool e) {
         impl_->press.reset();
         if (hasFocus()) Stage::current().setFocus(nullptr);
     }
-    markChanged();
+    relayout(true); // an editable field shows what is typed as it is: no hats
 }
 
 /*---- Box ----*/
@@ -273,6 +334,10 @@ void TextField::relayout(bool keepAnchor) {
 
     d.paras.clear();
     d.lines.clear();
+    // What a pupil types shows as typed; our own texts show their angle names under one hat.
+    QString shown;
+    d.hats = editable_ ? std::vector<std::pair<int, int>>() : angleNames(text_, &shown);
+    if (d.hats.empty()) shown = text_;
     double y = 0, widest = 0;
     const int n = static_cast<int>(text_.size());
     for (int start = 0;;) {
@@ -282,7 +347,7 @@ void TextField::relayout(bool keepAnchor) {
         Impl::Para para;
         para.start = start;
         para.length = end - start;
-        para.layout = std::make_unique<QTextLayout>(text_.mid(start, para.length), d.font);
+        para.layout = std::make_unique<QTextLayout>(shown.mid(start, para.length), d.font);
         para.layout->setTextOption(option);
         para.layout->setCacheEnabled(true);
         para.layout->beginLayout();
@@ -350,6 +415,7 @@ void TextField::paintContent(QPainter& p, const ColorTransform& ct, double alpha
     p.setPen(textColor);
     for (const Impl::Para& para : d.paras)
         para.layout->draw(&p, QPointF(0, 0));
+    if (!d.hats.empty()) d.paintHats(p, textColor);
     if (editable_ && hasFocus() && !d.lines.empty()) {
         // A steady caret: blinking would need a timer running while nothing else moves.
         const int flat = d.lineOf(caret_);

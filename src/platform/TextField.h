@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/Node.h"
+#include <utility>
+#include <vector>
 
 enum class TextAlign { Left, Center, Right };
 enum class AutoSize { None, Left, Center, Right };
@@ -12,6 +14,10 @@ enum class AutoSize { None, Left, Center, Right };
 // Right. A line break ("\n" or "\r") in the text always starts a line; `multiline` lets Enter type one.
 // Editable fields take the keyboard focus on a press (the stage gives it), put the caret under the
 // pointer and edit their text; `maxChars` limits what is typed, not setText.
+// The angle names of a text written with their hat on the middle letter ("BÂC", "IÔA"): (start,
+// length) of each, and in `shown` the text with those middle letters bare, as a field lays it out.
+std::vector<std::pair<int, int>> angleNames(const QString& text, QString* shown = nullptr);
+
 class TextField : public Node {
   public:
     static constexpr double Gutter = 2;

@@ -227,3 +227,50 @@ TEST(Render, SavesPng) {
     EXPECT_EQ(back.pixel(2, 2) & 0xFFFFFFu, 0x3BAEDAu);
     EXPECT_EQ(back.pixel(8, 8) & 0xFFFFFFu, 0xFFFFFFu);
 }
+
+// An angle's name written "BÂC" shows one hat over its three letters, above the capitals, while the
+// field keeps its text; what a pupil types in an editable field shows as typed, the hat on its letter.
+TEST(Render, AnAnglesNameShowsItsHatOverTheThreeLetters) {
+    struct Cas {
+        QString texte, nu;
+        bool editable;
+        bool chapeauLarge;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("BÂC"), QStringLiteral("BAC"), false, true},
+        {QStringLiteral("PŜG"), QStringLiteral("PSG"), false, true},
+        {QStringLiteral("BÂC"), QStringLiteral("BAC"), true, false},
+        // Not a name: a word in capitals keeps its accent on its letter.
+        {QStringLiteral("FENÊTRE"), QStringLiteral("FENETRE"), false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString() + (c.editable ? " editable" : ""));
+        Node root;
+        auto* t = root.add<TextField>("t");
+        t->setSize(40);
+        t->setColor(0x454E5D);
+        t->setAutoSize(AutoSize::Left);
+        t->setEditable(c.editable);
+        t->setText(c.nu);
+        t->setPos(10, 10);
+        const RenderedImage nu = renderTree(&root, 300, 80);
+        t->setText(c.texte);
+        EXPECT_EQ(t->text(), c.texte);
+        const RenderedImage img = renderTree(&root, 300, 80);
+        int gauche = 300, droite = -1, bas = -1;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (!near(pixels::rgb(img.pixel(x, y)), pixels::rgb(nu.pixel(x, y)), 60))
+                    gauche = std::min(gauche, x), droite = std::max(droite, x), bas = std::max(bas, y);
+        ASSERT_GE(droite, gauche) << "no hat drawn";
+        // The hat lies over the letters: above the capitals' middle.
+        EXPECT_LT(bas, 10 + t->boxHeight() * 0.4);
+        if (c.chapeauLarge) {
+            // From the first letter to the last.
+            EXPECT_GE(droite - gauche, t->textWidth() * 0.75);
+            EXPECT_LE(gauche, 10 + t->textWidth() * 0.15);
+        } else {
+            EXPECT_LE(droite - gauche, t->textWidth() * 0.45);
+        }
+    }
+}

@@ -284,3 +284,36 @@ TEST(TextField, APressPutsTheCaretUnderThePointer) {
     stage.pointerPress(QPointF(1, t->boxHeight() / 2));
     EXPECT_EQ(t->caret(), 0);
 }
+
+// The angle names a field puts under one hat: three capitals standing alone, the middle one
+// circumflexed; the text shown has that letter bare.
+TEST(TextField, AngleNamesInRunningText) {
+    struct Cas {
+        const char* texte;
+        std::vector<std::pair<int, int>> noms;
+        const char* montre;
+    };
+    const Cas cas[] = {
+        {"l’angle BÂC.", {{8, 3}}, "l’angle BAC."},
+        {"IÔA~=~x", {{0, 3}}, "IOA~=~x"},
+        {"(BÂC) et DÂE", {{1, 3}, {9, 3}}, "(BAC) et DAE"},
+        {"sin BĈA = AB/AC", {{4, 3}}, "sin BCA = AB/AC"},
+        {"BÂCD, ABÂC, BÂc, bÂC, BÂ, ÂBC", {}, "BÂCD, ABÂC, BÂc, bÂC, BÂ, ÂBC"},
+        {"FENÊTRE, CÔTÉ, BAC", {}, "FENÊTRE, CÔTÉ, BAC"},
+        {"", {}, ""},
+    };
+    for (const Cas& c : cas) {
+        const QString t = QString::fromUtf8(c.texte);
+        SCOPED_TRACE(c.texte);
+        QString montre;
+        EXPECT_EQ(angleNames(t, &montre), c.noms);
+        EXPECT_EQ(montre, QString::fromUtf8(c.montre));
+        EXPECT_EQ(angleNames(t), c.noms);
+    }
+    // The field's text and its measures are those of the text as written.
+    TextField f;
+    f.setAutoSize(AutoSize::Left);
+    f.setText(QStringLiteral("BÂC"));
+    EXPECT_EQ(f.text(), QStringLiteral("BÂC"));
+    EXPECT_EQ(f.numLines(), 1);
+}
