@@ -124,7 +124,8 @@ void figure(Node* page) {
 /*---- The column ----*/
 
 // The chip that names the step, limited to its page; returns the y under it.
-double entete(Node* page, int look, const QString& titre, Color c = couleur::Bleu) {
+// The chip's fill is dark enough for its white text (the palette's blue and green are not).
+double entete(Node* page, int look, const QString& titre, Color c = couleur::BleuFonce) {
     Node* chip = page->add<Node>(QStringLiteral("entete%1").arg(look));
     TextField* t = texte(chip, "intitule", titre, 21, couleur::Blanc, ColX + 16, -282);
     chip->graphics().beginFill(c);
@@ -337,7 +338,7 @@ void pages(Node* page) {
                y);
 
     // Page 11: the summary.
-    y = entete(page, 11, fr("Ce qu'il faut retenir"), couleur::Vert);
+    y = entete(page, 11, fr("Ce qu'il faut retenir"), couleur::VertFonce);
     y = encadre(page, 11, "retenir1",
                 fr("Sur le cercle de centre O et de rayon 1, le point A tel que IÔA~=~x a pour coordonnées "
                    "(cos~x~;~sin~x)."),
@@ -365,7 +366,13 @@ std::unique_ptr<Node> plusLoin1(const QString& name) {
     // The menu's name of the screen, after a colon: no capital.
     QString titre = titrePlus(1);
     if (!titre.isEmpty()) titre[0] = titre[0].toLower();
-    texte(page, "intitule", fr("Pour aller plus loin~: ") + titre, 32, couleur::Blanc, -456, -356);
+    // The title on a slate chip, as activity 1's on the same blue ground, which white does not read on.
+    Node* puce = page->add<Node>("puceTitre");
+    TextField* t =
+        texte(page, "intitule", fr("Pour aller plus loin~: ") + titre, 32, couleur::Blanc, -450, -360);
+    carte(puce, QRectF(t->x() - 14, t->y() - 2, t->boxWidth() + 28, t->boxHeight() + 4), couleur::Ardoise, 12,
+          false);
+    puce->setMouseEnabled(false);
     Node* carteNode = page->add<Node>("carte");
     carte(carteNode, QRectF(-470, -300, 940, 664));
     carteNode->setMouseEnabled(false);

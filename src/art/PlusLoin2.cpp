@@ -15,12 +15,12 @@ QString fr(const char* utf8) {
     return QString::fromUtf8(utf8).replace(QLatin1Char('~'), nbsp).replace(QLatin1Char('\''), QChar(0x2019));
 }
 
-// The graph's dark panel: it runs off the left edge of every screen shape (the grid starts at the
-// edge of a 5:4 screen), so it reads as a side panel rather than a card cut by the screen.
-constexpr double PanneauDroite = 212, PanneauHaut = -300, PanneauBas = 156;
+// The graph's dark panel, inside the safe area with the grid 18 units from its left edge.
+constexpr double PanneauGauche = -470, PanneauDroite = 236, PanneauHaut = -300, PanneauBas = 156;
 constexpr Color FondGraphe = Ardoise;
 // The card of the questions, right of the panel.
-constexpr double CarteGauche = 224, CarteDroite = 470;
+constexpr double CarteGauche = 248, CarteDroite = 470;
+constexpr double TailleQuestion = 22;
 constexpr double HauteurChamp = 42;
 
 // Field n: its button "b<n>" holding its frame "f<n>" and its text "val<n>".
@@ -127,7 +127,8 @@ std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions) {
     Node* panneau = p->add<Node>(QStringLiteral("panneauGraphe"));
     panneau->graphics().noLine();
     panneau->graphics().beginFill(FondGraphe);
-    panneau->graphics().drawRoundRect(-1400, PanneauHaut, 1400 + PanneauDroite, PanneauBas - PanneauHaut, 16);
+    panneau->graphics().drawRoundRect(PanneauGauche, PanneauHaut, PanneauDroite - PanneauGauche,
+                                      PanneauBas - PanneauHaut, 16);
     panneau->graphics().endFill();
     panneau->setMouseEnabled(false);
 
@@ -136,7 +137,7 @@ std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions) {
           Blanc, 16);
     carteNode->setMouseEnabled(false);
 
-    const double xTexte = CarteGauche + 14, largeurTexte = CarteDroite - CarteGauche - 28;
+    const double xTexte = CarteGauche + 10, largeurTexte = CarteDroite - CarteGauche - 20;
     TextField* consigne = texte(
         p, QStringLiteral("consigne"),
         fr("Fais glisser M1 et M2 le long des courbes, puis complète avec les valeurs qu'ils affichent~:"),
@@ -152,17 +153,19 @@ std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions) {
         TextField* num =
             texteCentre(p, QStringLiteral("num%1").arg(n), QStringLiteral("%1.").arg(n), 20, Ardoise3, 0, y);
         num->setX(x - TextField::Gutter);
-        x += 24;
+        x += 22;
         if (!q.avant.isEmpty()) {
-            TextField* a = texteCentre(p, QStringLiteral("avant%1").arg(n), q.avant, 24, Ardoise, 0, y);
+            TextField* a =
+                texteCentre(p, QStringLiteral("avant%1").arg(n), q.avant, TailleQuestion, Ardoise, 0, y);
             a->setX(x - TextField::Gutter);
             x += a->textWidth() + 6;
         }
-        const double largeur = std::max(52.0, 14.0 * q.caracteres + 16);
+        const double largeur = std::max(48.0, 13.0 * q.caracteres + 16);
         champ(p, n, x, y, largeur);
         x += largeur + 4;
         if (!q.apres.isEmpty()) {
-            TextField* a = texteCentre(p, QStringLiteral("apres%1").arg(n), q.apres, 24, Ardoise, 0, y);
+            TextField* a =
+                texteCentre(p, QStringLiteral("apres%1").arg(n), q.apres, TailleQuestion, Ardoise, 0, y);
             a->setX(x - TextField::Gutter);
         }
     }
@@ -240,14 +243,21 @@ std::unique_ptr<Node> marqueurCourbe(const QString& name, const QString& nom, Co
     g.beginFill(c);
     g.drawCircle(0, 0, 7);
     g.endFill();
-    TextField* t = texteCentre(m.get(), QStringLiteral("nom"), nom, 20, couleurNom, 0, 0);
-    t->setY(yNomMarqueur(0));
+    // The name on a chip of the panel's slate, which hides the grid's lines under it.
+    Node* n = m->add<Node>(QStringLiteral("nom"));
+    TextField* t = texteCentre(n, QStringLiteral("texte"), nom, 20, couleurNom, 0, 0);
+    t->setY(0);
+    n->graphics().noLine();
+    n->graphics().beginFill(FondGraphe);
+    n->graphics().drawRoundRect(t->x() - 4, -2, t->boxWidth() + 8, t->boxHeight() + 4, 8);
+    n->graphics().endFill();
+    n->setY(yNomMarqueur(0));
     m->setMouseChildren(false);
     return m;
 }
 
 double yNomMarqueur(double yDuPoint) {
-    return yDuPoint < 40 ? 14 : -40;
+    return yDuPoint < 40 ? 17 : -45;
 }
 
 } // namespace art

@@ -13,7 +13,7 @@ class Node;
 namespace art {
 
 // Where the graph's frame sits on the page.
-constexpr double GrapheX = -480, GrapheY = -280;
+constexpr double GrapheX = -452, GrapheY = -280;
 
 // One printed question: the text before its answer field and the text after it (either may be
 // empty), written on one line.

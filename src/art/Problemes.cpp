@@ -80,9 +80,11 @@ QString questionProbleme(int n) {
 
 namespace {
 
+// The card holds the problem's area (x −452…452, y −284…256: the statement over the figure on the
+// left, the answer tool on the right) and under it the row of buttons, all inside the safe area.
 constexpr double TailleEnonce = 21;
-constexpr double XEnonce = -466, LargeurEnonce = 574, YEnonce = -284;
-constexpr double YBoutons = 322;
+constexpr double XEnonce = -452, LargeurEnonce = 560, YEnonce = -284;
+constexpr double YBoutons = 314;
 
 // A paragraph of the statement: wrapped in the statement's width, its box as high as its lines.
 TextField* paragraphe(Node* page, const QString& name, const QString& text, Color c, double y) {
@@ -113,21 +115,24 @@ std::unique_ptr<Node> boutonZoom() {
 std::unique_ptr<Node> tpb(int n, const QString& name) {
     auto p = std::make_unique<Node>(name);
     Node* page = p.get();
-    texte(page, QStringLiteral("intitule"), QString::fromUtf8("Problème %1").arg(n), 36, Blanc, -462, -376);
-    texte(page, QStringLiteral("sousTitre"), titreProbleme(n), 24, Blanc, -462, -334);
-    page->addChild(boutonQuitter())->setPos(444, -338);
+    // The number and the name of the problem on one line, as the activities' titles stand.
+    texte(page, QStringLiteral("intitule"),
+          QString::fromUtf8("Problème %1 – %2").arg(n).arg(titreProbleme(n)), 32, Blanc, -456, -356);
+    page->addChild(boutonQuitter())->setPos(436, -336);
 
     Node* c = page->add<Node>(QStringLiteral("carte"));
-    carte(c, QRectF(-495, -298, 990, 664), Blanc, 16);
+    carte(c, QRectF(-470, -300, 940, 664), Blanc, 16);
     c->setMouseEnabled(false);
 
     TextField* e = paragraphe(page, QStringLiteral("enonce"), enonceProbleme(n), Ardoise, YEnonce);
     paragraphe(page, QStringLiteral("question"), questionProbleme(n), Violet, e->y() + e->height() + 4);
 
+    // The tool switch and the zoom under the figure, "Valider" at the bottom right under the tool,
+    // where every screen has it.
     Node* s = page->addChild(boutonSwitch());
-    s->setPos(-352, YBoutons);
-    page->addChild(boutonZoom())->setPos(-143, YBoutons);
-    page->addChild(boutonValider())->setPos(40, YBoutons);
+    s->setPos(-452 + 115, YBoutons);
+    page->addChild(boutonZoom())->setPos(-452 + 230 + 16 + 80, YBoutons);
+    page->addChild(boutonValider())->setPos(452 - 90, YBoutons);
     return p;
 }
 
@@ -156,97 +161,110 @@ struct DessinFigure {
     std::vector<const char*> donnees{};
 };
 
-// Letters in a deeper blue than the palette's, which reads at 2.5 : 1 on white.
+// Letters in a deeper blue than the palette's, which reads at 2.5 : 1 on white, at least 19 px once
+// the figure rests at 560 units wide.
 constexpr Color Lettre = 0x1F7FA8;
 
 const std::array<DessinFigure, 6> Dessins = {{
-    // 1: enlarged 985 / 600 times.
+    // 1: enlarged 540 / 337,3 times and moved; the part from x 36 to 600 shows.
     {600,
      337.3,
-     {{"A", 330, 314, Lettre, 20},
-      {"B", 384, 40, Lettre, 20},
-      {"C", 426, 316, Lettre, 20},
+     {{"A", 330, 314, Lettre, 21},
+      {"B", 384, 40, Lettre, 21},
+      {"C", 426, 316, Lettre, 21},
       {"13,5~m", 326, 160},
       {"75°", 390, 280},
       {"?", 432, 172, Ardoise, 24}},
-     566,
+     578,
      26,
-     16.5},
-    // 2: enlarged 2,5 times; the part from x 0 to 392 and y 50 to 270 shows.
+     16.5,
+     {},
+     0,
+     {}},
+    // 2: enlarged 1400 / 600 times; the part from x 0 to 387 and y 39 to 270 shows.
     {600,
      270,
-     {{"O", 316, 250, Ardoise, 19},
-      {"S", 288, 90, Lettre, 19},
-      {"A", 244, 106, Lettre, 19},
-      {"Syène", 328, 86, Ardoise, 16},
-      {"Alexandrie", 156, 92, Ardoise, 16},
-      {"840~km", 250, 72, Violet, 16},
-      {"α", 289, 214, Ardoise, 18},
-      {"α", 212, 114, Ardoise, 18},
-      {"À Alexandrie", 515, 32, Ardoise, 16},
+     {{"O", 316, 250, Ardoise, 21},
+      {"S", 288, 90, Lettre, 21},
+      {"A", 244, 97, Lettre, 21},
+      {"Syène", 330, 86},
+      {"Alexandrie", 152, 92},
+      {"840~km", 250, 72, Violet},
+      {"α", 289, 214},
+      {"α", 212, 114},
+      {"À Alexandrie", 515, 32},
       {"4~m", 486, 150},
-      {"53~cm", 519, 243, Ardoise, 16},
-      {"α", 514, 124, Ardoise, 18}},
-     368,
-     70,
+      {"53~cm", 519, 243},
+      {"α", 514, 124}},
+     372,
+     62,
      10,
-     QRectF(8, 194, 130, 64),
-     8,
+     QRectF(8, 192, 140, 68),
+     8.4,
      {"Syène – Alexandrie~: 840~km", "Hauteur du bâton~: 4~m", "Longueur de l’ombre~: 53~cm"}},
-    // 3: enlarged 985 / 600 times.
+    // 3: enlarged 540 / 337,3 times and moved; the part from x 20 to 584 shows.
     {600,
      337.3,
-     {{"A", 136, 306, Lettre, 20},
-      {"B", 464, 306, Lettre, 20},
-      {"C", 450, 36, Lettre, 20},
+     {{"A", 136, 306, Lettre, 21},
+      {"B", 464, 306, Lettre, 21},
+      {"C", 450, 36, Lettre, 21},
       {"1~m", 300, 318},
       {"0,8~m", 494, 172},
       {"?", 218, 270, Ardoise, 22}},
      560,
      26,
-     16.5},
-    // 4: enlarged to 1500 × 851 and moved; the part from x 200 to 594 and y 10 to 227 shows.
+     16.5,
+     {},
+     0,
+     {}},
+    // 4: enlarged to 1450 × 822,6 and moved; the part from x 205 to 579 and y 7 to 227 shows.
     {600,
      335.7,
-     {{"S", 316, 16, Lettre, 20},
-      {"P", 288, 218, Lettre, 19},
-      {"O", 424, 218, Lettre, 19},
-      {"50~m", 355, 218, Ardoise, 16},
-      {"60°", 373, 193, Ardoise, 16},
+     {{"S", 316, 16, Lettre, 21},
+      {"P", 288, 218, Lettre, 21},
+      {"O", 424, 218, Lettre, 21},
+      {"50~m", 355, 218},
+      {"60°", 375, 192},
       {"?", 234, 110, Ardoise, 22}},
-     570,
-     28,
-     10},
-    // 5: enlarged 1300 / 600 times and moved; the part from x 76 to 528 and y 16 to 270 shows.
+     558,
+     30,
+     10,
+     {},
+     0,
+     {}},
+    // 5: enlarged 1300 / 600 times and moved; the part from x 76 to 493 and y 16 to 265 shows.
     {600,
      270,
-     {{"S", 116, 150, Lettre, 19},
-      {"T", 405, 132, Lettre, 19},
-      {"V", 258, 28, Lettre, 19},
-      {"Soleil", 150, 186, Ardoise, 16},
-      {"Terre", 390, 174, Ardoise, 16},
-      {"Vénus", 304, 30, Ardoise, 16},
-      {"150~millions de km", 246, 166, Ardoise, 16},
-      {"46°", 336, 130, Ardoise, 16},
+     {{"S", 116, 150, Lettre, 21},
+      {"T", 405, 132, Lettre, 21},
+      {"V", 258, 28, Lettre, 21},
+      {"Soleil", 150, 186},
+      {"Terre", 434, 176},
+      {"Vénus", 306, 30},
+      {"150~millions de km", 246, 166},
+      {"46°", 336, 130},
       {"?", 196, 80, Ardoise, 22}},
-     505,
-     34,
+     474,
+     42,
      11.5,
-     QRectF(390, 186, 122, 70),
+     QRectF(362, 190, 124, 70),
      9.2,
      {"ST = 150~millions de km", "Plus grande", "élongation~: 46°"}},
-    // 6: enlarged 1020 / 630 times.
+    // 6: enlarged 540 / 356 times; the part from x 0 to 596 shows.
     {630,
      356,
-     {{"J", 104, 306, Lettre, 20},
-      {"H", 386, 306, Lettre, 20},
-      {"K", 384, 58, Lettre, 20},
-      {"18~m", 250, 304},
-      {"37°", 172, 276},
+     {{"J", 104, 306, Lettre, 22},
+      {"H", 386, 306, Lettre, 22},
+      {"K", 384, 58, Lettre, 22},
+      {"18~m", 250, 304, Ardoise, 19},
+      {"37°", 172, 276, Ardoise, 19},
       {"?", 238, 166, Ardoise, 24}},
-     570,
+     568,
      40,
-     15.4},
+     16,
+     {},
+     0,
+     {}},
 }};
 
 // The shrink button: a round slate button with two arrows pointing inwards.

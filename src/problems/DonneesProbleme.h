@@ -33,7 +33,7 @@ struct ReponsesProbleme {
 
 struct DonneesProbleme {
     int numero;
-    // The figure at rest, at (−490, 260) in the content, and enlarged (moved to `placeAgrandie` when
+    // The figure at rest, at (−452, 256) in the content, and enlarged (moved to `placeAgrandie` when
     // given, else kept at its place).
     QSizeF taille, tailleAgrandie;
     std::optional<QPointF> placeAgrandie;

@@ -8,13 +8,14 @@
 
 namespace {
 
-// The tools' places (centre, size) in the content's design units, right of the statement and the
-// figure and inside the width every screen shape shows (x up to 470).
-constexpr OutilsReponse::Place PlaceClavier{300, 128, 330, 367.6}, PlaceCalculatrice{295, 12, 350, 498};
-// The resized calculator: 337.2 × 480, 10 lower than the usual one.
-constexpr OutilsReponse::Place PlaceCalculatriceReduite{301.4, 22, 337.2, 480};
+// The tools' places (centre, size) in the content's design units: right of the statement and the
+// figure, inside the problem's area, so that an enlarged figure covers them whole.
+// Their shadows stay inside the area too.
+constexpr OutilsReponse::Place PlaceClavier{288, -14, 320, 356.4}, PlaceCalculatrice{288, -28, 320, 455.5};
+// The resized calculator: a little smaller, 10 lower and 4 right of the usual one.
+constexpr OutilsReponse::Place PlaceCalculatriceReduite{292, -18, 308, 438.4};
 // The problem's area: the figure is seen only through it when the problem clips it.
-const QRectF ZoneProbleme(-490, -290, 980, 550);
+const QRectF ZoneProbleme(-452, -284, 904, 540);
 
 } // namespace
 

@@ -22,7 +22,7 @@ class Appli;
 class EcranProbleme : public Ecran {
   public:
     // Where the figure rests, in the content's design units (its bottom-left corner).
-    static constexpr QPointF PlaceFigure{-490, 260};
+    static constexpr QPointF PlaceFigure{-452, 256};
     static constexpr double DureeZoom = 0.5, DureeFondu = 0.4, DelaiRetour = 0.3;
 
     EcranProbleme(Appli& app, int numero);

@@ -4,7 +4,8 @@
 ClavierLigne::ClavierLigne(Node* hote, TextField* champ, int limite)
     : Clavier(hote, art::clavierLigne("clavier"), limite) {
     if (Node* n = noeud()) {
-        n->setWidth(950);
+        // Across the page, inside the safe area with its shadow (x −468…468).
+        n->setWidth(936);
         n->setHeight(100);
         n->setPos(0, 215);
     }

@@ -59,7 +59,7 @@ class PlusLoin2Test : public FixtureEcran<PlusLoin2, ecran::PlusLoin2> {
 
 TEST_F(PlusLoin2Test, OpensWithTheGraphTheMarkersAndTheKeypadOnFieldOne) {
     Node* graphe = h.need("activite/graphe");
-    EXPECT_EQ(QPointF(graphe->x(), graphe->y()), QPointF(-480, -280));
+    EXPECT_EQ(QPointF(graphe->x(), graphe->y()), QPointF(-452, -280));
     // Grid, axes, cosine, sine: the sine on top; the markers inside their curves' layers.
     Node* grid = ecran->grid();
     ASSERT_TRUE(grid && ecran->axes() && ecran->cosCourbe() && ecran->sinCourbe());

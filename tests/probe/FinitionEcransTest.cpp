@@ -140,6 +140,52 @@ struct Vue {
     EX3_QUESTION "click exercice/clavier/bt1\nclick exercice/clavier/bt2\nclick exercice/btValider\nwait "   \
                  "1\n"
 
+// The problems, the unit circle and the curves from the menu.
+#define PB(n) "start\nwait 0.5\nclick menu/tp" #n "\nwait 0.5\n"
+#define PB_VALIDE "click exercice/btValider\nwait 0.8\n"
+#define PL1_SUITE "click activite/btValider\nwait 0.5\nclick 20 20\nwait 0.5\n"
+#define PL1_PAGE1 "start\nwait 0.5\nclick menu/btPlus1\nwait 0.5\n"
+#define PL1_PAGE2 PL1_PAGE1 "click activite/clavier/bt1\n" PL1_SUITE
+#define PL1_PAGE3                                                                                            \
+    PL1_PAGE2 "drag activite/questionPL1Q2/etiquette1 772 308\nwait 0.5\n"                                   \
+              "drag activite/questionPL1Q2/etiquette5 772 372\nwait 0.5\n"                                   \
+              "drag activite/questionPL1Q2/etiquette3 772 478\nwait 0.5\n"                                   \
+              "drag activite/questionPL1Q2/etiquette6 772 542\nwait 0.5\n" PL1_SUITE
+#define PL1_PAGE4 PL1_PAGE3 "click activite/btValider\nwait 0.2\n"
+#define PL1_PAGE5                                                                                            \
+    PL1_PAGE4 "drag activite/point 405.38 563.31\nclick activite/clavier/bt0\nclick activite/clavier/bt11\n" \
+              "click activite/clavier/bt2\nclick activite/clavier/bt7\nclick activite/clavier/bt5\n"         \
+              "click activite/clavier/bt6\n" PL1_SUITE
+#define PL1_PAGE6                                                                                            \
+    PL1_PAGE5 "drag activite/point 398.91 543.39\nclick activite/clavier/bt2\nclick "                        \
+              "activite/clavier/bt0\n" PL1_SUITE
+#define PL1_PAGE7                                                                                            \
+    PL1_PAGE6 "drag activite/questionPL1Q6/etiquette1 740 382\nwait 0.5\n"                                   \
+              "drag activite/questionPL1Q6/etiquette3 740 446\nwait 0.5\n"                                   \
+              "drag activite/questionPL1Q6/etiquette6 876 382\nwait 0.5\n"                                   \
+              "drag activite/questionPL1Q6/etiquette4 876 446\nwait 0.5\n" PL1_SUITE
+#define PL1_PAGE8 PL1_PAGE7 "click activite/btValider\nwait 0.2\n"
+#define PL1_PAGE9                                                                                            \
+    PL1_PAGE8 "drag activite/questionPL1Q7/etiquette1 724.5 350\nwait 0.5\n"                                 \
+              "drag activite/questionPL1Q7/etiquette3 864.5 350\nwait 0.5\n"                                 \
+              "drag activite/questionPL1Q7/etiquette2 794.5 414\nwait 0.5\n" PL1_SUITE
+#define PL1_PAGE10 PL1_PAGE9 "click activite/btValider\nwait 0.2\n"
+#define PL1_PAGE11                                                                                           \
+    PL1_PAGE10                                                                                               \
+        "drag activite/point 365.71 478.24\nclick activite/clavier/bt0\nclick activite/clavier/bt11\n"       \
+        "click activite/clavier/bt6\nclick activite/clavier/bt7\nclick activite/clavier/bt4\n"               \
+        "click activite/clavier/bt5\n" PL1_SUITE
+#define PL2 "start\nwait 0.5\nclick menu/btPlus2\nwait 0.5\n"
+#define PL2_LUS                                                                                              \
+    PL2 "drag activite/graphe/cosCourbe/PtM1 599 200\ndrag activite/graphe/sinCourbe/PtM2 312 200\n"
+#define PL2_REMPLI                                                                                           \
+    PL2_LUS "click activite/clavier/bt0\nclick activite/clavier/bt11\nclick activite/clavier/bt2\n"          \
+            "click activite/clavier/bt2\nclick activite/clavier/bt5\nclick activite/b2\n"                    \
+            "click activite/clavier/bt0\nclick activite/clavier/bt11\nclick activite/clavier/bt5\n"          \
+            "click activite/clavier/bt8\nclick activite/clavier/bt7\nclick activite/clavier/bt8\n"           \
+            "click activite/b3\nclick activite/clavier/bt6\nclick activite/clavier/bt9\n"                    \
+            "click activite/b4\nclick activite/clavier/bt2\nclick activite/clavier/bt3\nclick activite/b5\n"
+
 std::vector<Vue> vues() {
     return {
         {"menu", "start\nwait 1\n", ""},
@@ -219,6 +265,53 @@ std::vector<Vue> vues() {
          [](Harness& h) { h.app().afficheBilanExo(3), h.advance(0.5); }},
         {"resultat de probleme faux", "start\nwait 1\n", "fenBilanExo",
          [](Harness& h) { h.app().afficheBilanExo(4), h.advance(0.5); }},
+        {"probleme 1", PB(1), ""},
+        {"probleme 2", PB(2), ""},
+        {"probleme 3", PB(3), ""},
+        {"probleme 4", PB(4), ""},
+        {"probleme 5", PB(5), ""},
+        {"probleme 6", PB(6), ""},
+        {"probleme 1 agrandi", PB(1) "click exercice/btZoom\nwait 1.5\n", ""},
+        {"probleme 2 agrandi", PB(2) "click exercice/btZoom\nwait 1.5\n", ""},
+        {"probleme 3 agrandi", PB(3) "click exercice/btZoom\nwait 1.5\n", ""},
+        {"probleme 4 agrandi", PB(4) "click exercice/btZoom\nwait 1.5\n", ""},
+        {"probleme 5 agrandi", PB(5) "click exercice/btZoom\nwait 1.5\n", ""},
+        {"probleme 6 agrandi", PB(6) "click exercice/btZoom\nwait 1.5\n", ""},
+        {"probleme 1 calculatrice", PB(1) "click exercice/btSwitchMode\nwait 0.5\n", ""},
+        {"probleme 4 calculatrice", PB(4) "click exercice/btSwitchMode\nwait 0.5\n", ""},
+        {"probleme 1 juste", PB(1) "click exercice/clavier/bt1\nclick exercice/clavier/bt3\n" PB_VALIDE,
+         "fenBilanExo"},
+        {"probleme 1 proche", PB(1) "click exercice/clavier/bt1\nclick exercice/clavier/bt4\n" PB_VALIDE,
+         "fenBilanExo"},
+        {"probleme 2 ordre",
+         PB(2) "click exercice/clavier/bt4\nclick exercice/clavier/bt0\nclick exercice/clavier/bt2\n"
+               "click exercice/clavier/bt0\nclick exercice/clavier/bt0\n" PB_VALIDE,
+         "fenBilanExo"},
+        {"probleme 6 faux", PB(6) "click exercice/clavier/bt9\n" PB_VALIDE, "fenBilanExo"},
+        {"cercle page 1", PL1_PAGE1, ""},
+        {"cercle faux", PL1_PAGE1 "click activite/clavier/bt2\nclick activite/btValider\nwait 0.5\n",
+         "fenBilanExo"},
+        {"cercle page 2", PL1_PAGE2, ""},
+        {"cercle page 3", PL1_PAGE3, ""},
+        {"cercle page 4", PL1_PAGE4, ""},
+        {"cercle page 5", PL1_PAGE5, ""},
+        {"cercle page 6", PL1_PAGE6, ""},
+        {"cercle page 7", PL1_PAGE7, ""},
+        {"cercle page 8", PL1_PAGE8, ""},
+        {"cercle page 9", PL1_PAGE9, ""},
+        {"cercle page 10", PL1_PAGE10, ""},
+        {"cercle page 11", PL1_PAGE11, ""},
+        {"cercle a 90 degres", PL1_PAGE11 "drag activite/point 118 300\n", ""},
+        {"courbes", PL2, ""},
+        {"courbes lues", PL2_LUS, ""},
+        {"courbes a corriger",
+         PL2_REMPLI "click activite/clavier/bt9\nclick activite/clavier/bt7\n"
+                    "wait 0.1\nclick activite/btValider\nwait 0.6\n",
+         ""},
+        {"courbes reussies",
+         PL2_REMPLI "click activite/clavier/bt7\nclick activite/clavier/bt9\n"
+                    "wait 0.1\nclick activite/btValider\nwait 0.6\n",
+         ""},
     };
 }
 
@@ -480,6 +573,8 @@ bool texteImpose(const QString& s) {
         "Longueur d'un côté",            // exercise 3's kind toggle
         "Mesure d'un angle",
         "Calcul de ", // exercise 3's worked solution
+        "M1(",        // the curves' readouts
+        "M2(",
     };
     for (const QString& d : debuts)
         if (s.startsWith(d)) return true;

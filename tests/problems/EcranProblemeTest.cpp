@@ -92,7 +92,7 @@ TEST_F(EcranProblemeTest, ChargementDeChaqueProbleme) {
         const QRectF dessin = figure()->child("scene")->child("dessin")->bounds(ecran->exercice());
         EXPECT_NEAR(dessin.width(), d.taille.width(), 1e-6);
         EXPECT_NEAR(dessin.height(), d.taille.height(), 1e-6);
-        EXPECT_NEAR(dessin.bottom(), 260, 1e-6);
+        EXPECT_NEAR(dessin.bottom(), EcranProbleme::PlaceFigure.y(), 1e-6);
         EXPECT_DOUBLE_EQ(minimize()->alpha(), 0);
         EXPECT_FALSE(minimize()->mouseEnabled());
         Node* donnees = figure()->child("donnees");
@@ -102,7 +102,7 @@ TEST_F(EcranProblemeTest, ChargementDeChaqueProbleme) {
         }
         EXPECT_EQ(figure()->mask() != nullptr, d.decoupe);
         if (Node* m = figure()->mask()) {
-            EXPECT_EQ(m->bounds(ecran->exercice()), QRectF(-490, -290, 980, 550));
+            EXPECT_EQ(m->bounds(ecran->exercice()), QRectF(-452, -284, 904, 540));
         }
         EXPECT_TRUE(h.log().filter("Partie manquante").isEmpty());
     }
@@ -148,7 +148,7 @@ TEST_F(EcranProblemeTest, MiseEnPage) {
 
         h.click("exercice/btZoom");
         h.advance(1);
-        const QRectF vue = figure()->mask() ? QRectF(-490, -290, 980, 550) : QRectF(-490, -300, 985, 560);
+        const QRectF vue(-452, -284, 904, 540);
         const QRectF minimize = boite("exercice/figure/btMinimize");
         EXPECT_GE(minimize.width(), 44);
         EXPECT_TRUE(vue.contains(minimize));
@@ -283,15 +283,15 @@ TEST_F(EcranProblemeTest, BasculeEntrePaveEtCalculatrice) {
         EXPECT_FALSE(valideActif());
         const QRectF c = h.find("exercice/calculatrice")->bounds(ecran->exercice());
         if (ecran->donnees().calculatriceRedimensionnee) {
-            EXPECT_NEAR(c.width(), 337.2, 1e-6);
-            EXPECT_NEAR(c.height(), 480, 1e-6);
+            EXPECT_NEAR(c.width(), 308, 1e-6);
+            EXPECT_NEAR(c.height(), 438.4, 1e-6);
         } else {
-            EXPECT_NEAR(c.width(), 350, 1e-6);
-            EXPECT_NEAR(c.height(), 498, 1e-6);
+            EXPECT_NEAR(c.width(), 320, 1e-6);
+            EXPECT_NEAR(c.height(), 455.5, 1e-6);
         }
         // Inside what every screen shape shows, clear of the figure and of the buttons.
-        EXPECT_LE(c.right(), 470 + 1e-6);
-        EXPECT_GE(c.left(), -490 + ecran->donnees().taille.width() - 10);
+        EXPECT_LE(c.right(), 452 + 1e-6);
+        EXPECT_GE(c.left(), -452 + ecran->donnees().taille.width() + 16);
         calcule({"bt4"});
         h.click("exercice/btSwitchMode");
         EXPECT_EQ(h.look("exercice/btSwitchMode"), 1);
@@ -397,7 +397,7 @@ TEST_F(EcranProblemeTest, ZoomRejoueLAgrandissement) {
     EXPECT_TRUE(minimize()->mouseEnabled());
     h.advance(0.5);
     EXPECT_DOUBLE_EQ(sx(), grand);
-    EXPECT_EQ(ou(figure()), QPointF(-655, 260));
+    EXPECT_EQ(ou(figure()), QPointF(-617, 266));
     EXPECT_TRUE(minimize()->mouseEnabled());
     // Pressed while the figure shrinks back, it enlarges it again and the shrinking never ends.
     h.click("exercice/figure/btMinimize");
@@ -405,7 +405,7 @@ TEST_F(EcranProblemeTest, ZoomRejoueLAgrandissement) {
     h.click("exercice/btZoom");
     h.advance(1.5);
     EXPECT_DOUBLE_EQ(sx(), grand);
-    EXPECT_EQ(ou(figure()), QPointF(-655, 260));
+    EXPECT_EQ(ou(figure()), QPointF(-617, 266));
     EXPECT_DOUBLE_EQ(minimize()->alpha(), 1);
     EXPECT_TRUE(minimize()->mouseEnabled());
 }
@@ -463,8 +463,8 @@ TEST_F(EcranProblemeTest, MinimizeEcouteIlPendantLeRejeu) {
     }
 }
 
-// While the figure is enlarged the keys it hides take no press; those left showing under it type,
-// and the validate button follows what they typed.
+// While the figure is enlarged it covers the whole answer tool, whose keys take no press; shrunk back,
+// the keys type again and the validate button follows what they typed.
 TEST_F(EcranProblemeTest, SaisiePendantLAgrandissement) {
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
@@ -472,25 +472,17 @@ TEST_F(EcranProblemeTest, SaisiePendantLAgrandissement) {
         tape("4");
         h.click("exercice/btZoom");
         h.advance(1);
-        const QRectF vue = figure()->mask() ? QRectF(-490, -290, 980, 550) : QRectF(-490, -300, 985, 560);
-        const QRectF zone = ecran->exercice()->stageMatrix().mapRect(vue);
-        int cachees = 0, visibles = 0;
-        QString attendu = "4";
-        for (const char* t : {"bt7", "bt5", "bt1", "bt0", "bt11"}) {
-            const QString chemin = QStringLiteral("exercice/clavier/") + t;
-            const QPointF c = h.centre(chemin);
-            h.click(chemin);
-            if (zone.contains(c)) {
-                ++cachees;
-            } else {
-                ++visibles;
-                attendu += h.text(chemin + "/val");
-            }
-            EXPECT_EQ(h.text("exercice/clavier/affichage"), attendu) << t;
+        const QRectF zone = ecran->exercice()->stageMatrix().mapRect(QRectF(-452, -284, 904, 540));
+        EXPECT_TRUE(zone.contains(h.need("exercice/clavier")->bounds()));
+        for (const char* t : {"bt7", "bt5", "bt1", "bt0", "bt11", "btBack"}) {
+            h.click(QStringLiteral("exercice/clavier/") + t);
+            EXPECT_EQ(h.text("exercice/clavier/affichage"), "4") << t;
         }
-        EXPECT_GT(cachees, 0);
-        EXPECT_GT(visibles, 0);
-        // "40," then: not ready; back makes it "40", ready.
+        EXPECT_TRUE(valideActif());
+        h.click("exercice/figure/btMinimize");
+        h.advance(1.5);
+        tape("0,");
+        EXPECT_EQ(h.text("exercice/clavier/affichage"), "40,");
         EXPECT_FALSE(valideActif());
         h.click("exercice/clavier/btBack");
         EXPECT_TRUE(valideActif());
@@ -509,7 +501,7 @@ TEST_F(EcranProblemeTest, LaFigureAgrandieResteDansSaZone) {
     EXPECT_TRUE(figure()->child("scene")->child("dessin")->bounds().contains(h.centre("exercice/btValider")));
     EXPECT_TRUE(valideActif());
     EXPECT_EQ(juge(), 1);
-    EXPECT_DOUBLE_EQ(sx(), echelle(1500));
+    EXPECT_DOUBLE_EQ(sx(), echelle(1450));
 }
 
 /*---- Judging ----*/

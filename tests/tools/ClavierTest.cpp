@@ -209,7 +209,7 @@ TEST_F(ClavierLigneTest, PlacedAcrossTheBottomOfItsHost) {
     const QRectF b = outils.clavier->noeud()->bounds(scene.hote);
     EXPECT_NEAR(b.center().x(), 0, 0.01);
     EXPECT_NEAR(b.center().y(), 215, 0.01);
-    EXPECT_NEAR(b.width(), 950, 0.01);
+    EXPECT_NEAR(b.width(), 936, 0.01);
     EXPECT_NEAR(b.height(), 100, 0.01);
 }
 
