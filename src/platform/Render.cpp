@@ -218,9 +218,11 @@ void Painter::fill(const QPainterPath& path, const QColor& c, const QTransform& 
     p.setWorldTransform(QTransform());
     QRectF cover = xf.mapRect(path.controlPointRect());
     if (p.hasClipping()) cover = cover.intersected(p.clipBoundingRect());
-    const double band = dpr > 1 ? 8 : 16; // logical pixels: 16 or fewer device rows, whole ones
+    // Logical pixels: 8 or fewer device rows, whole ones (16 rows of a small disc's edge already wake
+    // the pool).
+    const double band = dpr > 1 ? 4 : 8;
     const bool opaque = c.alpha() == 255 && alpha >= 1;
-    if (opaque || cover.height() * dpr <= 24 || !(cover.height() < 1e5)) {
+    if (opaque || cover.height() * dpr <= 8 || !(cover.height() < 1e5)) {
         p.setWorldTransform(xf);
         if (!cover.isEmpty()) p.fillPath(path, c);
         return;
