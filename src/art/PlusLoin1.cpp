@@ -261,7 +261,12 @@ void pages(Node* page) {
 
     // Page 3: reading them on the axes.
     y = entete(page, 3, "Observation", couleur::Violet);
-    y = paragraphe(page, 3, "enonce3", fr("Comme OA~=~1, on a cos~x~=~OB/1~=~OB et sin~x~=~AB/1~=~AB."), y);
+    y = paragraphe(page, 3, "enonce3",
+                   fr("Dans le triangle OAB rectangle en B, l'hypoténuse OA mesure 1. Donc~:"), y);
+    y = encadreFormule(page, 3, "cosinus3", y + 2,
+                       [](Formule& f) { f.texte(fr("cos~x = ")).fraction("OB", "OA").texte(" = OB"); });
+    y = encadreFormule(page, 3, "sinus3", y,
+                       [](Formule& f) { f.texte(fr("sin~x = ")).fraction("AB", "OA").texte(" = AB"); });
     y = encadre(page, 3, "lecture3",
                 fr("Le cosinus de x se lit sur l'axe horizontal, en bleu, et son sinus sur l'axe vertical, "
                    "en violet."),
@@ -303,7 +308,9 @@ void pages(Node* page) {
         f.fraction("OA", "OT").texte(" = ").fraction("OB", "OI").texte(" = ").fraction("AB", "TI");
     });
     y = paragraphe(page, 7, "suite7a",
-                   fr("Or OI~=~1, OB~=~cos~x et AB~=~sin~x. L'égalité OB/OI~=~AB/TI s'écrit donc~:"), y);
+                   fr("Or OI~=~1, OB~=~cos~x et AB~=~sin~x. L'égalité des deux derniers rapports s'écrit "
+                      "donc~:"),
+                   y);
     y = encadreFormule(page, 7, "egalite7", y + 2, [](Formule& f) {
         f.fraction(fr("cos~x"), "1").texte(" = ").fraction(fr("sin~x"), "TI");
     });
@@ -312,21 +319,22 @@ void pages(Node* page) {
     // Page 8: TI from the cross products.
     y = entete(page, 8, "Question 6 sur 7");
     paragraphe(page, 8, "enonce8",
-               fr("Dans l'égalité cos~x/1~=~sin~x/TI, les produits en croix sont égaux~: "
+               fr("Dans l'égalité obtenue à l'étape précédente, les produits en croix sont égaux~: "
                   "TI~×~cos~x~=~1~×~sin~x. Complète l'expression de la longueur TI."),
                y);
     questionPL1Q7(page);
 
     // Page 9: the tangent of x.
     y = entete(page, 9, fr("La tangente d'un angle"), couleur::Violet);
-    y = paragraphe(page, 9, "enonce9", fr("Ainsi TI~=~sin~x/cos~x. Ce quotient s'appelle la tangente de x~:"),
-                   y);
+    y = paragraphe(
+        page, 9, "enonce9",
+        fr("Ainsi, TI est le quotient de sin~x par cos~x. Ce quotient s'appelle la tangente de x~:"), y);
     y = encadreFormule(page, 9, "definition9", y + 2,
                        [](Formule& f) { f.texte(fr("tan~x = ")).fraction(fr("sin~x"), fr("cos~x")); });
     y = paragraphe(
         page, 9, "suite9a",
-        fr("Dans le triangle OTI rectangle en I, c'est aussi TI/OI~: le côté opposé à l'angle x divisé "
-           "par le côté adjacent. Sur la figure, tan~x est la longueur TI."),
+        fr("Dans le triangle OTI rectangle en I, c'est aussi le quotient de TI par OI~: le côté opposé à "
+           "l'angle x divisé par le côté adjacent. Sur la figure, tan~x est la longueur TI."),
         y);
     consigneValider(page, 9, y);
 
@@ -343,12 +351,14 @@ void pages(Node* page) {
                 fr("Sur le cercle de centre O et de rayon 1, le point A tel que IÔA~=~x a pour coordonnées "
                    "(cos~x~;~sin~x)."),
                 y);
-    y = encadre(page, 11, "retenir2", fr("tan~x~=~sin~x/cos~x~: c'est la longueur TI sur la tangente en I."),
-                y);
-    y = paragraphe(page, 11, "retenir3",
-                   fr("Quand x passe de 0° à 90°, cos~x diminue de 1 à 0, sin~x augmente de 0 à 1 et tan~x "
-                      "augmente sans limite~: à 90°, la droite (OA) ne coupe plus la tangente."),
-                   y + 4);
+    y = encadreFormule(page, 11, "retenir2", y,
+                       [](Formule& f) { f.texte(fr("tan~x = ")).fraction(fr("sin~x"), fr("cos~x")); });
+    y = paragraphe(
+        page, 11, "retenir3",
+        fr("Ce quotient est la longueur TI sur la tangente en I. Quand x passe de 0° à 90°, cos~x diminue "
+           "de 1 à 0, sin~x augmente de 0 à 1 et tan~x "
+           "augmente sans limite~: à 90°, la droite (OA) ne coupe plus la tangente."),
+        y + 4);
     paragraphe(
         page, 11, "fin",
         fr("Tu peux encore faire glisser le point A pour observer les trois valeurs, puis quitter avec "
