@@ -172,9 +172,9 @@ struct Vue {
 #define PL1_PAGE10 PL1_PAGE9 "click activite/btValider\nwait 0.2\n"
 #define PL1_PAGE11                                                                                           \
     PL1_PAGE10                                                                                               \
-        "drag activite/point 365.71 478.24\nclick activite/clavier/bt0\nclick activite/clavier/bt11\n"       \
-        "click activite/clavier/bt6\nclick activite/clavier/bt7\nclick activite/clavier/bt4\n"               \
-        "click activite/clavier/bt5\n" PL1_SUITE
+    "drag activite/point 365.71 478.24\nclick activite/clavier/bt0\nclick activite/clavier/bt11\n"           \
+    "click activite/clavier/bt6\nclick activite/clavier/bt7\nclick activite/clavier/bt4\n"                   \
+    "click activite/clavier/bt5\n" PL1_SUITE
 #define PL2 "start\nwait 0.5\nclick menu/btPlus2\nwait 0.5\n"
 #define PL2_LUS                                                                                              \
     PL2 "drag activite/graphe/cosCourbe/PtM1 599 200\ndrag activite/graphe/sinCourbe/PtM2 312 200\n"
