@@ -1,5 +1,6 @@
 #include "platform/Damage.h"
 #include "platform/Node.h"
+#include "platform/Render.h"
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -163,6 +164,18 @@ QRectF measure(Node* n, const Matrix& toStage) {
     return r;
 }
 
+} // namespace
+
+QRectF DamageTracker::extent(const Node* n, const Matrix& toStage) {
+    if (!painted(n)) return QRectF();
+    QRectF r = ownRect(n, toStage);
+    for (const auto& c : n->children())
+        r = unite(r, extent(c.get(), c->localMatrix().then(toStage)));
+    return finish(n, toStage, r);
+}
+
+namespace {
+
 // After a subtree was measured, its ancestors' footprints are made of their children's again.
 void measureAncestors(Node* n) {
     std::vector<Node*> chain;
@@ -187,8 +200,9 @@ void measureAncestors(Node* n) {
 
 } // namespace
 
-// What a change of `n` asks to measure again: n itself, or its topmost shadowed ancestor, or the nodes
-// its mask clips; nothing when an ancestor hides it (that ancestor's own change, if any, covers it).
+// What a change of `n` asks to measure again: n itself, or its topmost shadowed ancestor (unless that
+// shadow is made from its node's own drawing and stays so), or the nodes its mask clips; nothing when an
+// ancestor hides it (that ancestor's own change, if any, covers it).
 void DamageTracker::resolve(Node* n, const Node* root, std::vector<Node*>& targets, int depth) {
     if (depth > 8) return;
     Node* top = nullptr;
@@ -198,7 +212,7 @@ void DamageTracker::resolve(Node* n, const Node* root, std::vector<Node*>& targe
     for (Node* a = n; a; a = a->parent()) {
         if (a->isMask()) masks.push_back(a);
         if (a != n && !painted(a)) hiddenAbove = true;
-        if (a->dropShadow()) shadowed = a;
+        if (a->dropShadow() && (a == n || !shadowKeepsOutline(a))) shadowed = a;
         top = a;
     }
     if (top != root) return;

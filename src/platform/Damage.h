@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Geometry.h"
 #include <QRectF>
 #include <QRegion>
 #include <memory>
@@ -28,6 +29,9 @@ struct DamageTracker {
     static Node* steadySubtree(int& runs, unsigned& outsideChanges);
     // The footprint last measured for a node (for culling while painting).
     static QRectF footprint(const Node* n);
+    // Where a subtree paints now, in the stage frame (`toStage` maps its own frame there), measured as
+    // footprints are; nothing is kept.
+    static QRectF extent(const Node* n, const Matrix& toStage);
 
     // Bookkeeping used by the collection.
     static void setFootprint(Node* n, const QRectF& r);

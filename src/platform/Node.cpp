@@ -27,11 +27,31 @@ void Node::markDirty() {
     DamageTracker::everything();
 }
 
+void Node::forEachMask(Node* n, const std::function<void(Node*)>& fn) {
+    if (n->maskOf_ > 0) fn(n);
+    for (const auto& c : n->children_)
+        forEachMask(c.get(), fn);
+}
+
 void Node::markChanged() {
     g_dirty = true;
-    // A drop shadow is made from its whole subtree: every cached shadow above goes stale.
-    for (Node* a = this; a; a = a->parent_)
-        a->shadowCache_.reset();
+    // A drop shadow is made from its whole subtree: every cached shadow above goes stale, and so does
+    // every one above the nodes clipped by a mask this change moves or redraws (a mask above or within).
+    // One made from its node's own drawing stays while only what is inside changes (the renderer checks
+    // that it still holds).
+    outlineCache_.reset();
+    const auto staleAbove = [](Node* n) {
+        for (Node* a = n; a; a = a->parent_)
+            a->shadowCache_.reset();
+    };
+    staleAbove(this);
+    for (Node* a = parent_; a; a = a->parent_)
+        for (Node* u : a->maskUsers_)
+            staleAbove(u);
+    forEachMask(this, [&](Node* m) {
+        for (Node* u : m->maskUsers_)
+            staleAbove(u);
+    });
     DamageTracker::queue(this);
 }
 bool Node::dirtyFlag() {

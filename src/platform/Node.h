@@ -209,8 +209,11 @@ class Node {
     // its frame; the repaint after a change covers them.
     virtual QRectF paintedBounds() const { return contentBounds(); }
     std::shared_ptr<Node*> anchor() const { return anchor_; }
-    // What the renderer keeps for this node between paints; dropped whenever the subtree changes.
+    // What the renderer keeps for this node between paints: dropped whenever the subtree changes (or a
+    // mask inside it), and, for what is made from the node's own drawing alone, whenever the node
+    // itself changes.
     std::shared_ptr<void>& renderCache() const { return shadowCache_; }
+    std::shared_ptr<void>& outlineCache() const { return outlineCache_; }
     // This node's painting changed: the next frame repaints where its subtree was and where it is now.
     void markChanged();
     // Something changed that no node can tell: the next frame repaints everything.
@@ -219,6 +222,8 @@ class Node {
     static void clearDirtyFlag();
     // Pointer listeners registered on all nodes and not yet removed.
     static int liveListeners();
+    // Calls `fn` for every mask in n's subtree, n included.
+    static void forEachMask(Node* n, const std::function<void(Node*)>& fn);
 
   private:
     friend class Stage;
@@ -246,7 +251,7 @@ class Node {
     QRectF footprint_;
     bool queued_ = false;
     std::vector<Node*> maskUsers_;
-    mutable std::shared_ptr<void> shadowCache_;
+    mutable std::shared_ptr<void> shadowCache_, outlineCache_;
 };
 
 template <class T> Ref<T>::Ref(T* n) : anchor_(n ? static_cast<const Node*>(n)->anchor() : nullptr) {}

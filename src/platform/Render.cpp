@@ -11,13 +11,16 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
 // The renderer walks the tree once per paint, computing each node's full painter transform, opacity and
 // colour transform from its parent's. Only drop shadows are kept between paints, on their node, until
-// something in the shadowed subtree changes (or the way it is placed).
+// something in the shadowed subtree changes (or the way it is placed); a shadow made from its node's own
+// drawing alone is kept until that node changes.
 
 namespace {
 
@@ -133,6 +136,7 @@ struct Painter {
                    const ColorTransform& parentCt, bool withShadow = true);
 
   private:
+    void paintBody(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     void fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha);
     void paintOwn(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     void clipToMask(const Node* mask);
@@ -175,8 +179,10 @@ void Painter::paintNode(const Node* n, const QTransform& parentXf, double parent
         paintWithShadow(n, parentXf, parentAlpha, parentCt);
         return;
     }
-    const QTransform xf = qtTransform(n->localMatrix()) * parentXf;
-    const ColorTransform ct = parentCt.after(n->colorTransform());
+    paintBody(n, qtTransform(n->localMatrix()) * parentXf, alpha, parentCt.after(n->colorTransform()));
+}
+
+void Painter::paintBody(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct) {
     const Node* mask = n->mask();
     if (mask) {
         p.save();
@@ -279,45 +285,206 @@ void Painter::clipToMask(const Node* mask) {
 
 /*---- Drop shadows ----*/
 
-// Three passes of a box blur of half-width `r` over an 8-bit plane: close to a Gaussian blur.
-void blurPlane(std::vector<float>& plane, int w, int h, int r) {
-    if (r <= 0) return;
-    std::vector<float> line;
-    auto pass = [&](int count, int length, int stride, int step) {
-        line.resize(static_cast<size_t>(length));
-        for (int i = 0; i < count; ++i) {
-            float* base = plane.data() + static_cast<ptrdiff_t>(i) * stride;
-            for (int k = 0; k < length; ++k)
-                line[k] = base[static_cast<ptrdiff_t>(k) * step];
-            float sum = 0;
-            for (int k = -r; k <= r; ++k)
-                sum += (k >= 0 && k < length) ? line[k] : 0.f;
-            const float norm = 1.f / static_cast<float>(2 * r + 1);
-            for (int k = 0; k < length; ++k) {
-                base[static_cast<ptrdiff_t>(k) * step] = sum * norm;
-                const int out = k - r, in = k + r + 1;
-                if (out >= 0) sum -= line[out];
-                if (in < length) sum += line[in];
+// A shadow is the blurred coverage of its node's subtree painted at the node's full opacity, laid under
+// the subtree at the node's opacity; the subtree is then painted over it as anywhere else. Where the
+// node's own opaque fills cover pixels wholly (its "inside"), a node at full opacity hides its shadow:
+// that part is neither drawn nor kept. When every child paints within the inside, the coverage is the
+// node's own drawing alone: that shadow is kept on the node until the node itself changes, whatever
+// changes within.
+
+// Three passes of a box blur of half-width `r` over an 8-bit plane (rows then columns, each time), in
+// whole numbers, so that a stretch of one value keeps it. Close to a Gaussian blur.
+void blurPlane(std::vector<std::uint8_t>& plane, int w, int h, int r) {
+    r = std::min(r, 100);
+    if (r <= 0 || w <= 0 || h <= 0) return;
+    const std::uint32_t d = static_cast<std::uint32_t>(2 * r + 1), mul = (65536 + d / 2) / d;
+    const auto mean = [mul](std::uint32_t sum) {
+        return static_cast<std::uint8_t>((sum * mul + 32768) >> 16);
+    };
+    std::vector<std::uint8_t> line(static_cast<size_t>(w)), src;
+    std::vector<std::uint32_t> sums(static_cast<size_t>(w));
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            std::uint8_t* row = plane.data() + static_cast<ptrdiff_t>(y) * w;
+            std::copy(row, row + w, line.begin());
+            std::uint32_t sum = 0;
+            for (int k = 0; k <= std::min(r, w - 1); ++k)
+                sum += line[static_cast<size_t>(k)];
+            for (int x = 0; x < w; ++x) {
+                row[x] = mean(sum);
+                if (x - r >= 0) sum -= line[static_cast<size_t>(x - r)];
+                if (x + r + 1 < w) sum += line[static_cast<size_t>(x + r + 1)];
             }
         }
-    };
-    for (int i = 0; i < 3; ++i) {
-        pass(h, w, w, 1); // rows
-        pass(w, h, 1, w); // columns
+        // Columns: one running sum per column, moved down a row at a time.
+        src = plane;
+        std::fill(sums.begin(), sums.end(), 0u);
+        const auto rowOf = [&](int y) { return src.data() + static_cast<ptrdiff_t>(y) * w; };
+        for (int k = 0; k <= std::min(r, h - 1); ++k)
+            for (int x = 0; x < w; ++x)
+                sums[static_cast<size_t>(x)] += rowOf(k)[x];
+        for (int y = 0; y < h; ++y) {
+            std::uint8_t* out = plane.data() + static_cast<ptrdiff_t>(y) * w;
+            for (int x = 0; x < w; ++x)
+                out[x] = mean(sums[static_cast<size_t>(x)]);
+            if (y - r >= 0)
+                for (int x = 0; x < w; ++x)
+                    sums[static_cast<size_t>(x)] -= rowOf(y - r)[x];
+            if (y + r + 1 < h)
+                for (int x = 0; x < w; ++x)
+                    sums[static_cast<size_t>(x)] += rowOf(y + r + 1)[x];
+        }
     }
+}
+
+// What a shadow's pixels depend on: where and how its node is painted, and the shadow's own look.
+struct ShadowKey {
+    QTransform fromStage, xf;
+    std::array<double, 6> ct; // a tinted picture is drawn another way, with other edges
+    double dpr;
+    QPainter::RenderHints hints;
+    double left, top;
+    int pw, ph;
+    Color color;
+    double alpha, blur, distance, angle;
+    bool opaque; // the node is painted at full opacity: its inside hides the shadow
+    bool operator==(const ShadowKey&) const = default;
+};
+
+struct ShadowPiece {
+    QPointF at;
+    QImage image;
+};
+
+struct ShadowCache {
+    ShadowKey key;
+    std::vector<QRectF> inside;
+    std::vector<ShadowPiece> pieces;
+    qint64 pixels = 0;
+    bool shown = false; // made from the outline, and the last paint of the node used it
+};
+
+// Rectangles on the device pixel grid (painter coordinates) wholly covered by one of the node's own
+// opaque fills.
+std::vector<QRectF> insideOf(const Node* n, const QTransform& xf, double dpr) {
+    std::vector<QRectF> out;
+    if (n->mask()) return out;
+    for (const Graphics::Shape& s : n->graphics().shapes()) {
+        if (!s.path || !s.filled || qtColor(0, s.fillAlpha).alpha() != 255) continue;
+        const QPainterPath path = xf.map(*s.path);
+        const QRectF b = path.boundingRect();
+        const auto snapped = [&](double kx, double ky) {
+            const QRectF r = b.adjusted(kx, ky, -kx, -ky);
+            return QRectF(QPointF(std::ceil(r.left() * dpr) / dpr, std::ceil(r.top() * dpr) / dpr),
+                          QPointF(std::floor(r.right() * dpr) / dpr, std::floor(r.bottom() * dpr) / dpr));
+        };
+        // A margin of a tenth of a device pixel: the rasterizer places edges on a finer grid.
+        const double e = 0.1 / dpr;
+        const auto fits = [&](const QRectF& r) {
+            return r.width() > 0 && r.height() > 0 && path.contains(r.adjusted(-e, -e, e, e));
+        };
+        if (const QRectF r = snapped(0, 0); fits(r)) {
+            out.push_back(r);
+            continue;
+        }
+        // The widest, the tallest and the squarest rectangles inside (a rounded rectangle's three).
+        for (const auto& [wx, wy] : {std::pair{1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
+            double lo = 0, hi = std::min(b.width(), b.height()) / 2;
+            QRectF best;
+            for (int i = 0; i < 14; ++i) {
+                const double k = (lo + hi) / 2;
+                const QRectF r = snapped(k * wx + 2 * e, k * wy + 2 * e);
+                if (fits(r))
+                    best = r, hi = k;
+                else
+                    lo = k;
+            }
+            if (!best.isEmpty()) out.push_back(best);
+        }
+    }
+    return out;
+}
+
+// Every shown child of `n` paints within one of the `inside` rectangles (painter coordinates).
+bool childrenInside(const Node* n, const std::vector<QRectF>& inside, const QTransform& fromStage) {
+    for (const auto& c : n->children()) {
+        if (!painted(c.get())) continue;
+        const QRectF e = DamageTracker::extent(c.get(), c->stageMatrix());
+        if (e.isNull()) continue;
+        const QRectF r = fromStage.mapRect(e).adjusted(-1, -1, 1, 1);
+        if (std::none_of(inside.begin(), inside.end(), [&](const QRectF& i) { return i.contains(r); }))
+            return false;
+    }
+    return true;
+}
+
+// The shadow of a layer placed at `at`: its coverage blurred, in the shadow's colour and opacity, cut
+// into pieces around `hidden` (painter coordinates) when that is not empty.
+std::vector<ShadowPiece> shadowOf(const QImage& layer, const DropShadow& s, double dpr, QPointF at,
+                                  const QRectF& hidden) {
+    const int pw = layer.width(), ph = layer.height();
+    std::vector<std::uint8_t> plane(static_cast<size_t>(pw) * ph);
+    for (int y = 0; y < ph; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        std::uint8_t* out = plane.data() + static_cast<ptrdiff_t>(y) * pw;
+        for (int x = 0; x < pw; ++x)
+            out[x] = static_cast<std::uint8_t>(qAlpha(row[x]));
+    }
+    blurPlane(plane, pw, ph, static_cast<int>(std::lround(std::max(0.0, s.blur) * dpr / 3)));
+    QRgb colour[256];
+    const double sr = (s.color >> 16) & 0xFF, sg = (s.color >> 8) & 0xFF, sb = s.color & 0xFF;
+    const double sa = std::clamp(s.alpha, 0.0, 1.0);
+    for (int v = 0; v < 256; ++v) {
+        const double a = v / 255.0 * sa;
+        colour[v] = qRgba(static_cast<int>(std::lround(sr * a)), static_cast<int>(std::lround(sg * a)),
+                          static_cast<int>(std::lround(sb * a)), static_cast<int>(std::lround(255 * a)));
+    }
+    QImage shadow(pw, ph, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(dpr);
+    for (int y = 0; y < ph; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        const std::uint8_t* in = plane.data() + static_cast<ptrdiff_t>(y) * pw;
+        for (int x = 0; x < pw; ++x)
+            row[x] = colour[in[x]];
+    }
+    // The hidden part in the shadow's pixels, a pixel narrower on each side for rounding.
+    QRect j;
+    if (!hidden.isEmpty())
+        j = QRect(QPoint(static_cast<int>(std::ceil((hidden.left() - at.x()) * dpr)) + 1,
+                         static_cast<int>(std::ceil((hidden.top() - at.y()) * dpr)) + 1),
+                  QPoint(static_cast<int>(std::floor((hidden.right() - at.x()) * dpr)) - 2,
+                         static_cast<int>(std::floor((hidden.bottom() - at.y()) * dpr)) - 2))
+                .intersected(shadow.rect());
+    std::vector<ShadowPiece> pieces;
+    if (j.isEmpty()) {
+        pieces.push_back({at, std::move(shadow)});
+        return pieces;
+    }
+    for (const QRect& r : {QRect(QPoint(0, 0), QPoint(pw - 1, j.top() - 1)),
+                           QRect(QPoint(0, j.bottom() + 1), QPoint(pw - 1, ph - 1)),
+                           QRect(QPoint(0, j.top()), QPoint(j.left() - 1, j.bottom())),
+                           QRect(QPoint(j.right() + 1, j.top()), QPoint(pw - 1, j.bottom()))}) {
+        if (r.isEmpty()) continue;
+        QImage piece = shadow.copy(r);
+        piece.setDevicePixelRatio(dpr);
+        pieces.push_back({at + QPointF(r.x() / dpr, r.y() / dpr), std::move(piece)});
+    }
+    return pieces;
 }
 
 void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double parentAlpha,
                               const ColorTransform& parentCt) {
     const DropShadow& s = *n->dropShadow();
     const QTransform xf = qtTransform(n->localMatrix()) * parentXf;
+    const ColorTransform ct = parentCt.after(n->colorTransform());
+    const double alpha = parentAlpha * n->alpha();
     const QRectF own = n->bounds(n);
     if (own.isNull()) return;
     const double dpr = p.device()->devicePixelRatioF();
     const double dx = s.distance * std::cos(s.angle * M_PI / 180),
                  dy = s.distance * std::sin(s.angle * M_PI / 180);
-    // The layer covers the subtree (with a little room for antialiased edges and text overhang) and the
-    // blur's reach, on the device pixel grid.
+    // The layer covers the subtree (with a little room for antialiased edges) and the blur's reach, on
+    // the device pixel grid.
     const double pad = std::max(0.0, s.blur) + 3;
     const QRectF area = xf.mapRect(own).adjusted(-pad, -pad, pad, pad);
     const double left = std::floor(area.left() * dpr) / dpr, top = std::floor(area.top() * dpr) / dpr;
@@ -325,83 +492,101 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
     const int ph = static_cast<int>(std::ceil((area.bottom() - top) * dpr));
     constexpr int MaxSide = 8192;
     if (pw <= 0 || ph <= 0 || pw > MaxSide || ph > MaxSide) {
-        paintNode(n, parentXf, parentAlpha, parentCt, false);
+        paintBody(n, xf, alpha, ct);
         return;
     }
+    const ShadowKey key{fromStage,
+                        xf,
+                        {ct.rm, ct.gm, ct.bm, ct.ro, ct.go, ct.bo},
+                        dpr,
+                        p.renderHints(),
+                        left,
+                        top,
+                        pw,
+                        ph,
+                        s.color,
+                        s.alpha,
+                        s.blur,
+                        s.distance,
+                        s.angle,
+                        alpha >= 1};
+    const QPointF at(left + dx, top + dy);
 
-    // A shadow is computed once for its content, placement and look (the layer and the shadow images
-    // are kept on the node until the subtree changes).
-    struct Cached {
-        QTransform fromStage, xf;
-        double parentAlpha;
-        ColorTransform ct;
-        double dpr;
-        QPainter::RenderHints hints;
-        Color color;
-        double alpha, blur;
-        QImage layer, shadow;
-    };
-    const auto same = [&](const Cached& c) {
-        return c.fromStage == fromStage && c.xf == xf && c.parentAlpha == parentAlpha && c.dpr == dpr &&
-               c.hints == p.renderHints() && c.color == s.color && c.alpha == s.alpha && c.blur == s.blur &&
-               c.ct.rm == parentCt.rm && c.ct.gm == parentCt.gm && c.ct.bm == parentCt.bm &&
-               c.ct.ro == parentCt.ro && c.ct.go == parentCt.go && c.ct.bo == parentCt.bo;
-    };
-    std::shared_ptr<void>& slot = n->renderCache();
-    if (!g_noCaches && slot && same(*static_cast<const Cached*>(slot.get()))) {
-        const Cached& c = *static_cast<const Cached*>(slot.get());
-        p.setWorldTransform(QTransform());
-        p.setOpacity(1);
-        p.drawImage(QPointF(left + dx, top + dy), c.shadow);
-        p.drawImage(QPointF(left, top), c.layer);
-        return;
-    }
-
-    QImage layer(pw, ph, QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(dpr);
-    layer.fill(Qt::transparent);
-    {
-        QPainter lp(&layer);
+    auto* outline = g_noCaches ? nullptr : static_cast<ShadowCache*>(n->outlineCache().get());
+    if (outline && !(outline->key == key)) outline = nullptr;
+    std::vector<QRectF> inside = outline ? outline->inside : insideOf(n, xf, dpr);
+    const bool fromOutline = !g_noCaches && !n->mask() && childrenInside(n, inside, fromStage);
+    const QRectF hidden = key.opaque && !inside.empty()
+                              ? *std::max_element(inside.begin(), inside.end(),
+                                                  [](const QRectF& a, const QRectF& b) {
+                                                      return a.width() * a.height() < b.width() * b.height();
+                                                  })
+                              : QRectF();
+    // The coverage: the node's own drawing alone, or its whole subtree, at full opacity.
+    const auto layer = [&](bool whole) {
+        QImage img(pw, ph, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        QPainter lp(&img);
         lp.setRenderHints(p.renderHints());
         const QTransform shift = QTransform::fromTranslate(-left, -top);
         Painter inner{lp, fromStage * shift};
-        inner.paintNode(n, parentXf * shift, parentAlpha, parentCt, false);
-    }
+        if (whole)
+            inner.paintBody(n, xf * shift, 1.0, ct);
+        else
+            inner.paintOwn(n, xf * shift, 1.0, ct);
+        return img;
+    };
+    // Large shadows are kept only once cut around what hides them.
+    constexpr qint64 MaxCachedPixels = 512 * 1024;
+    const auto made = [&](bool whole) {
+        auto c = std::make_shared<ShadowCache>();
+        c->key = key;
+        c->inside = inside;
+        c->pieces = shadowOf(layer(whole), s, dpr, at, hidden);
+        for (const ShadowPiece& piece : c->pieces)
+            c->pixels += static_cast<qint64>(piece.image.width()) * piece.image.height();
+        return c;
+    };
 
-    // The shadow is the layer's coverage, blurred, in the shadow's colour and opacity.
-    std::vector<float> plane(static_cast<size_t>(pw) * ph);
-    for (int y = 0; y < ph; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = 0; x < pw; ++x)
-            plane[static_cast<size_t>(y) * pw + x] = static_cast<float>(qAlpha(row[x]));
-    }
-    blurPlane(plane, pw, ph, static_cast<int>(std::lround(std::max(0.0, s.blur) * dpr / 3)));
-    QImage shadow(pw, ph, QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(dpr);
-    const double sr = (s.color >> 16) & 0xFF, sg = (s.color >> 8) & 0xFF, sb = s.color & 0xFF;
-    const double sa = std::clamp(s.alpha, 0.0, 1.0);
-    for (int y = 0; y < ph; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < pw; ++x) {
-            const double a = std::clamp(plane[static_cast<size_t>(y) * pw + x] / 255.0 * sa, 0.0, 1.0);
-            row[x] = qRgba(static_cast<int>(std::lround(sr * a)), static_cast<int>(std::lround(sg * a)),
-                           static_cast<int>(std::lround(sb * a)), static_cast<int>(std::lround(255 * a)));
+    std::shared_ptr<ShadowCache> fresh;
+    const ShadowCache* use = nullptr;
+    if (fromOutline) {
+        if (!outline) {
+            fresh = made(false);
+            if (fresh->pixels <= MaxCachedPixels) n->outlineCache() = fresh;
+            outline = fresh.get();
+        }
+        outline->shown = true;
+        use = outline;
+    } else {
+        if (auto* o = g_noCaches ? nullptr : static_cast<ShadowCache*>(n->outlineCache().get()))
+            o->shown = false;
+        auto* sub = g_noCaches ? nullptr : static_cast<ShadowCache*>(n->renderCache().get());
+        if (sub && sub->key == key) {
+            use = sub;
+        } else {
+            fresh = made(true);
+            if (!g_noCaches && fresh->pixels <= MaxCachedPixels) n->renderCache() = fresh;
+            use = fresh.get();
         }
     }
 
     p.setWorldTransform(QTransform());
-    p.setOpacity(1);
-    p.drawImage(QPointF(left + dx, top + dy), shadow);
-    p.drawImage(QPointF(left, top), layer);
-    // Large layers are not kept: they would cost more memory than their recomputation costs time.
-    constexpr qint64 MaxCachedPixels = 512 * 1024;
-    if (!g_noCaches && static_cast<qint64>(pw) * ph <= MaxCachedPixels)
-        slot =
-            std::make_shared<Cached>(Cached{fromStage, xf, parentAlpha, parentCt, dpr, p.renderHints(),
-                                            s.color, s.alpha, s.blur, std::move(layer), std::move(shadow)});
+    p.setOpacity(std::min(alpha, 1.0));
+    for (const ShadowPiece& piece : use->pieces)
+        p.drawImage(piece.at, piece.image);
+    paintBody(n, xf, alpha, ct);
 }
 
 } // namespace
+
+bool shadowKeepsOutline(const Node* n) {
+    if (g_noCaches) return false;
+    const auto* c = static_cast<const ShadowCache*>(n->outlineCache().get());
+    return c && c->shown && !n->mask() && c->key.fromStage.isIdentity() &&
+           childrenInside(n, c->inside, QTransform());
+}
 
 /*---- Entry points ----*/
 

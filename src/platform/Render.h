@@ -29,5 +29,10 @@ struct NoRenderCaches {
     NoRenderCaches& operator=(const NoRenderCaches&) = delete;
 };
 
+// Whether the drop shadow last painted for `n` is made from n's own drawing alone and still would be:
+// its children paint only where that drawing is wholly opaque, so a change inside leaves the shadow
+// as it is.
+bool shadowKeepsOutline(const Node* n);
+
 // Loads the embedded bold font once; returns its family name.
 QString embeddedFontFamily();

@@ -4,7 +4,9 @@
 #include "platform/Stage.h"
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -120,6 +122,7 @@ struct TextField::Impl {
     std::vector<std::pair<int, int>> hats;  // angle names under one hat: (start, length) in the text
     double textW = 0, textH = 0;
     bool clip = false; // the text overflows a fixed box
+    QRectF ink;        // the glyphs' outlines, in the field's frame
     Connection press;
     std::shared_ptr<ChangeList> changes = std::make_shared<ChangeList>();
 
@@ -302,9 +305,14 @@ QRectF TextField::contentBounds() const {
 }
 
 QRectF TextField::paintedBounds() const {
-    // Glyphs may reach past the box by their side bearings and descenders when the text is not cut.
-    const double m = std::max(2.0, size_ * 0.5);
-    return contentBounds().adjusted(-m, -m, m, m);
+    // What the glyphs' outlines cover (they may reach past the box by their side bearings), a unit
+    // wider for antialiasing, cut to the box when the text is; the whole box when it is filled, framed
+    // or edited, or shows hats over angle names.
+    const QRectF box = contentBounds();
+    QRectF r = impl_->ink.isNull() ? QRectF() : impl_->ink.adjusted(-1, -1, 1, 1);
+    if (impl_->clip && !r.isNull()) r = r.intersected(box);
+    if (background_ || border_ || editable_ || !impl_->hats.empty()) r = r.isNull() ? box : r.united(box);
+    return r;
 }
 
 bool TextField::contentContains(QPointF p) const {
@@ -393,6 +401,18 @@ void TextField::relayout(bool keepAnchor) {
         line.setPosition(QPointF(x / s, line.y() + Gutter / s));
     }
     d.clip = d.textW + 2 * Gutter > boxW_ + 1e-6 || d.textH + 2 * Gutter > boxH_ + 1e-6;
+    QRectF ink;
+    for (const Impl::Para& para : d.paras)
+        for (const QGlyphRun& run : para.layout->glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> at = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i) {
+                const QRectF g = font.boundingRect(glyphs[i]).translated(at[i]);
+                if (!g.isEmpty()) ink = ink.isNull() ? g : ink.united(g);
+            }
+        }
+    d.ink = ink.isNull() ? QRectF() : QRectF(ink.x() * s, ink.y() * s, ink.width() * s, ink.height() * s);
     markChanged();
 }
 

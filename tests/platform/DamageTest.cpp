@@ -40,9 +40,26 @@ const char* const PictureElements[] = {"disque", "groupe", "ovale"};
 // A random play of the tree: builds a few nodes, then changes them as screens do.
 class Play {
   public:
-    explicit Play(unsigned seed) : rng_(seed), root_(std::make_unique<Node>("stage")) {
+    // With `card`: also an opaque card with a drop shadow, things drawn inside it, and changes that
+    // favour them (its shadow is then made from its own drawing while they stay inside).
+    explicit Play(unsigned seed, bool card = false) : rng_(seed), root_(std::make_unique<Node>("stage")) {
         for (int i = 0; i < 6; ++i)
             addRandom();
+        if (card) {
+            Node* carte = root_->add<Node>("carte");
+            card_ = Ref<Node>(carte);
+            card_->setPos(real(10, 40), real(10, 30));
+            card_->graphics().beginFill(colour());
+            card_->graphics().drawRoundRect(0, 0, real(70, 110), real(50, 80), real(0, 16));
+            card_->graphics().endFill();
+            card_->setDropShadow(DropShadow{colour(), real(0.2, 1), real(0, 8), real(0, 6), real(0, 360)});
+            for (int i = 0; i < 4; ++i) {
+                Node* c = pick(3) == 0 ? carte->add<TextField>() : carte->add<Node>();
+                if (auto* t = dynamic_cast<TextField*>(c)) t->setAutoSize(AutoSize::Left);
+                draw(c, 12);
+                c->setPos(real(4, 30), real(4, 20));
+            }
+        }
     }
     Node* root() { return root_.get(); }
 
@@ -52,6 +69,26 @@ class Play {
         std::vector<Node*> all;
         collect(within ? within : root_.get(), all);
         Node* n = all[pick(all.size())];
+        Node* carte = card_.get();
+        if (carte && carte->numChildren() > 0 && pick(2) == 0) {
+            // Inside the card: a small move (at times across its edge), a fade, a tint, a new drawing.
+            Node* c = carte->childAt(static_cast<int>(pick(static_cast<size_t>(carte->numChildren()))));
+            switch (pick(4)) {
+            case 0:
+                c->setPos(c->x() + real(-12, 12), c->y() + real(-12, 12));
+                break;
+            case 1:
+                c->setAlpha(real(0.1, 1));
+                break;
+            case 2:
+                c->setTint(colour(), real(0, 1));
+                break;
+            default:
+                draw(c, 12);
+                break;
+            }
+            return;
+        }
         switch (pick(15)) {
         case 0:
             n->setPos(real(-20, W), real(-20, H));
@@ -136,7 +173,9 @@ class Play {
             collect(c.get(), out);
     }
 
-    void draw(Node* n) {
+    // A random drawing (or text, or picture) of about `size` units.
+    void draw(Node* n, double size = 50) {
+        const double u = size / 50;
         if (auto* svg = dynamic_cast<SvgNode*>(n)) {
             // Another picture, the whole of it or one element, at its own size or another.
             const size_t k = pick(std::size(Pictures));
@@ -147,7 +186,7 @@ class Play {
         }
         if (auto* t = dynamic_cast<TextField*>(n)) {
             t->setText(pick(2) ? QStringLiteral("Angle") : QStringLiteral("côté jg"));
-            t->setSize(real(8, 30));
+            t->setSize(real(8, 30) * u);
             t->setColor(colour());
             return;
         }
@@ -157,18 +196,19 @@ class Play {
         if (pick(4) != 0) g.beginFill(colour(), pick(3) == 0 ? real(0, 1) : 1.0);
         switch (pick(4)) {
         case 0:
-            g.drawRect(real(-10, 40), real(-10, 40), real(1, 60), real(1, 50));
+            g.drawRect(real(-10, 40) * u, real(-10, 40) * u, real(1, 60) * u, real(1, 50) * u);
             break;
         case 1:
-            g.drawCircle(real(-10, 40), real(-10, 40), real(1, 30));
+            g.drawCircle(real(-10, 40) * u, real(-10, 40) * u, real(1, 30) * u);
             break;
         case 2:
-            g.drawRoundRect(real(-10, 40), real(-10, 40), real(4, 70), real(4, 50), real(0, 12));
+            g.drawRoundRect(real(-10, 40) * u, real(-10, 40) * u, real(4, 70) * u, real(4, 50) * u,
+                            real(0, 12) * u);
             break;
         default:
-            g.moveTo(real(-10, 50), real(-10, 50));
-            g.lineTo(real(-10, 50), real(-10, 50));
-            g.curveTo(real(-10, 50), real(-10, 50), real(-10, 50), real(-10, 50));
+            g.moveTo(real(-10, 50) * u, real(-10, 50) * u);
+            g.lineTo(real(-10, 50) * u, real(-10, 50) * u);
+            g.curveTo(real(-10, 50) * u, real(-10, 50) * u, real(-10, 50) * u, real(-10, 50) * u);
             break;
         }
         g.endFill();
@@ -197,6 +237,7 @@ class Play {
 
     std::mt19937 rng_;
     std::unique_ptr<Node> root_;
+    Ref<Node> card_; // the card, until a change removes it
 };
 
 // A backing picture kept from frame to frame, as the window's, repainted where the tree changed.
@@ -235,12 +276,13 @@ long firstDifference(const Backing& b, Node* root) {
 
 // Many random plays (drawings, texts and pictures), at device pixel ratios 1, 2 and 1.5: the first
 // frame, painted as the window paints it, and every frame after it, repainted where the tree
-// changed, equal the picture painted from nothing.
+// changed, equal the picture painted from nothing. One play in three has a shadowed card whose inside
+// changes.
 TEST(Damage, IncrementalRepaintEqualsAFullPaint) {
     constexpr int Plays = 2000, Frames = 5;
     for (int seed = 0; seed < Plays; ++seed) {
         const double dpr = seed % 10 == 0 ? 2.0 : (seed % 10 == 5 ? 1.5 : 1.0);
-        Play play(static_cast<unsigned>(seed));
+        Play play(static_cast<unsigned>(seed), seed % 3 == 2);
         Backing backing(W, H, dpr);
         backing.frame(play.root());
         ASSERT_EQ(firstDifference(backing, play.root()), -1) << "play " << seed << ", first frame";
@@ -309,4 +351,46 @@ TEST(Damage, RepaintsOnlyAroundWhatChanged) {
     // A change that no node can tell repaints everything.
     Node::markDirty();
     EXPECT_EQ(DamageTracker::collect(&root, 400, 300, 1.0), QRegion(0, 0, 400, 300));
+}
+
+// A change inside an opaque card repaints around it alone while the card's shadow, made from the card's
+// own drawing, stays as it is; once the change reaches past the card, the shadow is repainted whole.
+TEST(Damage, AChangeInsideAShadowedCardLeavesItsShadow) {
+    Node root("stage");
+    Node* card = root.add<Node>("carte");
+    card->graphics().beginFill(0xFFFFFF);
+    card->graphics().drawRoundRect(0, 0, 300, 200, 16);
+    card->graphics().endFill();
+    card->setPos(50, 40);
+    card->setDropShadow(DropShadow{0x000000, 0.2, 8, 4, 90});
+    Node* dot = card->add<Node>("point");
+    dot->graphics().beginFill(0xE9573E);
+    dot->graphics().drawCircle(0, 0, 5);
+    dot->setPos(100, 100);
+    Backing backing(400, 300, 1.0);
+    backing.frame(&root);
+    const struct {
+        QPointF to;
+        bool shadowRepainted;
+    } steps[] = {{{150, 120}, false},
+                 {{280, 180}, false},
+                 {{320, 100}, true},
+                 {{200, 100}, true},
+                 {{210, 110}, false}};
+    for (const auto& s : steps) {
+        dot->setPos(s.to.x(), s.to.y());
+        const QRegion region = DamageTracker::collect(&root, 400, 300, 1.0);
+        QPainter p(&backing.image);
+        paintRegion(&root, p, region, 0xFFFFFF);
+        p.end();
+        const QRect b = region.boundingRect();
+        EXPECT_EQ(b.contains(QRect(40, 30, 320, 220)), s.shadowRepainted) << s.to.x() << ", " << s.to.y();
+        if (!s.shadowRepainted) {
+            int area = 0; // where the dot was and where it is: two squares of some 20 pixels
+            for (const QRect& r : region)
+                area += r.width() * r.height();
+            EXPECT_LE(area, 2 * 24 * 24) << s.to.x() << ", " << s.to.y();
+        }
+        EXPECT_EQ(firstDifference(backing, &root), -1) << s.to.x() << ", " << s.to.y();
+    }
 }
