@@ -510,7 +510,8 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
                         s.distance,
                         s.angle,
                         alpha >= 1};
-    const QPointF at(left + dx, top + dy);
+    // On the device pixel grid, so that the shadow is copied pixel for pixel, never resampled.
+    const QPointF at(std::round((left + dx) * dpr) / dpr, std::round((top + dy) * dpr) / dpr);
 
     auto* outline = g_noCaches ? nullptr : static_cast<ShadowCache*>(n->outlineCache().get());
     if (outline && !(outline->key == key)) outline = nullptr;
@@ -526,7 +527,8 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
     const auto layer = [&](bool whole) {
         QImage img(pw, ph, QImage::Format_ARGB32_Premultiplied);
         img.setDevicePixelRatio(dpr);
-        img.fill(Qt::transparent);
+        // Transparent is all zeros (QImage::fill would clear a large image on Qt's thread pool).
+        std::memset(img.bits(), 0, static_cast<size_t>(img.sizeInBytes()));
         QPainter lp(&img);
         lp.setRenderHints(p.renderHints());
         const QTransform shift = QTransform::fromTranslate(-left, -top);
@@ -574,8 +576,13 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
 
     p.setWorldTransform(QTransform());
     p.setOpacity(std::min(alpha, 1.0));
+    // In bands of a few device rows: Qt blends a taller image on its thread pool, waking threads and
+    // waiting for them each time.
+    constexpr int Band = 8;
     for (const ShadowPiece& piece : use->pieces)
-        p.drawImage(piece.at, piece.image);
+        for (int y = 0; y < piece.image.height(); y += Band)
+            p.drawImage(piece.at + QPointF(0, y / dpr), piece.image,
+                        QRectF(0, y, piece.image.width(), std::min(Band, piece.image.height() - y)));
     paintBody(n, xf, alpha, ct);
 }
 
