@@ -91,8 +91,14 @@ void FigureCosinus::traceFigure() {
     traceAngleAP1(enDegres(angleAlpha));
     ecritMesures();
     placeLettres();
-    if (Node* d = point("ptD")) figure()->moveToTop(d);
-    figure()->moveToTop(c);
+    // D then C over everything else, C over D; moved only when not there yet, since a move repaints them.
+    Node* f = figure();
+    Node* d = point("ptD");
+    const int n = f->numChildren();
+    if (f->childIndex(c) != n - 1 || (d && f->childIndex(d) != n - 2)) {
+        if (d) f->moveToTop(d);
+        f->moveToTop(c);
+    }
 }
 
 void FigureCosinus::ecritMesures() {

@@ -215,6 +215,30 @@ TEST_F(Activite1Test, DSaisissableSousCAuPlusBas) {
     }
 }
 
+// Dragging C keeps D under C and both over the rest of the figure, and leaves D in its place: a
+// point moved in the paint order every frame would be repainted every frame. (A change of a node
+// drops what the renderer keeps for it, which shows whether D was touched.)
+TEST_F(Activite1Test, glisserCNeReordonneDQuUneFois) {
+    const auto ordreBon = [&] {
+        const int n = triangle()->numChildren();
+        return triangle()->childIndex(pt("ptC")) == n - 1 && triangle()->childIndex(pt("ptD")) == n - 2;
+    };
+    const QPointF c = h.centre("activite/triangle/ptC");
+    h.pressAt(c.x(), c.y());
+    h.moveTo(c.x(), c.y() - 10);
+    EXPECT_TRUE(ordreBon());
+    pt("ptD")->renderCache() = std::make_shared<int>(1);
+    for (int i = 1; i <= 5; ++i)
+        h.moveTo(c.x(), c.y() - 10 - 8 * i);
+    h.releaseAt(c.x(), c.y() - 50);
+    EXPECT_TRUE(ordreBon());
+    EXPECT_TRUE(pt("ptD")->renderCache()) << "D was changed by a drag of C";
+    // Put out of order, the next drawing puts them back.
+    triangle()->setChildIndex(pt("ptC"), 0);
+    glisse("ptC", 200, hauteurPour(30));
+    EXPECT_TRUE(ordreBon());
+}
+
 TEST_F(Activite1Test, lignesVraiFauxEtBoutonValider) {
     h.click("activite/r2/bt01");
     EXPECT_EQ(h.look("activite/r2"), 2);
