@@ -235,6 +235,42 @@ BENCHMARK(BM_OtherAppsPanel) SIZES;
 BENCHMARK(BM_QuitWindow) SIZES;
 BENCHMARK(BM_CardGlow) SIZES;
 
+// The first frame of the menu, painted whole as the window paints it at start-up: CPU over all threads
+// and wall time, beside the full-screen fill.
+void BM_FirstPaintMenu(benchmark::State& state) {
+    ensureApplication();
+    const int w = static_cast<int>(state.range(0)), hgt = static_cast<int>(state.range(1));
+    double cpu = 0, wall = 0, fill = 0;
+    for (auto _ : state) {
+        Harness h(w, hgt, 1);
+        h.start();
+        Backing backing(h);
+        timespec t0{}, t1{};
+        clock_gettime(CLOCK_MONOTONIC, &t0);
+        const double c0 = processCpuSeconds();
+        backing.frame();
+        cpu += processCpuSeconds() - c0;
+        clock_gettime(CLOCK_MONOTONIC, &t1);
+        const double spent =
+            static_cast<double>(t1.tv_sec - t0.tv_sec) + 1e-9 * static_cast<double>(t1.tv_nsec - t0.tv_nsec);
+        wall += spent;
+        state.SetIterationTime(spent);
+        fill += fullFillSeconds(w, hgt);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpu / n * 1e3;
+    state.counters["wall_ms"] = wall / n * 1e3;
+    state.counters["full_fill_ms"] = fill / n * 1e3;
+    state.counters["cpu_per_fill"] = cpu / fill;
+}
+BENCHMARK(BM_FirstPaintMenu)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
 // The resident memory after entering each screen in turn (and painting it whole), at 1920 × 1080.
 void BM_MemoryAfterEveryScreen(benchmark::State& state) {
     ensureApplication();

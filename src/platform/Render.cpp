@@ -211,31 +211,72 @@ void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const 
     n->paintContent(p, ct, alpha);
 }
 
+// Qt's rasterizer hands a see-through fill's spans to its blender a batch at a time, and the blender
+// splits a batch of 96 spans or more over Qt's thread pool. A span is a run of pixels of one coverage:
+// over a band of rows, each edge gives about one per pixel it crosses on each row (antialiased pixels
+// of differing coverage), a level one a single one per row. This tells how many a band may get.
+class Edges {
+  public:
+    Edges(const QPainterPath& path, const QTransform& xf) {
+        for (const QPolygonF& poly : path.toSubpathPolygons(xf)) {
+            for (qsizetype i = 0; i + 1 < poly.size(); ++i)
+                lines_.emplace_back(poly[i], poly[i + 1]);
+            if (poly.size() > 2 && poly.first() != poly.last())
+                lines_.emplace_back(poly.last(), poly.first());
+        }
+    }
+    // Spans over logical rows [top, bottom) at `dpr` device pixels a logical one.
+    double spans(double top, double bottom, double dpr) const {
+        double n = 0;
+        for (const QLineF& l : lines_) {
+            const double y1 = std::min(l.y1(), l.y2()), y2 = std::max(l.y1(), l.y2());
+            const double rows = std::min(bottom, y2) - std::max(top, y1);
+            if (rows < 0) continue;
+            const double across = y2 - y1 > 1e-9 ? std::abs(l.dx()) * rows / (y2 - y1) : 0;
+            n += (across + rows) * dpr + 2;
+        }
+        return n;
+    }
+
+  private:
+    std::vector<QLineF> lines_;
+};
+
 void Painter::fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha) {
     const bool windowed = shapes && masked == 0;
     QPainter& p = windowed ? *shapes : this->p;
     if (windowed) p.setOpacity(alpha);
-    // Qt blends a see-through fill of many scan lines on its thread pool, waking threads and waiting
-    // for them each time: tall ones go in bands short enough to stay on this thread, each through a
-    // window of its own when it can (the rasterizer then works on the band alone). The pixels are the
-    // same: fills do not depend on the clip. (Opaque fills stay on this thread while the clip is one
-    // rectangle, which the repaint region is.)
+    // A see-through fill that would give Qt's blender batches big enough for its thread pool (waking
+    // threads and waiting for them each time) goes in bands of rows short enough to stay on this
+    // thread, each through a window of its own when it can (the rasterizer then works on the band
+    // alone); each band is as tall as its edges allow, so a shape with steep sides takes few. The
+    // pixels are the same: fills do not depend on the clip, and bands start and end on whole device
+    // rows. (Opaque fills stay on this thread while the clip is one rectangle, which the repaint region
+    // is.)
     const double dpr = p.device()->devicePixelRatioF();
     p.setWorldTransform(QTransform());
     QRectF cover = xf.mapRect(path.controlPointRect());
     if (p.hasClipping()) cover = cover.intersected(p.clipBoundingRect());
-    // Logical pixels: 8 or fewer device rows, whole ones (16 rows of a small disc's edge already wake
-    // the pool).
-    const double band = dpr > 1 ? 4 : 8;
+    // Bands are whole numbers of `unit` logical rows, which fall on whole device rows.
+    double unit = 0;
+    for (int u = 1; u <= 8 && unit == 0; ++u)
+        if (std::abs(u * dpr - std::round(u * dpr)) < 1e-6) unit = u;
     const bool opaque = c.alpha() == 255 && alpha >= 1;
-    if (opaque || cover.height() * dpr <= 8 || !(cover.height() < 1e5)) {
+    if (opaque || unit == 0 || cover.height() * dpr <= 2 || !(cover.height() < 1e5)) {
         p.setWorldTransform(xf);
         if (!cover.isEmpty()) p.fillPath(path, c);
         return;
     }
+    constexpr double MaxSpans = 64; // below the 96 that wake the pool, for the estimate's sake
+    const Edges edges(path, xf);
     const double x0 = std::floor(cover.left()) - 1, width = std::ceil(cover.right()) + 1 - x0;
-    for (double y = std::floor(cover.top() / band) * band; y < cover.bottom(); y += band) {
-        const QRectF strip(x0, y, width, band);
+    const double end = std::ceil(cover.bottom() / unit) * unit;
+    for (double y = std::floor(cover.top() / unit) * unit; y < cover.bottom();) {
+        double rows = end - y;
+        while (rows > unit && edges.spans(y, y + rows, dpr) > MaxSpans)
+            rows = std::max(unit, std::floor(rows / 2 / unit) * unit);
+        const QRectF strip(x0, y, width, rows);
+        y += rows;
         if (windowed) {
             const QRectF clip = strip.intersected(QRectF(area));
             Window w(*target, clip.toAlignedRect());
