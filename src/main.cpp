@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         return sys::StatutSansSession;
     }
     QGuiApplication application(argc, argv);
+    sys::finSessionGraphique();
     applyDesktopIdentity();
     setParserLog(&sys::debugLog);
     rng::seedFromTime();

@@ -16,12 +16,30 @@ namespace {
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 
+#ifdef ORTALIS_HAS_XCB
+// The check's connection, kept open until Qt has its own: an X server left with no client resets itself
+// (all its state made again), and Qt's connection would then wait for that.
+struct Sonde {
+    xcb_connection_t* c = nullptr;
+    void ferme() {
+        if (c) xcb_disconnect(c);
+        c = nullptr;
+    }
+    ~Sonde() { ferme(); }
+};
+Sonde g_sonde;
+#endif
+
 bool serveurX() {
 #ifdef ORTALIS_HAS_XCB
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
+    g_sonde.ferme();
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const bool ok = c && xcb_connection_has_error(c) == 0;
-    if (c) xcb_disconnect(c);
+    if (ok)
+        g_sonde.c = c;
+    else if (c)
+        xcb_disconnect(c);
     return ok;
 #else
     // Without the X client library, a set DISPLAY is taken on trust.
@@ -79,6 +97,12 @@ bool sessionGraphique(int argc, char** argv) {
     (void)argc;
     (void)argv;
     return true;
+#endif
+}
+
+void finSessionGraphique() {
+#ifdef ORTALIS_HAS_XCB
+    g_sonde.ferme();
 #endif
 }
 

@@ -14,6 +14,9 @@ constexpr int StatutSansSession = 2;
 // True when one of the platforms Qt would try (the `-platform` option, else QT_QPA_PLATFORM, else the
 // session's own) can open its display: an X server that accepts a connection, a Wayland socket that
 // answers, or a platform that needs no display (offscreen, VNC, frame buffer...).
+// A reached X server keeps the check's connection until `finSessionGraphique`, called once Qt holds its
+// own, so that the server never finds itself with no client in between (it would reset itself).
 bool sessionGraphique(int argc, char** argv);
+void finSessionGraphique();
 
 } // namespace sys

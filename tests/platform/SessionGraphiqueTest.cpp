@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -121,6 +122,48 @@ TEST(SessionGraphique, SeulesLesPlateformesJoignablesComptent) {
         argv.push_back(nullptr);
         EXPECT_EQ(sys::sessionGraphique(static_cast<int>(args.size()), argv.data()), c.attendu) << c.quoi;
     }
+}
+
+// On a private X server, which resets itself (dropping what its clients left on it) whenever its last
+// client leaves: the check holds its connection until Qt has its own, so that a property another client
+// put on the root window is still there; after finSessionGraphique the program's X state is Qt's alone.
+TEST(SessionGraphique, LeServeurXGardeSonEtatJusquAQt) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "needs Xvfb and xprop";
+    QProcess serveur;
+    serveur.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("320x240x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
+    ASSERT_TRUE(serveur.waitForStarted());
+    // The server writes its display number once it accepts clients.
+    QByteArray numero;
+    while (!numero.contains('\n') && serveur.waitForReadyRead(20000))
+        numero += serveur.readAllStandardOutput();
+    ASSERT_FALSE(numero.trimmed().isEmpty()) << "Xvfb did not start";
+    const QString affichage = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
+    const auto xprop = [&](const QStringList& arguments) {
+        QProcess p;
+        p.start(QStringLiteral("xprop"),
+                QStringList{QStringLiteral("-display"), affichage, QStringLiteral("-root")} + arguments);
+        EXPECT_TRUE(p.waitForFinished(20000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    {
+        Environnement env;
+        env.fixe({{"DISPLAY", affichage.toStdString()}});
+        char nom[] = "ortalis";
+        char* argv[] = {nom, nullptr};
+        ASSERT_TRUE(sys::sessionGraphique(1, argv));
+        xprop({QStringLiteral("-format"), QStringLiteral("_ORTALIS_ESSAI"), QStringLiteral("8s"),
+               QStringLiteral("-set"), QStringLiteral("_ORTALIS_ESSAI"), QStringLiteral("garde")});
+        EXPECT_TRUE(xprop({QStringLiteral("_ORTALIS_ESSAI")}).contains(QStringLiteral("garde")))
+            << "the server reset between the check and Qt";
+        sys::finSessionGraphique();
+    }
+    serveur.kill();
+    serveur.waitForFinished();
 }
 
 // The program itself, with no display: status 2 and one French line, before Qt can abort.
