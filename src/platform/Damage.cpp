@@ -28,10 +28,46 @@ Ref<Node> g_lastRoot;
 Ref<Node> g_steady;
 int g_steadyRuns = 0;
 unsigned g_outsideChanges = 0;
+// The node first in paint order among the changes of the latest collections, as long as nothing
+// painted before it changed (a cover fading in with a window over it); how many collections in a row
+// it held, and a number that moves on whenever it was given up.
+Ref<Node> g_front;
+int g_frontRuns = 0;
+unsigned g_frontGiven = 0;
+
+// A node's place in paint order: the child index at every level, from the root down.
+std::vector<int> pathOf(const Node* n) {
+    std::vector<int> out;
+    for (; n->parent(); n = n->parent())
+        out.push_back(n->parent()->childIndex(n));
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+void noteFront(const std::vector<Node*>& targets, bool elsewhere, const Node* root) {
+    if (targets.empty() && !elsewhere) return;
+    const Node* earliest = nullptr;
+    std::vector<int> first;
+    for (const Node* t : targets)
+        if (std::vector<int> at = pathOf(t); !earliest || at < first) {
+            earliest = t;
+            first = std::move(at);
+        }
+    Node* front = g_front.get();
+    // An ancestor of the front comes before it (its own drawing is under it).
+    if (!elsewhere && front && root->contains(front) && first >= pathOf(front)) {
+        ++g_frontRuns;
+        return;
+    }
+    ++g_frontGiven;
+    g_frontRuns = elsewhere ? 0 : 1;
+    g_front = Ref<Node>(elsewhere ? nullptr : const_cast<Node*>(earliest));
+}
 
 // Notes where a collection's changes were: inside the steady subtree, or elsewhere (which starts a new
 // one at their nearest common ancestor).
 void noteChanges(const std::vector<Node*>& targets, bool elsewhere, const Node* root) {
+    noteFront(targets, elsewhere, root);
     if (targets.empty() && !elsewhere) return;
     Node* steady = g_steady.get();
     const auto inside = [&](const Node* t) { return steady && steady->contains(t); };
@@ -97,6 +133,12 @@ Node* DamageTracker::steadySubtree(int& runs, unsigned& outsideChanges) {
     runs = g_steadyRuns;
     outsideChanges = g_outsideChanges;
     return g_steady.get();
+}
+
+Node* DamageTracker::frontOfChanges(int& runs, unsigned& givenUp) {
+    runs = g_frontRuns;
+    givenUp = g_frontGiven;
+    return g_front.get();
 }
 
 QRectF DamageTracker::footprint(const Node* n) {

@@ -27,6 +27,10 @@ struct DamageTracker {
     // over the tree, or when everything was repainted), how many collections in a row changed it
     // alone, and a count that moves on whenever anything outside it changed.
     static Node* steadySubtree(int& runs, unsigned& outsideChanges);
+    // The node first in paint order among the changes of the latest collections, while nothing painted
+    // before it changed (null when something did, or everything was repainted); how many collections
+    // in a row it held, and a count that moves on whenever it was given up.
+    static Node* frontOfChanges(int& runs, unsigned& givenUp);
     // The footprint last measured for a node (for culling while painting).
     static QRectF footprint(const Node* n);
     // Where a subtree paints now, in the stage frame (`toStage` maps its own frame there), measured as
@@ -43,3 +47,5 @@ struct DamageTracker {
 // `background`, skipping every subtree whose footprint misses it. The painter maps stage pixels to the
 // device (only the device pixel ratio in between).
 void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background);
+// Lets go of the pixels kept under a screen-wide animation (called when the animations end).
+void releaseScreenUnderlay();

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <sys/mman.h>
 
 // The renderer walks the tree once per paint, computing each node's full painter transform, opacity and
 // colour transform from its parent's. Only drop shadows are kept between paints, on their node, until
@@ -675,13 +676,16 @@ namespace {
 
 // The pixels under a subtree that keeps changing while nothing else does (a figure being dragged): what
 // the tree paints before it, over a rectangle around it, kept between frames so that a frame copies
-// them instead of painting the static layers again. Never more than a quarter of the screen.
+// them instead of painting the static layers again. Never more than a quarter of the screen, except
+// under a screen-wide animation (a cover fading in with a window over it, nothing under it changing):
+// then the whole screen, let go of as soon as something under it changes or the animations end.
 struct Underlay {
     Ref<Node> subtree;
     std::vector<int> place; // its place in paint order: the child index at every level
     unsigned outsideChanges = 0;
-    QRect area;   // stage pixels
-    QRect device; // device pixels
+    bool wide = false; // the whole screen, under the first of the changes in paint order
+    QRect area;        // stage pixels
+    QRect device;      // device pixels
     QImage pixels;
     QSize targetSize;
     double dpr = 0;
@@ -735,6 +739,29 @@ std::vector<int> placeOf(const Node* n) {
     return out;
 }
 
+// An image on pixels mapped for it alone, which go back to the system when it is freed (after a large
+// block is freed, the allocator keeps the next ones of that size in its heap).
+QImage ownPixels(QSize size, QImage::Format format) {
+    const int bpp = QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    const qsizetype bpl = (static_cast<qsizetype>(size.width()) * bpp + 3) & ~qsizetype(3);
+    const size_t bytes = static_cast<size_t>(bpl) * static_cast<size_t>(size.height());
+    if (bytes == 0) return QImage();
+    void* m = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) return QImage();
+    struct Mapping {
+        void* at;
+        size_t bytes;
+    };
+    return QImage(
+        static_cast<uchar*>(m), size.width(), size.height(), bpl, format,
+        [](void* info) {
+            auto* mapping = static_cast<Mapping*>(info);
+            munmap(mapping->at, mapping->bytes);
+            delete mapping;
+        },
+        new Mapping{m, bytes});
+}
+
 void copyRows(const QImage& from, const QRect& fromRect, QImage& to, const QPoint& at) {
     const int bpp = to.depth() / 8;
     for (int y = 0; y < fromRect.height(); ++y)
@@ -766,47 +793,65 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
 
     // A steady subtree (changed alone for a few frames): its underlay is painted once and kept.
     Underlay& u = g_underlay;
-    int runs = 0;
-    unsigned outside = 0;
+    int runs = 0, frontRuns = 0;
+    unsigned outside = 0, givenUp = 0;
     const Node* steady = DamageTracker::steadySubtree(runs, outside);
+    const Node* front = DamageTracker::frontOfChanges(frontRuns, givenUp);
     const double dpr = target ? target->devicePixelRatio() : 0;
     const bool aligned = target && std::abs(dpr - std::round(dpr)) < 1e-9;
+    const QRect stage = target ? QRect(QPoint(0, 0), QSize(static_cast<int>(target->width() / dpr),
+                                                           static_cast<int>(target->height() / dpr)))
+                               : QRect();
+    const qint64 stageArea = static_cast<qint64>(stage.width()) * stage.height();
+    const auto areaOf = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
     const bool usable =
         !g_noCaches && aligned && runs >= 3 && underlayFits(root, steady) && root->contains(steady);
-    const bool kept = usable && u.subtree.get() == steady && u.outsideChanges == outside &&
-                      u.targetSize == target->size() && u.dpr == dpr && u.place == placeOf(steady);
+    // Under a screen-wide animation: the first change in paint order covers more than a quarter of
+    // the screen, and nothing painted before it changed for a few frames.
+    const bool wideUsable =
+        !g_noCaches && aligned && frontRuns >= 3 && underlayFits(root, front) && root->contains(front) &&
+        areaOf(DamageTracker::footprint(front).toAlignedRect().intersected(stage)) * 4 > stageArea;
+    const auto holds = [&](const Node* n, unsigned count, bool wide) {
+        return u.subtree.get() == n && u.wide == wide && u.outsideChanges == count &&
+               u.targetSize == target->size() && u.dpr == dpr && u.place == placeOf(n);
+    };
+    const bool kept =
+        (usable && holds(steady, outside, false)) || (wideUsable && holds(front, givenUp, true));
     if (!kept) u = Underlay{};
+    const auto keep = [&](const Node* mark, const QRect& area, unsigned count, bool wide) {
+        QImage pixels = ownPixels(toDevice(area, dpr).intersected(target->rect()).size(), target->format());
+        if (pixels.isNull()) return;
+        // The rectangle painted whole, in two parts: the underlay, kept, then the rest over it.
+        p.save();
+        p.setClipRect(area);
+        p.fillRect(area, bg);
+        p.restore();
+        paintPart(root, p, target, area, Painter::Part::Before, mark);
+        u.subtree = Ref<Node>(const_cast<Node*>(mark));
+        u.outsideChanges = count;
+        u.wide = wide;
+        u.place = placeOf(mark);
+        u.area = area;
+        u.device = toDevice(area, dpr).intersected(target->rect());
+        u.pixels = std::move(pixels);
+        copyRows(*target, u.device, u.pixels, QPoint(0, 0));
+        u.targetSize = target->size();
+        u.dpr = dpr;
+        paintPart(root, p, target, area, Painter::Part::From, mark);
+    };
     if (usable && !kept) {
-        const QRect stage(QPoint(0, 0), QSize(static_cast<int>(target->width() / dpr),
-                                              static_cast<int>(target->height() / dpr)));
         const QRectF f = DamageTracker::footprint(steady);
         const QRect area = f.adjusted(-8, -8, 8, 8).toAlignedRect().intersected(stage);
-        if (!area.isEmpty() && static_cast<qint64>(area.width()) * area.height() * 4 <=
-                                   static_cast<qint64>(stage.width()) * stage.height()) {
-            // The rectangle painted whole, in two parts: the underlay, kept, then the rest over it.
-            p.save();
-            p.setClipRect(area);
-            p.fillRect(area, bg);
-            p.restore();
-            paintPart(root, p, target, area, Painter::Part::Before, steady);
-            u.subtree = Ref<Node>(const_cast<Node*>(steady));
-            u.outsideChanges = outside;
-            u.place = placeOf(steady);
-            u.area = area;
-            u.device = toDevice(area, dpr).intersected(target->rect());
-            u.pixels = QImage(u.device.size(), target->format());
-            copyRows(*target, u.device, u.pixels, QPoint(0, 0));
-            u.targetSize = target->size();
-            u.dpr = dpr;
-            paintPart(root, p, target, area, Painter::Part::From, steady);
-        }
+        if (!area.isEmpty() && areaOf(area) * 4 <= stageArea) keep(steady, area, outside, false);
     }
+    if (wideUsable && !kept && u.pixels.isNull() && !stage.isEmpty()) keep(front, stage, givenUp, true);
+    const Node* mark = u.subtree.get();
     for (const QRect& r : pieces) {
         if (!u.pixels.isNull() && u.area.contains(r)) {
             if (!kept) continue; // painted whole just now
             const QRect d = toDevice(r, dpr).intersected(u.device);
             copyRows(u.pixels, d.translated(-u.device.topLeft()), *target, d.topLeft());
-            paintPart(root, p, target, r, Painter::Part::From, steady);
+            paintPart(root, p, target, r, Painter::Part::From, mark);
             continue;
         }
         p.save();
@@ -815,6 +860,10 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
         p.restore();
         paintPart(root, p, target, r, Painter::Part::All, nullptr);
     }
+}
+
+void releaseScreenUnderlay() {
+    if (g_underlay.wide) g_underlay = Underlay{};
 }
 
 void paintTree(const Node* root, QPainter& p) {

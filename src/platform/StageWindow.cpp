@@ -98,6 +98,7 @@ class StageWindow : public QRasterWindow {
     void settle() {
         requestRepaint();
         if (!stage_.animating()) {
+            if (running_) releaseScreenUnderlay();
             running_ = false;
             return;
         }

@@ -6,7 +6,10 @@
 #include "platform/TextField.h"
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <random>
 
@@ -323,6 +326,105 @@ TEST(Damage, SteadySubtreeRepaintEqualsAFullPaint) {
             ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
                               << at % backing.image.width() << ", " << at / backing.image.width() << ")";
         }
+    }
+}
+
+// Plays where a translucent cover over the whole stage fades in over a steady scene, with a window
+// over it that grows and changes (the underlay then covers the whole stage), and now and then a change
+// under the cover, the cover hidden or shown again, or a node added over everything: every frame
+// equals a paint from nothing.
+TEST(Damage, ScreenWideCoverRepaintEqualsAFullPaint) {
+    constexpr int Plays = 400, Frames = 16;
+    for (int seed = 0; seed < Plays; ++seed) {
+        const double dpr = seed % 4 == 0 ? 2.0 : (seed % 4 == 2 ? 1.5 : 1.0);
+        Play play(static_cast<unsigned>(seed) + 200000);
+        Backing backing(W, H, dpr);
+        backing.frame(play.root());
+        const Ref<Node> cover(play.root()->add<Node>("voile"));
+        cover->graphics().beginFill(seed % 2 ? 0x000000 : 0x1A3350, 0.6);
+        cover->graphics().drawRect(0, 0, W, H);
+        cover->graphics().endFill();
+        cover->setAlpha(0);
+        const Ref<Node> window(play.root()->add<Node>("fenetre"));
+        window->setPos(W / 2.0, H / 2.0);
+        for (int i = 0; i < 4; ++i)
+            play.change(window.get());
+        for (int f = 0; f < Frames; ++f) {
+            const size_t what = play.pick(12);
+            if (what == 0 || !cover || !window) {
+                play.change(); // anywhere, under the cover too
+            } else if (what == 1) {
+                cover->setVisible(!cover->visible());
+            } else if (what == 2) {
+                Node* over = play.root()->add<Node>("dessus");
+                over->graphics().beginFill(0xE9573E);
+                over->graphics().drawCircle(20, 20, 6);
+                over->graphics().endFill();
+            } else {
+                cover->setAlpha(std::min(1.0, (f + 1) / 10.0));
+                window->setScale(0.2 + f * 0.06);
+                if (play.pick(2) == 0) play.change(window.get());
+            }
+            backing.frame(play.root());
+            const long at = firstDifference(backing, play.root());
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+        }
+    }
+}
+
+// The first change in paint order is followed while nothing painted before it changes: a cover and a
+// window over it keep it; a change over them leaves it; a change under it, or a change of the cover's
+// parent, starts again from that change.
+TEST(Damage, FrontOfChangesFollowsWhatIsPaintedFirst) {
+    Node root("stage");
+    Node* fond = root.add<Node>("fond");
+    fond->graphics().beginFill(0x3BAEDA);
+    fond->graphics().drawRect(0, 0, 400, 300);
+    Node* cover = root.add<Node>("voile");
+    cover->graphics().beginFill(0x000000, 0.5);
+    cover->graphics().drawRect(0, 0, 400, 300);
+    Node* window = root.add<Node>("fenetre");
+    window->graphics().beginFill(0xFFFFFF);
+    window->graphics().drawRect(100, 100, 200, 100);
+    DamageTracker::collect(&root, 400, 300, 1.0);
+    int runs = 0;
+    unsigned given = 0, before = 0;
+    const struct {
+        std::function<void()> change;
+        const Node* front;
+        int runs;
+        bool givenUp;
+    } steps[] = {
+        {[&] {
+             cover->setAlpha(0.2);
+             window->setScale(0.5);
+         },
+         cover, 1, true},
+        {[&] {
+             cover->setAlpha(0.4);
+             window->setScale(0.7);
+         },
+         cover, 2, false},
+        {[&] { window->setScale(0.9); }, cover, 3, false},
+        {[&] { cover->setAlpha(0.6); }, cover, 4, false},
+        {[&] {
+             fond->setX(2);
+             cover->setAlpha(0.8);
+         },
+         fond, 1, true},
+        {[&] { window->setX(4); }, fond, 2, false},
+        {[&] { cover->setAlpha(1); }, fond, 3, false},
+        {[&] { root.setAlpha(0.9); }, &root, 1, true},
+    };
+    DamageTracker::frontOfChanges(runs, before);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].change();
+        DamageTracker::collect(&root, 400, 300, 1.0);
+        EXPECT_EQ(DamageTracker::frontOfChanges(runs, given), steps[i].front) << i;
+        EXPECT_EQ(runs, steps[i].runs) << i;
+        EXPECT_EQ(given != before, steps[i].givenUp) << i;
+        before = given;
     }
 }
 
