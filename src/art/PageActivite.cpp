@@ -24,8 +24,14 @@ std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, in
                                    const std::vector<int>& pagesValider, bool titreSurPuce, double yValider) {
     auto page = std::make_unique<Node>(name);
     page->setLookCount(nbPages);
-    Node* puce = titreSurPuce ? page->add<Node>("puceTitre") : nullptr;
-    TextField* t = texte(page.get(), "intitule", titre, 32, Blanc, -456, -356);
+    titreEtCarte(page.get(), titre, -456, -356, titreSurPuce);
+    boutonsPage(page.get(), pagesValider, yValider);
+    return page;
+}
+
+void titreEtCarte(Node* page, const QString& titre, double x, double y, bool surPuce) {
+    Node* puce = surPuce ? page->add<Node>("puceTitre") : nullptr;
+    TextField* t = texte(page, "intitule", titre, 32, Blanc, x, y);
     if (puce) {
         carte(puce, QRectF(t->x() - 14, t->y() - 2, t->boxWidth() + 28, t->boxHeight() + 4), Ardoise, 12,
               false);
@@ -34,9 +40,6 @@ std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, in
     Node* fondCarte = page->add<Node>("carte");
     carte(fondCarte, QRectF(-470, -300, 940, 664));
     fondCarte->setMouseEnabled(false);
-
-    boutonsPage(page.get(), pagesValider, yValider);
-    return page;
 }
 
 void boutonsPage(Node* page, const std::vector<int>& pagesValider, double yValider) {

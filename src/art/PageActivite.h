@@ -23,6 +23,10 @@ std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, in
                                    const std::vector<int>& pagesValider, bool titreSurPuce = false,
                                    double yValider = 318);
 
+// The title at (x, y) (white, on a slate chip with `surPuce`: "puceTitre", "intitule") and the white
+// card ("carte") of a 1024 × 768 page.
+void titreEtCarte(Node* page, const QString& titre, double x, double y, bool surPuce);
+
 // The page's two buttons: `btValider` at the bottom right (x 362, `yValider`) on `pagesValider`,
 // `btQuitter` in the top-right corner on every page; the first page shown.
 void boutonsPage(Node* page, const std::vector<int>& pagesValider, double yValider = 322);

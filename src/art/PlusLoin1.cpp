@@ -145,13 +145,13 @@ double paragraphe(Node* page, int look, const QString& name, const QString& corp
     return y + t->boxHeight() + 8;
 }
 
-// A cream box on one page; returns the y under it.
 // The instruction that ends the reading pages, under the last line at y: "suite<look>".
 void consigneValider(Node* page, int look, double y) {
     paragraphe(page, look, QStringLiteral("suite%1").arg(look), fr("Appuie sur «~Valider~» pour continuer."),
                y + 4, 20, TexteConsigne);
 }
 
+// A cream box on one page; returns the y under it.
 double encadre(Node* page, int look, const QString& name, const QString& corps, double y) {
     Node* e = page->add<Node>(name);
     TextField* c = texte(e, "texte", corps, 20, couleur::Ardoise, ColX + 14, y + 8, ColL - 28);
@@ -377,15 +377,7 @@ std::unique_ptr<Node> plusLoin1(const QString& name) {
     QString titre = titrePlus(1);
     if (!titre.isEmpty()) titre[0] = titre[0].toLower();
     // The title on a slate chip, as activity 1's on the same blue ground, which white does not read on.
-    Node* puce = page->add<Node>("puceTitre");
-    TextField* t =
-        texte(page, "intitule", fr("Pour aller plus loin~: ") + titre, 32, couleur::Blanc, -450, -360);
-    carte(puce, QRectF(t->x() - 14, t->y() - 2, t->boxWidth() + 28, t->boxHeight() + 4), couleur::Ardoise, 12,
-          false);
-    puce->setMouseEnabled(false);
-    Node* carteNode = page->add<Node>("carte");
-    carte(carteNode, QRectF(-470, -300, 940, 664));
-    carteNode->setMouseEnabled(false);
+    titreEtCarte(page, fr("Pour aller plus loin~: ") + titre, -450, -360, true);
 
     figure(page);
     pages(page);
