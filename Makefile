@@ -4,7 +4,7 @@
 # prompts and fails when a password would be needed.
 
 PACKAGES := cmake make g++ pkg-config clang-format qt6-base-dev qt6-svg-dev libxkbcommon-dev libxcb1-dev \
-            libqrencode-dev fonts-crosextra-carlito libgtest-dev libgmock-dev libbenchmark-dev
+            libqrencode-dev libfontconfig-dev fonts-crosextra-carlito fonttools libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES := libzbar-dev xvfb xdotool x11-utils imagemagick python3 dpkg-dev desktop-file-utils appstream lintian
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo -n)

@@ -914,15 +914,17 @@ bool RenderedImage::savePng(const QString& path) const {
 }
 
 QString embeddedFontFamily() {
+    // The embedded font is Carlito Bold cut to the program's characters and renamed; should it fail to
+    // load, the system's Carlito draws the same glyphs.
     static QString family = QStringLiteral("Carlito");
     static bool fontLoaded = false;
     // The font database needs the application object; until it exists the name alone is returned.
     if (!fontLoaded && QGuiApplication::instance()) {
         fontLoaded = true;
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Carlito-Bold.ttf"));
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OrtalisTexte-Bold.ttf"));
         const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         if (families.isEmpty())
-            qWarning("The embedded font :/fonts/Carlito-Bold.ttf could not be loaded.");
+            qWarning("The embedded font :/fonts/OrtalisTexte-Bold.ttf could not be loaded.");
         else
             family = families.first();
     }
