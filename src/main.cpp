@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "parsers/ParserLog.h"
 #include "platform/DesktopIdentity.h"
+#include "platform/FontConfigWarmup.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/SessionGraphique.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     if (ligne.issue != options::Analyse::Issue::Lancer) return options::repond(ligne);
     const options::Lancement& lancement = ligne.lancement;
 
+    // Read while the display is reached and the window built.
+    FontConfigWarmup fontConfig;
     if (!sys::sessionGraphique(argc, argv)) {
         std::fprintf(stderr, "%s\n", sys::MessageSansSession.toUtf8().constData());
         return sys::StatutSansSession;
@@ -45,7 +48,8 @@ int main(int argc, char** argv) {
     Appli app(stage);
     app.fabriqueEcran = creeEcran;
     // The font and the menu are made while the display maps the window.
-    const auto prepare = [&app] {
+    const auto prepare = [&app, &fontConfig] {
+        fontConfig.finish();
         embeddedFontFamily();
         app.demarrage();
     };

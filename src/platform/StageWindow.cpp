@@ -3,16 +3,25 @@
 #include "platform/Damage.h"
 #include "platform/Render.h"
 #include "platform/Stage.h"
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QRasterWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QTouchEvent>
+#include <QWindow>
 #include <algorithm>
+#ifdef ORTALIS_HAS_XCB
+#include <xcb/xcb.h>
+#endif
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,11 +97,16 @@ char16_t combiningMark(int qtKey) {
 /*---- The window ----*/
 
 // Shows the stage and feeds it input. Frames run only while the stage animates, counted from the
-// time the animation started, so the pace is 60 a second whatever the display's refresh.
-class StageWindow : public QRasterWindow {
+// time the animation started, so the pace is 60 a second whatever the display's refresh. The window
+// keeps its own backing picture, so that the first frame can be painted while the display maps the
+// window and only shown when it is mapped.
+class StageWindow : public QWindow {
   public:
     StageWindow(Stage& stage, FirstFrameReport firstFrame)
-        : stage_(stage), firstFrame_(std::move(firstFrame)) {}
+        : stage_(stage), firstFrame_(std::move(firstFrame)) {
+        setSurfaceType(QSurface::RasterSurface);
+        store_ = std::make_unique<QBackingStore>(this);
+    }
 
     // Called once shown, and after every input event: repaint if needed, keep frames coming if needed.
     void settle() {
@@ -110,48 +124,65 @@ class StageWindow : public QRasterWindow {
         requestUpdate();
     }
 
-  protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::Leave) {
-            stage_.pointerLeave();
-            settle();
+    // Sizes the backing picture for the window and has its memory made ready on another thread while
+    // the caller fills the stage: the system hands out the pages of a new picture on first touch, and
+    // for a full screen that costs as much as painting it. `paintAhead` waits for it.
+    void prepareBacking() {
+        fitBacking();
+        store_->beginPaint(QRect(QPoint(0, 0), size()));
+        QPaintDevice* device = store_->paintDevice();
+        if (device && device->devType() == QInternal::Image) {
+            QImage* image = static_cast<QImage*>(device);
+            // Two threads, each a half, one write a page; what is written is painted over before
+            // anything is shown.
+            uchar* bits = image->bits();
+            const qsizetype bytes = image->sizeInBytes(), half = bytes / 2;
+            for (const auto& [from, to] : {std::pair{qsizetype(0), half}, std::pair{half, bytes}})
+                touching_.emplace_back([bits, from, to] {
+                    for (qsizetype i = from; i < to; i += 4096)
+                        bits[i] = 0;
+                });
         }
-        if (e->type() != QEvent::UpdateRequest) return QRasterWindow::event(e);
-        runDueFrames();
-        requestRepaint();
-        const bool done = QRasterWindow::event(e); // paints what update() marked
-        settle();
-        return done;
+        store_->endPaint();
     }
 
-    void paintEvent(QPaintEvent* e) override {
-        // What changed since the last paint, and what was asked for and not yet painted. Qt also asks
-        // for the whole window on every expose (twice when it is first shown): where the backing
-        // picture is already up to date it is only shown again, not repainted.
-        const QRegion late = damage();
-        stage_.clearDirty();
-        if (upToDateSize_ != size() || upToDateRatio_ != devicePixelRatio()) {
-            upToDate_ = QRegion();
-            upToDateSize_ = size();
-            upToDateRatio_ = devicePixelRatio();
+    // Paints the whole stage before the window is shown, so that the display's first expose only has
+    // to show it.
+    void paintAhead() {
+        joinTouching();
+        paintStale(QRect(QPoint(0, 0), size()));
+    }
+
+    ~StageWindow() override { joinTouching(); }
+
+  protected:
+    bool event(QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Leave:
+            stage_.pointerLeave();
+            settle();
+            break;
+        case QEvent::UpdateRequest:
+            runDueFrames();
+            requestRepaint();
+            present(QRegion());
+            settle();
+            return true;
+        case QEvent::Paint:
+            // Sent after every expose (by the platform, or by Qt for it). The whole window is shown
+            // again, the event's region not being in the same coordinates on every platform; where the
+            // backing picture is up to date it is not repainted. Exposes that come together (two when
+            // the window is first shown) are answered once.
+            presentSoon();
+            return true;
+        default:
+            break;
         }
-        const QRegion region = (e->region() - upToDate_) | asked_ | late;
-        asked_ = QRegion();
-        if (!region.isEmpty()) {
-            QPainter p(this);
-            paintRegion(stage_.root(), p, region, 0xFFFFFF);
-            upToDate_ = (upToDate_ | region) & QRect(QPoint(0, 0), size());
-        }
-        // Painted, but outside what this paint shows: shown with the next one.
-        if (const QRegion rest = region - e->region(); !rest.isEmpty()) ask(rest);
-        if (firstFrame_) {
-            // Reported from the event loop, once this paint is over, and only once.
-            QTimer::singleShot(0, this, [this, report = std::move(firstFrame_)] {
-                report(size(), (windowStates() & Qt::WindowFullScreen) != 0);
-                QGuiApplication::quit();
-            });
-            firstFrame_ = {};
-        }
+        return QWindow::event(e);
+    }
+
+    void resizeEvent(QResizeEvent*) override {
+        if (isExposed()) ask(QRect(QPoint(0, 0), size()));
     }
 
     void mousePressEvent(QMouseEvent* e) override {
@@ -217,7 +248,70 @@ class StageWindow : public QRasterWindow {
     }
     void ask(const QRegion& r) {
         asked_ |= r;
-        update(r);
+        requestUpdate();
+    }
+
+    void joinTouching() {
+        for (std::thread& t : touching_)
+            t.join();
+        touching_.clear();
+    }
+
+    // The backing picture at the window's size and pixel ratio; a new one holds nothing up to date.
+    void fitBacking() {
+        if (store_->size() != size() || upToDateRatio_ != devicePixelRatio()) {
+            joinTouching();
+            store_->resize(size());
+            upToDate_ = QRegion();
+            upToDateRatio_ = devicePixelRatio();
+        }
+    }
+
+    // Repaints into the backing picture what changed since the last paint, what was asked for and not
+    // yet painted, and whatever of `wanted` is not up to date; returns what it painted.
+    QRegion paintStale(const QRegion& wanted) {
+        fitBacking();
+        const QRegion late = damage();
+        stage_.clearDirty();
+        const QRect all(QPoint(0, 0), size());
+        const QRegion region = ((wanted - upToDate_) | asked_ | late) & all;
+        asked_ = QRegion();
+        if (region.isEmpty()) return region;
+        joinTouching();
+        store_->beginPaint(region);
+        if (QPaintDevice* device = store_->paintDevice()) {
+            QPainter p(device);
+            paintRegion(stage_.root(), p, region, 0xFFFFFF);
+        }
+        store_->endPaint();
+        upToDate_ = (upToDate_ | region) & all;
+        return region;
+    }
+
+    void presentSoon() {
+        if (presentPosted_) return;
+        presentPosted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            presentPosted_ = false;
+            present(QRect(QPoint(0, 0), size()));
+        });
+    }
+
+    // Paints what is stale and shows it on the display with `wanted`; until the window is exposed
+    // nothing is painted (what was asked for waits) and nothing shown.
+    void present(const QRegion& wanted) {
+        if (!isExposed()) return;
+        const QRegion shown = paintStale(wanted) | wanted;
+        if (shown.isEmpty()) return;
+        store_->flush(shown);
+        if (firstFrame_) {
+            // Reported from the event loop, once this frame is shown, and only once.
+            QTimer::singleShot(0, this, [this, report = std::move(firstFrame_)] {
+                report(size(), (windowStates() & Qt::WindowFullScreen) != 0);
+                QGuiApplication::quit();
+            });
+            firstFrame_ = {};
+        }
     }
 
     // Mouse events that Qt or the system made up from a touch are left out: the touch itself counts.
@@ -242,12 +336,28 @@ class StageWindow : public QRasterWindow {
     QElapsedTimer clock_;
     long long framesRun_ = 0;
     bool running_ = false;
-    // The part of the backing picture that shows the stage as it is, and the size and pixel ratio it
-    // was painted at; what was asked to be repainted and is not yet.
+    // The part of the backing picture that shows the stage as it is, and the pixel ratio it was
+    // painted at; what was asked to be repainted and is not yet.
     QRegion upToDate_, asked_;
-    QSize upToDateSize_;
     double upToDateRatio_ = 0;
+    std::unique_ptr<QBackingStore> store_;
+    bool presentPosted_ = false;
+    // Touch the pages of a new backing picture (see `prepareBacking`).
+    std::vector<std::thread> touching_;
 };
+
+} // namespace
+
+namespace {
+
+// Sends the requests made so far (the window's mapping) to the display now: Qt sends them only when its
+// event loop next waits, and the display would not start mapping the window before.
+void sendRequests() {
+#if defined(ORTALIS_HAS_XCB) && QT_CONFIG(xcb)
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* c = x11->connection()) xcb_flush(c);
+#endif
+}
 
 } // namespace
 
@@ -272,7 +382,12 @@ int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame,
             window.setFramePosition(screen->availableGeometry().topLeft());
         window.show();
     }
-    if (prepare) prepare();
+    sendRequests();
+    if (prepare) {
+        window.prepareBacking();
+        prepare();
+        window.paintAhead();
+    }
     // Assistive technology reads the stage's tree through the window.
     AccesScene acces(stage, &window);
     window.settle();
