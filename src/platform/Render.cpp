@@ -243,7 +243,79 @@ class Edges {
     std::vector<QLineF> lines_;
 };
 
-void Painter::fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha) {
+// Qt's rasterizer works through a shape in bands of a few rows, and for each band follows every
+// slanted edge that reaches it over the whole of its length: a long slanted edge costs the square of
+// its height. Such edges are given to it cut at every `SplitRows` device rows (the same rows whatever
+// the part of the screen being repainted, so that a part repainted alone comes out as the whole
+// screen painted at once); each band then follows only the pieces that reach it. Level and upright
+// edges, and curves (flattened by Qt into short pieces), stay as they are.
+constexpr int SplitRows = 16;
+
+QPainterPath splitLongEdges(const QPainterPath& path, const QTransform& xf, double dpr) {
+    const QTransform dev = xf * QTransform::fromScale(dpr, dpr);
+    const auto needsSplit = [&](const QPointF& a, const QPointF& b) {
+        const QPointF da = dev.map(a), db = dev.map(b);
+        return std::abs(db.y() - da.y()) > SplitRows && std::abs(db.x() - da.x()) > 1e-9;
+    };
+    bool any = false;
+    QPointF last, start;
+    const int n = path.elementCount();
+    for (int i = 0; i < n && !any; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (i > 0 && last != start) any = needsSplit(last, start);
+            start = last = e;
+        } else if (e.isLineTo()) {
+            any = needsSplit(last, e);
+            last = e;
+        } else if (e.isCurveTo()) {
+            last = path.elementAt(i + 2);
+            i += 2;
+        }
+    }
+    if (!any && n > 0 && last != start) any = needsSplit(last, start);
+    if (!any) return path;
+
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    const auto lineTo = [&](const QPointF& a, const QPointF& b) {
+        const QPointF da = dev.map(a), db = dev.map(b);
+        const double y0 = da.y(), y1 = db.y();
+        if (std::abs(y1 - y0) > SplitRows && std::abs(db.x() - da.x()) > 1e-9) {
+            const double lo = std::min(y0, y1), hi = std::max(y0, y1);
+            const int k0 = static_cast<int>(std::floor(lo / SplitRows)) + 1;
+            const int k1 = static_cast<int>(std::ceil(hi / SplitRows)) - 1;
+            for (int j = 0; j <= k1 - k0; ++j) {
+                const int k = y1 > y0 ? k0 + j : k1 - j;
+                const double t = (k * SplitRows - y0) / (y1 - y0);
+                out.lineTo(a + t * (b - a));
+            }
+        }
+        out.lineTo(b);
+    };
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (i > 0 && last != start) lineTo(last, start);
+            out.moveTo(e);
+            start = last = e;
+        } else if (e.isLineTo()) {
+            lineTo(last, e);
+            last = e;
+        } else if (e.isCurveTo()) {
+            const QPointF c2 = path.elementAt(i + 1), to = path.elementAt(i + 2);
+            out.cubicTo(e, c2, to);
+            last = to;
+            i += 2;
+        }
+    }
+    if (last != start) lineTo(last, start);
+    return out;
+}
+
+void Painter::fill(const QPainterPath& shape, const QColor& c, const QTransform& xf, double alpha) {
+    // Nothing to paint (a hit area drawn see-through): Qt would blend nothing anyway.
+    if (c.alpha() == 0 || alpha <= 0) return;
     const bool windowed = shapes && masked == 0;
     QPainter& p = windowed ? *shapes : this->p;
     if (windowed) p.setOpacity(alpha);
@@ -255,6 +327,7 @@ void Painter::fill(const QPainterPath& path, const QColor& c, const QTransform& 
     // rows. (Opaque fills stay on this thread while the clip is one rectangle, which the repaint region
     // is.)
     const double dpr = p.device()->devicePixelRatioF();
+    const QPainterPath path = splitLongEdges(shape, xf, dpr);
     p.setWorldTransform(QTransform());
     QRectF cover = xf.mapRect(path.controlPointRect());
     if (p.hasClipping()) cover = cover.intersected(p.clipBoundingRect());
@@ -269,7 +342,7 @@ void Painter::fill(const QPainterPath& path, const QColor& c, const QTransform& 
         return;
     }
     constexpr double MaxSpans = 64; // below the 96 that wake the pool, for the estimate's sake
-    const Edges edges(path, xf);
+    const Edges edges(shape, xf);
     const double x0 = std::floor(cover.left()) - 1, width = std::ceil(cover.right()) + 1 - x0;
     const double end = std::ceil(cover.bottom() / unit) * unit;
     for (double y = std::floor(cover.top() / unit) * unit; y < cover.bottom();) {

@@ -496,3 +496,100 @@ TEST(Damage, AChangeInsideAShadowedCardLeavesItsShadow) {
         EXPECT_EQ(firstDifference(backing, &root), -1) << s.to.x() << ", " << s.to.y();
     }
 }
+
+// A figure being dragged, as the activities draw theirs: long slanted segments across the stage, thick
+// and thin, opaque and see-through, polylines, curves, arcs and a pie redrawn on every frame, a disc
+// and a label moving, now and then the whole figure turned or scaled, or a change under it. At device
+// pixel ratios 1, 1.5 and 2, every frame equals a paint from nothing.
+TEST(Damage, LongStrokesRedrawnRepaintEqualsAFullPaint) {
+    constexpr int Plays = 150, Frames = 12, SW = 320, SH = 240;
+    for (int seed = 0; seed < Plays; ++seed) {
+        std::mt19937 rng(static_cast<unsigned>(seed) + 300000);
+        const auto real = [&](double a, double b) {
+            return std::uniform_real_distribution<double>(a, b)(rng);
+        };
+        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        const double dpr = seed % 3 == 0 ? 1.0 : (seed % 3 == 1 ? 1.5 : 2.0);
+        Node root("stage");
+        Node* fond = root.add<Node>("fond");
+        fond->graphics().beginFill(0xDDE6F0);
+        fond->graphics().drawRect(0, 0, SW, SH);
+        fond->graphics().endFill();
+        fond->graphics().beginFill(0xFFFFFF);
+        fond->graphics().drawRoundRect(12, 10, SW - 24, SH - 20, 10);
+        fond->graphics().endFill();
+        Node* figure = root.add<Node>("figure");
+        figure->setPos(real(-20, 20), real(-20, 20));
+        Node* dessin = figure->add<Node>("dessin");
+        Node* point = figure->add<Node>("point");
+        point->graphics().beginFill(0xE9573E, pick(2) ? 1.0 : 0.3);
+        point->graphics().drawCircle(0, 0, real(2, 9));
+        point->graphics().endFill();
+        point->graphics().lineStyle(real(0.5, 3), 0x222222);
+        point->graphics().drawCircle(0, 0, real(3, 12));
+        auto* lettre = figure->add<TextField>("lettre");
+        lettre->setAutoSize(AutoSize::Left);
+        lettre->setText(QStringLiteral("C"));
+        lettre->setSize(real(10, 24));
+        // The moving point and the fixed ones the strokes join.
+        const QPointF a(real(0, SW), real(0, SH)), b(real(0, SW), real(0, SH));
+        QPointF c(real(0, SW), real(0, SH));
+        const int strokes = 2 + pick(4);
+        std::vector<int> kinds;
+        for (int i = 0; i < strokes; ++i)
+            kinds.push_back(pick(5));
+        const auto redraw = [&] {
+            Graphics& g = dessin->graphics();
+            g.clear();
+            for (int i = 0; i < strokes; ++i) {
+                const double w = pick(3) == 0 ? real(0.3, 1.2) : real(1.5, 7);
+                const double alpha = pick(3) == 0 ? real(0.2, 0.9) : 1.0;
+                const Color colour = static_cast<Color>(0x203040 + 0x101010 * i);
+                g.lineStyle(w, colour, alpha);
+                switch (kinds[static_cast<size_t>(i)]) {
+                case 0: // a segment through C, well past it
+                    g.moveTo(a.x(), a.y());
+                    g.lineTo(a.x() + 1.6 * (c.x() - a.x()), a.y() + 1.6 * (c.y() - a.y()));
+                    break;
+                case 1: // a polyline
+                    g.moveTo(a.x(), a.y());
+                    g.lineTo(c.x(), c.y());
+                    g.lineTo(b.x(), b.y());
+                    break;
+                case 2: // a curve
+                    g.moveTo(a.x(), a.y());
+                    g.curveTo(c.x(), c.y(), b.x(), b.y());
+                    break;
+                case 3: // an arc, or a see-through pie with an edge
+                    if (pick(2)) g.beginFill(0x7D5ABE, 0.3);
+                    g.drawPie(a.x(), a.y(), std::hypot(c.x() - a.x(), c.y() - a.y()) / 2, real(0, 360),
+                              real(-120, 120));
+                    g.endFill();
+                    break;
+                default: // the segment's perpendicular at C, drawn long
+                    g.moveTo(c.x() - (c.y() - a.y()), c.y() + (c.x() - a.x()));
+                    g.lineTo(c.x() + (c.y() - a.y()), c.y() - (c.x() - a.x()));
+                    break;
+                }
+            }
+            point->setPos(c.x(), c.y());
+            lettre->setPos(c.x() + 8, c.y() - 20);
+        };
+        redraw();
+        Backing backing(SW, SH, dpr);
+        backing.frame(&root);
+        for (int f = 0; f < Frames; ++f) {
+            c += QPointF(real(-14, 14), real(-14, 14));
+            redraw();
+            const int what = pick(10);
+            if (what == 0) figure->setRotation(real(-30, 30));
+            if (what == 1) figure->setScale(real(0.6, 1.4));
+            if (what == 2) fond->setAlpha(real(0.5, 1));
+            if (what == 3) lettre->setText(pick(2) ? QStringLiteral("E") : QStringLiteral("AC = 4,5"));
+            backing.frame(&root);
+            const long at = firstDifference(backing, &root);
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+        }
+    }
+}
