@@ -4,12 +4,12 @@
 #include "app/Options.h"
 #include "parsers/ParserLog.h"
 #include "platform/DesktopIdentity.h"
-#include "platform/FontConfigWarmup.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/SessionGraphique.h"
 #include "platform/Stage.h"
 #include "platform/StageWindow.h"
+#include "platform/StartupWarmup.h"
 #include "platform/System.h"
 #include "screens/TableEcrans.h"
 #include <QGuiApplication>
@@ -25,15 +25,16 @@ int main(int argc, char** argv) {
     if (ligne.issue != options::Analyse::Issue::Lancer) return options::repond(ligne);
     const options::Lancement& lancement = ligne.lancement;
 
-    // Read while the display is reached and the window built.
-    FontConfigWarmup fontConfig;
+    // Done while the display is reached and the window built.
+    StartupWarmup warmup(argc, argv);
     if (!sys::sessionGraphique(argc, argv)) {
         std::fprintf(stderr, "%s\n", sys::MessageSansSession.toUtf8().constData());
         return sys::StatutSansSession;
     }
+    warmup.waitForPlatform();
     QGuiApplication application(argc, argv);
     sys::finSessionGraphique();
-    applyDesktopIdentity();
+    applyDesktopIdentity(warmup.icons());
     setParserLog(&sys::debugLog);
     rng::seedFromTime();
 
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
     Appli app(stage);
     app.fabriqueEcran = creeEcran;
     // The font and the menu are made while the display maps the window.
-    const auto prepare = [&app, &fontConfig] {
-        fontConfig.finish();
+    const auto prepare = [&app, &warmup] {
+        warmup.waitForFonts();
         embeddedFontFamily();
         app.demarrage();
     };

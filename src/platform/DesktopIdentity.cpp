@@ -17,14 +17,20 @@ QImage applicationIconImage(int size) {
     return image;
 }
 
-void applyDesktopIdentity() {
+QList<int> desktopIconSizes() {
+    return {16, 22, 24, 32, 48, 64, 128, 256};
+}
+
+void applyDesktopIdentity(const QList<QImage>& icons) {
     QGuiApplication::setApplicationName(QStringLiteral("Ortalis"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORTALIS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(ORTALIS_APP_ID));
-    // Drawn at the sizes task bars and window switchers ask for, so none is scaled from another.
+    QList<QImage> images = icons;
+    if (images.isEmpty())
+        for (const int size : desktopIconSizes())
+            images << applicationIconImage(size);
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        if (const QImage image = applicationIconImage(size); !image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+    for (const QImage& image : images)
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
 }
