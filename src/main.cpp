@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     // Done while the display is reached and the window built.
     StartupWarmup warmup(argc, argv);
     if (!sys::sessionGraphique(argc, argv)) {
+        warmup.abandon();
         std::fprintf(stderr, "%s\n", sys::MessageSansSession.toUtf8().constData());
         return sys::StatutSansSession;
     }

@@ -75,3 +75,12 @@ QList<QImage> StartupWarmup::icons() {
 void StartupWarmup::waitForFonts() {
     if (fonts_.valid()) fonts_.get();
 }
+
+void StartupWarmup::abandon() {
+    waitForPlatform();
+    waitForFonts();
+    icons();
+#ifdef ORTALIS_HAS_FONTCONFIG
+    FcFini();
+#endif
+}

@@ -23,6 +23,9 @@ class StartupWarmup {
     // Before the first font is loaded, so that the main thread never reads the configuration a second
     // time while the thread still reads it.
     void waitForFonts();
+    // When the program leaves before opening its window: what was read for it is let go, so that
+    // nothing is left behind at exit.
+    void abandon();
 
   private:
     std::future<void> platform_, fonts_;
