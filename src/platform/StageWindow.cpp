@@ -385,6 +385,8 @@ int runStageWindow(Stage& stage, bool fullScreen, FirstFrameReport firstFrame,
     sendRequests();
     if (prepare) {
         window.prepareBacking();
+        // The display makes its copy of the backing picture while the stage is filled.
+        sendRequests();
         prepare();
         window.paintAhead();
     }
