@@ -3,13 +3,15 @@
 #include "platform/Render.h"
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 // Footprints are kept as supersets of what each subtree painted in the last frame: a node's footprint
 // is measured again whenever it, an ancestor, a descendant or its mask changed. A frame's damage is,
 // for every changed subtree, its old footprint (taken before anything is measured again) and its new
-// one. A change under a drop shadow changes the shadow too: it counts as a change of the topmost
-// shadowed ancestor. A change in a mask counts as a change of the nodes it masks.
+// one. A change under a drop shadow changes the shadow too, and one inside a node painted as a picture
+// changes the picture: it counts as a change of the topmost such ancestor. A change in a mask counts as
+// a change of the nodes it masks.
 
 namespace {
 
@@ -161,13 +163,7 @@ QRectF ownRect(const Node* n, const Matrix& toStage) {
     return b.isNull() ? QRectF() : toStage.mapRect(b);
 }
 
-// Cuts a subtree's rectangle to its mask and widens it by its drop shadow, as the renderer paints them.
-QRectF finish(const Node* n, const Matrix& toStage, QRectF r) {
-    if (const Node* m = n->mask(); m && !r.isNull()) {
-        const QRectF mr = maskRect(m, m->stageMatrix());
-        r = mr.isNull() ? QRectF() : r.intersected(mr);
-        if (r.isEmpty()) r = QRectF();
-    }
+QRectF withShadow(const Node* n, const Matrix& toStage, QRectF r) {
     if (n->dropShadow()) {
         const DropShadow& s = *n->dropShadow();
         const QRectF own = n->bounds(n);
@@ -178,6 +174,28 @@ QRectF finish(const Node* n, const Matrix& toStage, QRectF r) {
                          dy = s.distance * std::sin(s.angle * M_PI / 180);
             r = unite(r, area.united(area.translated(dx, dy)));
         }
+    }
+    return r;
+}
+
+// Cuts a subtree's rectangle to its mask and widens it by its drop shadow, as the renderer paints them,
+// and by its picture when it is painted through one: the picture covers the subtree at the picture's
+// scale with a margin of a few pixels, drawn scaled to where the node is now.
+QRectF finish(const Node* n, const Matrix& toStage, QRectF r) {
+    if (const Node* m = n->mask(); m && !r.isNull()) {
+        const QRectF mr = maskRect(m, m->stageMatrix());
+        r = mr.isNull() ? QRectF() : r.intersected(mr);
+        if (r.isEmpty()) r = QRectF();
+    }
+    r = withShadow(n, toStage, r);
+    if (const std::optional<Matrix> ref = DamageTracker::pictureMatrix(n)) {
+        const Matrix parentToStage = n->localMatrix().inverted().then(toStage);
+        const Matrix refToStage = ref->then(parentToStage);
+        const QRectF e = DamageTracker::pictureExtent(n, refToStage);
+        if (!e.isNull())
+            r = unite(
+                r,
+                refToStage.inverted().then(toStage).mapRect(e.adjusted(-4, -4, 4, 4)).adjusted(-1, -1, 1, 1));
     }
     return r;
 }
@@ -207,6 +225,37 @@ QRectF measure(Node* n, const Matrix& toStage) {
 }
 
 } // namespace
+
+std::optional<Matrix> DamageTracker::pictureMatrix(const Node* n) {
+    const std::optional<double>& s = n->pictureScale();
+    if (!s || !(*s > 0) || !std::isfinite(*s) || n->mask()) return std::nullopt;
+    const double sx = n->scaleX(), sy = n->scaleY();
+    if ((sx == *s && sy == *s) || sx == 0 || sy == 0 || !std::isfinite(sx) || !std::isfinite(sy))
+        return std::nullopt;
+    // A mask is placed from where its node is now, not from where the picture is made: a subtree with
+    // a masked node that paints is not painted as one.
+    std::vector<const Node*> below{n};
+    while (!below.empty()) {
+        const Node* d = below.back();
+        below.pop_back();
+        if (d != n && (!painted(d) || d->alpha() <= 0)) continue;
+        if (d->mask()) return std::nullopt;
+        for (const auto& c : d->children())
+            below.push_back(c.get());
+    }
+    const double r = n->rotation() * M_PI / 180.0;
+    double cs = std::cos(r), sn = std::sin(r);
+    if (n->rotation() == 0) cs = 1, sn = 0;
+    return Matrix{cs * *s, sn * *s, -sn * *s, cs * *s, n->x(), n->y()};
+}
+
+QRectF DamageTracker::pictureExtent(const Node* n, const Matrix& toFrame) {
+    if (!painted(n)) return QRectF();
+    QRectF r = ownRect(n, toFrame);
+    for (const auto& c : n->children())
+        r = unite(r, pictureExtent(c.get(), c->localMatrix().then(toFrame)));
+    return withShadow(n, toFrame, r);
+}
 
 QRectF DamageTracker::extent(const Node* n, const Matrix& toStage) {
     if (!painted(n)) return QRectF();
@@ -243,8 +292,9 @@ void measureAncestors(Node* n) {
 } // namespace
 
 // What a change of `n` asks to measure again: n itself, or its topmost shadowed ancestor (unless that
-// shadow is made from its node's own drawing and stays so), or the nodes its mask clips; nothing when an
-// ancestor hides it (that ancestor's own change, if any, covers it).
+// shadow is made from its node's own drawing and stays so) or ancestor painted as a picture, or the
+// nodes its mask clips; nothing when an ancestor hides it (that ancestor's own change, if any, covers
+// it).
 void DamageTracker::resolve(Node* n, const Node* root, std::vector<Node*>& targets, int depth) {
     if (depth > 8) return;
     Node* top = nullptr;
@@ -255,6 +305,8 @@ void DamageTracker::resolve(Node* n, const Node* root, std::vector<Node*>& targe
         if (a->isMask()) masks.push_back(a);
         if (a != n && !painted(a)) hiddenAbove = true;
         if (a->dropShadow() && (a == n || !shadowKeepsOutline(a))) shadowed = a;
+        // A picture is made of the whole subtree.
+        if (a != n && a->pictureScale()) shadowed = a;
         top = a;
     }
     if (top != root) return;

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QRegion>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Node;
@@ -36,6 +37,13 @@ struct DamageTracker {
     // Where a subtree paints now, in the stage frame (`toStage` maps its own frame there), measured as
     // footprints are; nothing is kept.
     static QRectF extent(const Node* n, const Matrix& toStage);
+
+    // For a node painted through a picture of itself now (Node::setPictureScale): its own matrix at the
+    // picture's scale; none when it paints as vectors.
+    static std::optional<Matrix> pictureMatrix(const Node* n);
+    // Where a subtree paints, drop shadows included and masks left out, in the frame `toFrame` maps
+    // its own frame to: what its picture covers.
+    static QRectF pictureExtent(const Node* n, const Matrix& toFrame);
 
     // Bookkeeping used by the collection.
     static void setFootprint(Node* n, const QRectF& r);

@@ -34,15 +34,27 @@ void Node::forEachMask(Node* n, const std::function<void(Node*)>& fn) {
 }
 
 void Node::markChanged() {
+    changed(false);
+}
+
+void Node::markPlaced() {
+    changed(true);
+}
+
+void Node::changed(bool placedOnly) {
     g_dirty = true;
     // A drop shadow is made from its whole subtree: every cached shadow above goes stale, and so does
     // every one above the nodes clipped by a mask this change moves or redraws (a mask above or within).
     // One made from its node's own drawing stays while only what is inside changes (the renderer checks
     // that it still holds).
     outlineCache_.reset();
-    const auto staleAbove = [](Node* n) {
-        for (Node* a = n; a; a = a->parent_)
+    // A picture is made of the whole subtree too, but says itself where it was made.
+    if (!placedOnly) pictureCache_.reset();
+    const auto staleAbove = [this](Node* n) {
+        for (Node* a = n; a; a = a->parent_) {
             a->shadowCache_.reset();
+            if (a != this) a->pictureCache_.reset();
+        }
     };
     staleAbove(this);
     for (Node* a = parent_; a; a = a->parent_)
@@ -146,9 +158,9 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
     children_.erase(it);
     out->parent_ = nullptr;
     DamageTracker::leaving(out.get());
-    // A shadow above is made from the subtree, this child included.
+    // A shadow or a picture above is made from the subtree, this child included.
     for (Node* a = this; a; a = a->parent_)
-        if (a->shadow_) {
+        if (a->shadow_ || a->pictureScale_) {
             markChanged();
             break;
         }
@@ -230,25 +242,25 @@ Node* Node::find(const QString& path) const {
 /*---- Transform ----*/
 
 void Node::setX(double v) {
-    if (x_ != v) x_ = v, markChanged();
+    if (x_ != v) x_ = v, markPlaced();
 }
 void Node::setY(double v) {
-    if (y_ != v) y_ = v, markChanged();
+    if (y_ != v) y_ = v, markPlaced();
 }
 void Node::setPos(double x, double y) {
     setX(x), setY(y);
 }
 void Node::setScaleX(double v) {
-    if (sx_ != v) sx_ = v, markChanged();
+    if (sx_ != v) sx_ = v, markPlaced();
 }
 void Node::setScaleY(double v) {
-    if (sy_ != v) sy_ = v, markChanged();
+    if (sy_ != v) sy_ = v, markPlaced();
 }
 void Node::setRotation(double deg) {
-    if (rot_ != deg) rot_ = deg, markChanged();
+    if (rot_ != deg) rot_ = deg, markPlaced();
 }
 void Node::setAlpha(double a) {
-    if (alpha_ != a) alpha_ = a, markChanged();
+    if (alpha_ != a) alpha_ = a, markPlaced();
 }
 void Node::setVisible(bool v) {
     if (visible_ != v) visible_ = v, markChanged();
@@ -426,6 +438,12 @@ void Node::setColorTransform(const ColorTransform& ct) {
 
 void Node::setDropShadow(std::optional<DropShadow> s) {
     shadow_ = s;
+    markChanged();
+}
+
+void Node::setPictureScale(std::optional<double> scale) {
+    if (pictureScale_ == scale) return;
+    pictureScale_ = scale;
     markChanged();
 }
 

@@ -174,6 +174,16 @@ class Node {
     const std::optional<DropShadow>& dropShadow() const { return shadow_; }
     void setDropShadow(std::optional<DropShadow> s);
 
+    /*---- Painted as a picture ----*/
+    // While set, and while the node's scale differs from `scale` (on either axis), the node is painted
+    // through a picture of itself: its subtree and drop shadow painted as they would be at that uniform
+    // scale, drawn scaled to the node's own and at its opacity as one layer (a panel popping in or out,
+    // whose inside does not change while it grows). The picture is made again when anything inside
+    // changes; unset, the node paints as vectors. A node with a mask, or with a masked descendant,
+    // always paints as vectors.
+    void setPictureScale(std::optional<double> scale);
+    const std::optional<double>& pictureScale() const { return pictureScale_; }
+
     /*---- Input ----*/
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
@@ -214,6 +224,9 @@ class Node {
     // itself changes.
     std::shared_ptr<void>& renderCache() const { return shadowCache_; }
     std::shared_ptr<void>& outlineCache() const { return outlineCache_; }
+    // The picture kept for a node painted as one: dropped whenever anything inside it changes, or its own
+    // drawing, but not when only its placement or opacity does (the picture says where it was made).
+    std::shared_ptr<void>& pictureCache() const { return pictureCache_; }
     // This node's painting changed: the next frame repaints where its subtree was and where it is now.
     void markChanged();
     // Something changed that no node can tell: the next frame repaints everything.
@@ -229,6 +242,9 @@ class Node {
     friend class Stage;
     friend struct DamageTracker;
     QRectF boundsInternal(const Matrix& toFrame) const;
+    // A change of the node's placement or opacity alone (its picture, if any, stays).
+    void markPlaced();
+    void changed(bool placedOnly);
     bool hitInternal(QPointF stagePt) const;
 
     QString name_;
@@ -243,6 +259,7 @@ class Node {
     int maskOf_ = 0;
     ColorTransform ct_;
     std::optional<DropShadow> shadow_;
+    std::optional<double> pictureScale_;
     struct ListenerRec;
     std::vector<std::shared_ptr<ListenerRec>> listeners_;
     std::shared_ptr<Node*> anchor_;
@@ -251,7 +268,7 @@ class Node {
     QRectF footprint_;
     bool queued_ = false;
     std::vector<Node*> maskUsers_;
-    mutable std::shared_ptr<void> shadowCache_, outlineCache_;
+    mutable std::shared_ptr<void> shadowCache_, outlineCache_, pictureCache_;
 };
 
 template <class T> Ref<T>::Ref(T* n) : anchor_(n ? static_cast<const Node*>(n)->anchor() : nullptr) {}

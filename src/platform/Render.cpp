@@ -3,6 +3,7 @@
 #include "platform/Graphics.h"
 #include "platform/Node.h"
 #include "platform/PaintSupport.h"
+#include "platform/ScaledBlend.h"
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -132,6 +133,10 @@ struct Painter {
     enum class Part { All, Before, From } part = Part::All;
     const Node* mark = nullptr;
     bool reached = false;
+    // When painting a node's picture: that node, painted at full opacity (its own opacity is the
+    // picture's), and everything in it as vectors.
+    const Node* whole = nullptr;
+    QTransform wholeXf = QTransform(); // where `whole` is painted
 
     void paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
                    const ColorTransform& parentCt, bool withShadow = true);
@@ -143,6 +148,11 @@ struct Painter {
     void clipToMask(const Node* mask);
     void paintWithShadow(const Node* n, const QTransform& parentXf, double parentAlpha,
                          const ColorTransform& parentCt);
+    bool paintPicture(const Node* n, const QTransform& parentXf, double parentAlpha,
+                      const ColorTransform& parentCt);
+    // Blends the `source` pixels of an image, one device pixel each, with their corner at device pixel
+    // `at`.
+    void blendPixels(const QImage& image, QPoint at, const QRect& source, double opacity);
 };
 
 void Painter::paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
@@ -151,7 +161,7 @@ void Painter::paintNode(const Node* n, const QTransform& parentXf, double parent
     const auto leaveOut = [&] {
         if (part != Part::All && !reached && n->contains(mark)) reached = true;
     };
-    const double alpha = parentAlpha * n->alpha();
+    const double alpha = parentAlpha * (n == whole ? 1.0 : n->alpha());
     if (alpha <= 0) return leaveOut();
     if (cull) {
         // Antialiased edges reach a pixel beyond the footprint.
@@ -176,11 +186,13 @@ void Painter::paintNode(const Node* n, const QTransform& parentXf, double parent
             return;
         }
     }
+    if (!whole && n->pictureScale() && paintPicture(n, parentXf, parentAlpha, parentCt)) return;
     if (withShadow && n->dropShadow()) {
         paintWithShadow(n, parentXf, parentAlpha, parentCt);
         return;
     }
-    paintBody(n, qtTransform(n->localMatrix()) * parentXf, alpha, parentCt.after(n->colorTransform()));
+    paintBody(n, n == whole ? wholeXf : qtTransform(n->localMatrix()) * parentXf, alpha,
+              parentCt.after(n->colorTransform()));
 }
 
 void Painter::paintBody(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct) {
@@ -534,18 +546,13 @@ bool childrenInside(const Node* n, const std::vector<QRectF>& inside, const QTra
 }
 
 // The shadow of a layer placed at `at`: its coverage blurred, in the shadow's colour and opacity, cut
-// into pieces around `hidden` (painter coordinates) when that is not empty.
+// into pieces around `hidden` (painter coordinates) when that is not empty. Each piece is blurred from
+// the layer around it alone, as far as the blur reaches (three passes of radius r: 3r pixels), which
+// gives the pixels of a blur of the whole layer: a large card's shadow costs its rim, not its area.
 std::vector<ShadowPiece> shadowOf(const QImage& layer, const DropShadow& s, double dpr, QPointF at,
                                   const QRectF& hidden) {
     const int pw = layer.width(), ph = layer.height();
-    std::vector<std::uint8_t> plane(static_cast<size_t>(pw) * ph);
-    for (int y = 0; y < ph; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        std::uint8_t* out = plane.data() + static_cast<ptrdiff_t>(y) * pw;
-        for (int x = 0; x < pw; ++x)
-            out[x] = static_cast<std::uint8_t>(qAlpha(row[x]));
-    }
-    blurPlane(plane, pw, ph, static_cast<int>(std::lround(std::max(0.0, s.blur) * dpr / 3)));
+    const int radius = static_cast<int>(std::lround(std::max(0.0, s.blur) * dpr / 3));
     QRgb colour[256];
     const double sr = (s.color >> 16) & 0xFF, sg = (s.color >> 8) & 0xFF, sb = s.color & 0xFF;
     const double sa = std::clamp(s.alpha, 0.0, 1.0);
@@ -554,14 +561,30 @@ std::vector<ShadowPiece> shadowOf(const QImage& layer, const DropShadow& s, doub
         colour[v] = qRgba(static_cast<int>(std::lround(sr * a)), static_cast<int>(std::lround(sg * a)),
                           static_cast<int>(std::lround(sb * a)), static_cast<int>(std::lround(255 * a)));
     }
-    QImage shadow(pw, ph, QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(dpr);
-    for (int y = 0; y < ph; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        const std::uint8_t* in = plane.data() + static_cast<ptrdiff_t>(y) * pw;
-        for (int x = 0; x < pw; ++x)
-            row[x] = colour[in[x]];
-    }
+    // The shadow over `r` (layer pixels), blurred from the layer over `from`, which holds r and the
+    // blur's reach around it (or the layer's edge).
+    const auto shadowOver = [&](const QRect& r, const QRect& from) {
+        const int w = from.width(), h = from.height();
+        std::vector<std::uint8_t> plane(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(from.y() + y)) + from.x();
+            std::uint8_t* out = plane.data() + static_cast<ptrdiff_t>(y) * w;
+            for (int x = 0; x < w; ++x)
+                out[x] = static_cast<std::uint8_t>(qAlpha(row[x]));
+        }
+        blurPlane(plane, w, h, radius);
+        QImage shadow(r.width(), r.height(), QImage::Format_ARGB32_Premultiplied);
+        shadow.setDevicePixelRatio(dpr);
+        for (int y = 0; y < r.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+            const std::uint8_t* in =
+                plane.data() + static_cast<ptrdiff_t>(r.y() - from.y() + y) * w + (r.x() - from.x());
+            for (int x = 0; x < r.width(); ++x)
+                row[x] = colour[in[x]];
+        }
+        return shadow;
+    };
+    const QRect whole(0, 0, pw, ph);
     // The hidden part in the shadow's pixels, a pixel narrower on each side for rounding.
     QRect j;
     if (!hidden.isEmpty())
@@ -569,20 +592,20 @@ std::vector<ShadowPiece> shadowOf(const QImage& layer, const DropShadow& s, doub
                          static_cast<int>(std::ceil((hidden.top() - at.y()) * dpr)) + 1),
                   QPoint(static_cast<int>(std::floor((hidden.right() - at.x()) * dpr)) - 2,
                          static_cast<int>(std::floor((hidden.bottom() - at.y()) * dpr)) - 2))
-                .intersected(shadow.rect());
+                .intersected(whole);
     std::vector<ShadowPiece> pieces;
     if (j.isEmpty()) {
-        pieces.push_back({at, std::move(shadow)});
+        pieces.push_back({at, shadowOver(whole, whole)});
         return pieces;
     }
+    const int reach = 3 * std::min(radius, 100) + 1;
     for (const QRect& r : {QRect(QPoint(0, 0), QPoint(pw - 1, j.top() - 1)),
                            QRect(QPoint(0, j.bottom() + 1), QPoint(pw - 1, ph - 1)),
                            QRect(QPoint(0, j.top()), QPoint(j.left() - 1, j.bottom())),
                            QRect(QPoint(j.right() + 1, j.top()), QPoint(pw - 1, j.bottom()))}) {
         if (r.isEmpty()) continue;
-        QImage piece = shadow.copy(r);
-        piece.setDevicePixelRatio(dpr);
-        pieces.push_back({at + QPointF(r.x() / dpr, r.y() / dpr), std::move(piece)});
+        pieces.push_back({at + QPointF(r.x() / dpr, r.y() / dpr),
+                          shadowOver(r, r.adjusted(-reach, -reach, reach, reach).intersected(whole))});
     }
     return pieces;
 }
@@ -590,9 +613,9 @@ std::vector<ShadowPiece> shadowOf(const QImage& layer, const DropShadow& s, doub
 void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double parentAlpha,
                               const ColorTransform& parentCt) {
     const DropShadow& s = *n->dropShadow();
-    const QTransform xf = qtTransform(n->localMatrix()) * parentXf;
+    const QTransform xf = n == whole ? wholeXf : qtTransform(n->localMatrix()) * parentXf;
     const ColorTransform ct = parentCt.after(n->colorTransform());
-    const double alpha = parentAlpha * n->alpha();
+    const double alpha = parentAlpha * (n == whole ? 1.0 : n->alpha());
     const QRectF own = n->bounds(n);
     if (own.isNull()) return;
     const double dpr = p.device()->devicePixelRatioF();
@@ -631,7 +654,8 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
     auto* outline = g_noCaches ? nullptr : static_cast<ShadowCache*>(n->outlineCache().get());
     if (outline && !(outline->key == key)) outline = nullptr;
     std::vector<QRectF> inside = outline ? outline->inside : insideOf(n, xf, dpr);
-    const bool fromOutline = !g_noCaches && !n->mask() && childrenInside(n, inside, fromStage);
+    // (Within a picture, the children are measured where they are now, not where the picture is made.)
+    const bool fromOutline = !g_noCaches && !whole && !n->mask() && childrenInside(n, inside, fromStage);
     const QRectF hidden = key.opaque && !inside.empty()
                               ? *std::max_element(inside.begin(), inside.end(),
                                                   [](const QRectF& a, const QRectF& b) {
@@ -689,16 +713,178 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
         }
     }
 
+    for (const ShadowPiece& piece : use->pieces)
+        blendPixels(piece.image,
+                    QPoint(static_cast<int>(std::lround(piece.at.x() * dpr)),
+                           static_cast<int>(std::lround(piece.at.y() * dpr))),
+                    piece.image.rect(), alpha);
+    paintBody(n, xf, alpha, ct);
+}
+
+void Painter::blendPixels(const QImage& image, QPoint at, const QRect& source, double opacity) {
     p.setWorldTransform(QTransform());
-    p.setOpacity(std::min(alpha, 1.0));
+    p.setOpacity(std::min(opacity, 1.0));
+    const double dpr = p.device()->devicePixelRatioF();
     // In bands of a few device rows: Qt blends a taller image on its thread pool, waking threads and
     // waiting for them each time.
     constexpr int Band = 8;
-    for (const ShadowPiece& piece : use->pieces)
-        for (int y = 0; y < piece.image.height(); y += Band)
-            p.drawImage(piece.at + QPointF(0, y / dpr), piece.image,
-                        QRectF(0, y, piece.image.width(), std::min(Band, piece.image.height() - y)));
-    paintBody(n, xf, alpha, ct);
+    // At a fractional ratio Qt draws an image placed in logical pixels through its filtered scaling,
+    // whose pixels then depend on the clip: unmasked, it is drawn on the target's own pixels instead,
+    // through a view of them at one logical pixel a device pixel.
+    QImage* target = masked == 0 && std::abs(dpr - std::round(dpr)) > 1e-9 ? pixelsUnder(p) : nullptr;
+    if (target) {
+        QRect clip(QPoint(0, 0), target->size());
+        if (p.hasClipping()) {
+            const QRectF c = p.clipBoundingRect();
+            const auto edge = [dpr](double v) { return static_cast<int>(std::ceil(v * dpr - 0.5)); };
+            clip &= QRect(QPoint(edge(c.left()), edge(c.top())),
+                          QPoint(edge(c.right()) - 1, edge(c.bottom()) - 1));
+        }
+        QImage view(const_cast<uchar*>(target->constBits()), target->width(), target->height(),
+                    target->bytesPerLine(), target->format());
+        QPainter vp;
+        if (!clip.isEmpty() && vp.begin(&view)) {
+            vp.setClipRect(clip);
+            vp.setOpacity(std::min(opacity, 1.0));
+            const QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                                image.format());
+            for (int y = source.top(); y <= source.bottom(); y += Band)
+                vp.drawImage(
+                    at + QPoint(0, y - source.top()), pixels,
+                    QRect(source.left(), y, source.width(), std::min(Band, source.bottom() + 1 - y)));
+        }
+        return;
+    }
+    for (int y = source.top(); y <= source.bottom(); y += Band)
+        p.drawImage(QPointF(at.x() / dpr, (at.y() + y - source.top()) / dpr), image,
+                    QRectF(source.left(), y, source.width(), std::min(Band, source.bottom() + 1 - y)));
+}
+
+/*---- Nodes painted as pictures ----*/
+
+QImage ownPixels(QSize size, QImage::Format format);
+
+// What a node's picture depends on besides the subtree: where and how it is painted at the picture's
+// scale.
+struct PictureKey {
+    QTransform fromStage, xf;
+    std::array<double, 6> ct;
+    double dpr;
+    QPainter::RenderHints hints;
+    bool operator==(const PictureKey&) const = default;
+};
+
+struct PictureCache {
+    PictureKey key;
+    QRect device; // where the picture lies when the node is at the picture's scale (device pixels)
+    QImage pixels;
+};
+
+// Paints `n` through its picture when it is painted as one now (false: paint it as vectors). The
+// picture, in device pixels on the grid of the picture's scale, is made from the tree alone (where the
+// node would be at that scale), and drawn scaled to where the node is, at its opacity. Every pixel is
+// worked out from its own place, never from the clip, so that a repaint of a part of the screen gives
+// the pixels of a paint of the whole: straight onto the target when the picture is only scaled
+// (blendScaled); otherwise band by band, each band of the scaled picture made whole into a strip of its
+// own (Qt's filtered scaling steps along each span from its first pixel) and the part the clip needs
+// blended from it. Either way the work stays on this thread.
+bool Painter::paintPicture(const Node* n, const QTransform& parentXf, double parentAlpha,
+                           const ColorTransform& parentCt) {
+    const std::optional<Matrix> ref = DamageTracker::pictureMatrix(n);
+    if (!ref) {
+        if (!g_noCaches) n->pictureCache().reset(); // at rest: its memory goes back
+        return false;
+    }
+    const double alpha = parentAlpha * n->alpha();
+    const QTransform xf = qtTransform(n->localMatrix()) * parentXf;
+    const QTransform xfRef = qtTransform(*ref) * parentXf;
+    bool invertible = false;
+    const QTransform fromRef = xfRef.inverted(&invertible) * xf; // the picture's place to the node's
+    if (!invertible) return false;
+    const double dpr = p.device()->devicePixelRatioF();
+    const QRectF e = DamageTracker::pictureExtent(
+        n, Matrix{xfRef.m11(), xfRef.m12(), xfRef.m21(), xfRef.m22(), xfRef.dx(), xfRef.dy()});
+    if (e.isNull()) return true;
+    const QRectF padded = e.adjusted(-2, -2, 2, 2);
+    const QRect device(QPoint(static_cast<int>(std::floor(padded.left() * dpr)),
+                              static_cast<int>(std::floor(padded.top() * dpr))),
+                       QPoint(static_cast<int>(std::ceil(padded.right() * dpr)) - 1,
+                              static_cast<int>(std::ceil(padded.bottom() * dpr)) - 1));
+    constexpr int MaxSide = 8192;
+    if (!(padded.width() * dpr < MaxSide && padded.height() * dpr < MaxSide) || device.isEmpty())
+        return false;
+    const ColorTransform ct = parentCt.after(n->colorTransform());
+    const PictureKey key{fromStage, xfRef, {ct.rm, ct.gm, ct.bm, ct.ro, ct.go, ct.bo}, dpr, p.renderHints()};
+
+    std::shared_ptr<PictureCache> fresh;
+    auto* use = g_noCaches ? nullptr : static_cast<PictureCache*>(n->pictureCache().get());
+    if (!use || !(use->key == key) || use->device != device) {
+        fresh = std::make_shared<PictureCache>(
+            PictureCache{key, device, ownPixels(device.size(), QImage::Format_ARGB32_Premultiplied)});
+        if (fresh->pixels.isNull()) return false;
+        // Mapped pixels start transparent.
+        fresh->pixels.setDevicePixelRatio(dpr);
+        {
+            QPainter lp(&fresh->pixels);
+            lp.setRenderHints(p.renderHints());
+            const QTransform shift = QTransform::fromTranslate(-device.left() / dpr, -device.top() / dpr);
+            // Placed from where the node is made, never from where it is now (no mask inside).
+            Painter inner{lp, fromStage * shift};
+            inner.whole = n;
+            inner.wholeXf = xfRef * shift;
+            inner.paintNode(n, parentXf * shift, 1.0, parentCt);
+        }
+        fresh->pixels.setDevicePixelRatio(1);
+        if (!g_noCaches) n->pictureCache() = fresh;
+        use = fresh.get();
+    }
+
+    // Device pixels of the picture to device pixels of the target.
+    const QTransform toTarget = QTransform::fromTranslate(device.left(), device.top()) *
+                                QTransform::fromScale(1 / dpr, 1 / dpr) * fromRef *
+                                QTransform::fromScale(dpr, dpr);
+    const QRect drawn = toTarget.mapRect(QRectF(QPointF(0, 0), QSizeF(device.size()))).toAlignedRect();
+    p.setWorldTransform(QTransform());
+    QRect need = drawn.intersected(QRect(0, 0, p.device()->width(), p.device()->height()));
+    if (p.hasClipping()) {
+        // The device pixels whose centres the clip holds.
+        const QRectF c = p.clipBoundingRect();
+        const auto edge = [dpr](double v) { return static_cast<int>(std::ceil(v * dpr - 0.5)); };
+        need &=
+            QRect(QPoint(edge(c.left()), edge(c.top())), QPoint(edge(c.right()) - 1, edge(c.bottom()) - 1));
+    }
+    if (need.isEmpty() || drawn.width() > MaxSide) return true;
+    // Scaled without turning, unmasked, straight onto an image: blended in place.
+    QImage* target = masked == 0 ? pixelsUnder(p) : nullptr;
+    if (target && std::abs(toTarget.m12()) < 1e-9 && std::abs(toTarget.m21()) < 1e-9 && toTarget.m11() > 0 &&
+        toTarget.m22() > 0 &&
+        (target->format() == QImage::Format_RGB32 ||
+         target->format() == QImage::Format_ARGB32_Premultiplied)) {
+        blendScaled(use->pixels, toTarget.m11(), toTarget.m22(), toTarget.dx(), toTarget.dy(), alpha, *target,
+                    need);
+        return true;
+    }
+    constexpr int Band = 64;
+    const qsizetype bpl = static_cast<qsizetype>(drawn.width()) * 4;
+    std::vector<std::uint32_t> strip(static_cast<size_t>(drawn.width()) * Band);
+    uchar* bits = reinterpret_cast<uchar*>(strip.data());
+    QImage band(bits, drawn.width(), Band, bpl, QImage::Format_ARGB32_Premultiplied);
+    QImage shown(bits, drawn.width(), Band, bpl, QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(dpr);
+    QPainter bp(&band);
+    bp.setRenderHint(QPainter::SmoothPixmapTransform,
+                     p.renderHints().testFlag(QPainter::SmoothPixmapTransform));
+    bp.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int top = drawn.top() + (need.top() - drawn.top()) / Band * Band; top <= need.bottom();
+         top += Band) {
+        std::fill(strip.begin(), strip.end(), 0u);
+        bp.setTransform(toTarget * QTransform::fromTranslate(-drawn.left(), -top));
+        bp.drawImage(QPointF(0, 0), use->pixels);
+        const int from = std::max(need.top(), top), to = std::min(need.bottom() + 1, top + Band);
+        blendPixels(shown, QPoint(need.left(), from),
+                    QRect(need.left() - drawn.left(), from - top, need.width(), to - from), alpha);
+    }
+    return true;
 }
 
 } // namespace
@@ -799,7 +985,7 @@ void paintPart(const Node* root, QPainter& p, QImage* target, const QRect& r, Pa
 bool underlayFits(const Node* root, const Node* n) {
     if (!n || n == root || !painted(n)) return false;
     for (const Node* a = n->parent(); a; a = a->parent()) {
-        if (!painted(a) || a->mask() || a->dropShadow()) return false;
+        if (!painted(a) || a->mask() || a->dropShadow() || a->pictureScale()) return false;
         if (a == root) return true;
     }
     return false;

@@ -211,6 +211,30 @@ TEST(FenetresModalesTest, PopOutPullsBackThenShrinks) {
     EXPECT_EQ(s.h.find("cache"), nullptr);
 }
 
+// While it grows and while it shrinks, the window is painted as a picture made at its scale at rest
+// (the end of its growth, the start of its shrinking); at rest it paints as vectors.
+TEST(FenetresModalesTest, PaintedAsAPictureOnlyWhileItGrowsOrShrinks) {
+    SurEcranExercice s;
+    Appli& a = s.h.app();
+    a.afficheBilanExo(2);
+    Node* f = a.fenetres().fenBilanExo();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->pictureScale());
+    const double repos = *f->pictureScale();
+    EXPECT_DOUBLE_EQ(f->scaleX(), repos / 2);
+    s.h.frames(5);
+    EXPECT_EQ(f->pictureScale(), repos);
+    s.h.advance(0.3);
+    EXPECT_DOUBLE_EQ(f->scaleX(), repos);
+    EXPECT_FALSE(f->pictureScale());
+    EXPECT_FALSE(a.fenetres().cache()->pictureScale()) << "the cover is one fill";
+    s.h.click("fenBilanExo/btFermer");
+    EXPECT_EQ(f->pictureScale(), repos);
+    s.h.frames(10);
+    ASSERT_EQ(a.fenetres().fenBilanExo(), f);
+    EXPECT_EQ(f->pictureScale(), repos);
+}
+
 /*---- Quit confirmation ----*/
 
 TEST(FenetresModalesTest, ContinuerGoesBackToTheExerciseUnchanged) {

@@ -97,6 +97,37 @@ TEST(PanneauxTest, ClosingTheAboutPanelGivesTheTitleButtonsBack) {
     EXPECT_NE(h.app().panneaux().showMore(), nullptr);
 }
 
+// A panel is painted as a picture made at its scale at rest while it grows and while it shrinks, also
+// when it is closed before it has grown (then from the scale it had); at rest it paints as vectors.
+TEST(PanneauxTest, PaintedAsAPictureOnlyWhileItGrowsOrShrinks) {
+    for (const bool attendu : {true, false}) {
+        SCOPED_TRACE(attendu ? "closed at rest" : "closed while growing");
+        Harness h;
+        h.start();
+        h.click("titre/btInfos");
+        Node* p = h.app().panneaux().infos();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->pictureScale());
+        const double repos = *p->pictureScale();
+        EXPECT_DOUBLE_EQ(p->scaleX(), repos / 2);
+        h.frames(4);
+        EXPECT_EQ(p->pictureScale(), repos);
+        if (attendu) {
+            attendPanneau(h);
+            EXPECT_DOUBLE_EQ(p->scaleX(), repos);
+            EXPECT_FALSE(p->pictureScale());
+        }
+        const double depart = p->scaleX();
+        h.click("infos/btFermer");
+        EXPECT_EQ(p->pictureScale(), depart);
+        h.frames(4);
+        ASSERT_EQ(h.app().panneaux().infos(), p);
+        EXPECT_EQ(p->pictureScale(), depart);
+        attendPanneau(h);
+        EXPECT_EQ(h.app().panneaux().infos(), nullptr);
+    }
+}
+
 TEST(PanneauxTest, CardsOpenTheirPagesOnceThePanelHasGrown) {
     const int pages[12] = {197, 198, 199, 200, 201, 202, 209, 219, 227, 228, 233, 240};
     Harness h;

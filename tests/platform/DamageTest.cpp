@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -364,6 +365,50 @@ TEST(Damage, ScreenWideCoverRepaintEqualsAFullPaint) {
                 cover->setAlpha(std::min(1.0, (f + 1) / 10.0));
                 window->setScale(0.2 + f * 0.06);
                 if (play.pick(2) == 0) play.change(window.get());
+            }
+            backing.frame(play.root());
+            const long at = firstDifference(backing, play.root());
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+        }
+    }
+}
+
+// Plays where a panel painted through a picture of itself (made at its scale `ref`) grows or shrinks
+// and fades, as a window popping in or out, at times turned or stretched, with changes inside it while
+// it moves, changes elsewhere, frames at the picture's own scale (painted as vectors) and the picture
+// turned off and on again: every frame equals a paint from nothing.
+TEST(Damage, PicturePanelRepaintEqualsAFullPaint) {
+    constexpr int Plays = 500, Frames = 16;
+    for (int seed = 0; seed < Plays; ++seed) {
+        const double dpr = seed % 3 == 0 ? 2.0 : (seed % 3 == 1 ? 1.5 : 1.0);
+        Play play(static_cast<unsigned>(seed) + 300000, seed % 2 == 0);
+        Backing backing(W, H, dpr);
+        backing.frame(play.root());
+        const Ref<Node> panel(play.root()->add<Node>("panneau"));
+        panel->graphics().beginFill(0xF4F6FA);
+        panel->graphics().drawRoundRect(-40, -30, 80, 60, 8);
+        panel->graphics().endFill();
+        if (seed % 3 != 2) panel->setDropShadow(DropShadow{0x000000, 0.3, 6, 3, 90});
+        panel->setPos(W / 2.0 + static_cast<double>(play.pick(9)) - 4, H / 2.0);
+        for (int i = 0; i < 5; ++i)
+            play.change(panel.get());
+        const double ref = 0.6 + 0.1 * static_cast<double>(play.pick(6));
+        panel->setPictureScale(ref);
+        for (int f = 0; f < Frames; ++f) {
+            if (!panel) {
+                play.change();
+            } else {
+                const size_t what = play.pick(16);
+                const double k = f + 1 == Frames || what == 0 ? 1.0 : 0.5 + 0.04 * f;
+                panel->setScale(ref * k);
+                panel->setAlpha(std::min(1.0, 0.2 + 0.06 * f));
+                if (what == 1) panel->setScaleY(ref * k * 1.2); // stretched: scaled unevenly
+                if (what == 2) panel->setRotation(static_cast<double>(play.pick(40)) - 20);
+                if (what == 3) panel->setPictureScale(std::nullopt);
+                if (what == 4) panel->setPictureScale(ref);
+                if (what >= 5 && what < 10) play.change(panel.get());
+                if (what >= 10 && what < 12) play.change();
             }
             backing.frame(play.root());
             const long at = firstDifference(backing, play.root());

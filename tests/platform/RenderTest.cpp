@@ -4,7 +4,11 @@
 #include "platform/TextField.h"
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 using pixels::near;
 
@@ -272,5 +276,85 @@ TEST(Render, AnAnglesNameShowsItsHatOverTheThreeLetters) {
         } else {
             EXPECT_LE(droite - gauche, t->textWidth() * 0.45);
         }
+    }
+}
+
+namespace {
+
+// A panel as the shell draws one: a card with a drop shadow, a title, a coloured chip and a line.
+std::unique_ptr<Node> panneauEssai() {
+    auto p = std::make_unique<Node>("panneau");
+    p->graphics().beginFill(0xF4F6FA);
+    p->graphics().drawRoundRect(-100, -70, 200, 140, 12);
+    p->graphics().endFill();
+    p->setDropShadow(DropShadow{0x000000, 0.25, 8, 4, 90});
+    auto* t = p->add<TextField>("titre");
+    t->setAutoSize(AutoSize::Left);
+    t->setSize(22);
+    t->setColor(0x2A3B55);
+    t->setText(QStringLiteral("À propos"));
+    t->setPos(-80, -60);
+    auto* chip = p->add<Node>("pastille");
+    chip->graphics().beginFill(0x3BAEDA);
+    chip->graphics().drawRoundRect(0, 0, 70, 40, 8);
+    chip->graphics().endFill();
+    chip->setPos(10, 0);
+    chip->graphics().lineStyle(2, 0xE9573E);
+    chip->graphics().moveTo(-80, 20);
+    chip->graphics().lineTo(-30, 40);
+    return p;
+}
+
+// Mean difference per channel between two renders, and the share of pixels that differ by more than
+// a quarter of the range.
+std::pair<double, double> difference(const RenderedImage& a, const RenderedImage& b) {
+    double sum = 0, far = 0;
+    for (size_t i = 0; i < a.argb.size(); ++i) {
+        int worst = 0;
+        for (int shift : {0, 8, 16}) {
+            const int d = std::abs(pixels::channel(a.argb[i], shift) - pixels::channel(b.argb[i], shift));
+            sum += d;
+            worst = std::max(worst, d);
+        }
+        if (worst > 64) ++far;
+    }
+    const double n = static_cast<double>(a.argb.size());
+    return {sum / (3 * n), far / n};
+}
+
+} // namespace
+
+// A node painted through a picture of itself looks like the node painted as vectors at any scale and
+// opacity (the picture is made at another scale and drawn scaled), at device pixel ratios 1, 1.5 and 2;
+// at the picture's own scale it paints as vectors, pixel for pixel.
+TEST(Render, APictureNodeLooksLikeItsVectors) {
+    const struct {
+        double dpr, reference, scale, alpha;
+    } rows[] = {{1, 1, 0.8, 1},     {1, 1, 0.55, 0.4}, {1, 1, 1.08, 0.9}, {1, 0.9, 0.9, 0.7},
+                {1.5, 1, 0.7, 0.8}, {2, 1, 0.6, 1},    {2, 1.2, 1.2, 1},  {1, 1, 1.0000001, 1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "dpr " << r.dpr << ", picture at " << r.reference << ", scale "
+                                        << r.scale << ", alpha " << r.alpha);
+        Node root("stage");
+        root.graphics().beginFill(0xD0E4C8);
+        root.graphics().drawRect(0, 0, 300, 220);
+        Node* p = root.addChild(panneauEssai());
+        p->setPos(150, 110);
+        p->setScale(r.scale);
+        p->setAlpha(r.alpha);
+        const RenderedImage vectors = renderTree(&root, 300, 220, r.dpr);
+        p->setPictureScale(r.reference);
+        const RenderedImage picture = renderTree(&root, 300, 220, r.dpr);
+        if (r.reference == r.scale) {
+            EXPECT_EQ(picture.argb, vectors.argb);
+            continue;
+        }
+        // Painted another way: filtered, and faded as one layer (the shadow under the opaque card no
+        // longer shows through it), but in the same place: a pixel's shift of the chip's edges alone
+        // would put twice as many pixels far off.
+        EXPECT_NE(picture.argb, vectors.argb);
+        const auto [mean, far] = difference(picture, vectors);
+        EXPECT_LT(mean, 2.5);
+        EXPECT_LT(far, 0.0015);
     }
 }

@@ -1,0 +1,124 @@
+// Blending a picture scaled onto a target, pixel by pixel.
+#include "platform/ScaledBlend.h"
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+// A picture with edges and gradients in every channel, a transparent corner and see-through parts.
+QImage picture(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = x < 3 && y < 3 ? 0 : ((x / 5 + y / 7) % 3 == 0 ? 120 : 255);
+            const QColor c((x * 37) % 256, (y * 53) % 256, ((x + y) * 11) % 256, a);
+            img.setPixel(x, y, qPremultiply(c.rgba()));
+        }
+    return img;
+}
+
+QImage target(QImage::Format format) {
+    QImage img(90, 70, format);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(255 - x, 200 - y, (x * y) % 256));
+    return img;
+}
+
+} // namespace
+
+// At scale 1 and a whole offset each pixel is the picture's own, blended at the opacity over the target;
+// beyond the picture the target is left as it was.
+TEST(ScaledBlend, AtScaleOneCopiesThePicturePixelForPixel) {
+    const QImage pic = picture(20, 16);
+    for (const double alpha : {1.0, 0.5}) {
+        QImage over(40, 30, QImage::Format_ARGB32_Premultiplied);
+        over.fill(Qt::transparent);
+        blendScaled(pic, 1, 1, 7, 5, alpha, over, over.rect());
+        for (int y = 0; y < over.height(); ++y)
+            for (int x = 0; x < over.width(); ++x) {
+                const bool inside = x >= 7 && x < 27 && y >= 5 && y < 21;
+                const QRgb got = over.pixel(x, y);
+                if (!inside) {
+                    ASSERT_EQ(got, 0u) << x << ", " << y;
+                    continue;
+                }
+                const QRgb want = pic.pixel(x - 7, y - 5);
+                for (int shift : {0, 8, 16, 24}) {
+                    const int w = static_cast<int>((want >> shift) & 0xFF),
+                              g = static_cast<int>((got >> shift) & 0xFF);
+                    ASSERT_NEAR(g, w * alpha, 1) << x << ", " << y << " alpha " << alpha;
+                }
+            }
+    }
+}
+
+// Opaque red over white at half opacity gives pink, and a picture halved keeps its colour inside.
+TEST(ScaledBlend, OpacityAndScaleKeepTheColours) {
+    QImage red(40, 40, QImage::Format_ARGB32_Premultiplied);
+    red.fill(QColor(255, 0, 0));
+    QImage white(60, 60, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    blendScaled(red, 0.5, 0.5, 10, 10, 0.5, white, white.rect());
+    EXPECT_EQ(white.pixel(20, 20), qRgb(255, 127, 127));
+    EXPECT_EQ(white.pixel(5, 5), qRgb(255, 255, 255));   // outside
+    EXPECT_EQ(white.pixel(40, 40), qRgb(255, 255, 255)); // outside: 40 × 0.5 + 10 = 30
+    EXPECT_EQ(qAlpha(white.pixel(20, 20)), 255);
+}
+
+// Blending over any part of the target gives the pixels of the blend over the whole, whatever the
+// scale, the offset and the target's format: what a repaint of part of the screen relies on.
+TEST(ScaledBlend, APartGivesThePixelsOfTheWhole) {
+    const QImage pic = picture(57, 43);
+    std::mt19937 rng(7);
+    const auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (int play = 0; play < 60; ++play) {
+            const double sx = real(0.3, 1.6), sy = play % 3 == 0 ? sx : real(0.3, 1.6);
+            const double dx = real(-10, 40), dy = real(-10, 30), alpha = play % 4 == 0 ? 1 : real(0.05, 1);
+            QImage whole = target(format);
+            blendScaled(pic, sx, sy, dx, dy, alpha, whole, whole.rect());
+            QImage parts = target(format);
+            for (int k = 0; k < 6; ++k) {
+                const int x = static_cast<int>(real(0, 90)), y = static_cast<int>(real(0, 70));
+                const QRect r(x, y, static_cast<int>(real(1, 50)), static_cast<int>(real(1, 40)));
+                // Each pixel once: the parts are cut out of the target where they overlap none before.
+                QImage fresh = target(format);
+                blendScaled(pic, sx, sy, dx, dy, alpha, fresh, r);
+                QPainter p(&parts);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(r.topLeft(), fresh, r.intersected(fresh.rect()));
+            }
+            // Every pixel of a part equals the whole's; every other one is the untouched target.
+            const QImage untouched = target(format);
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) {
+                    const QRgb p = parts.pixel(x, y);
+                    ASSERT_TRUE(p == whole.pixel(x, y) || p == untouched.pixel(x, y))
+                        << "play " << play << " at " << x << ", " << y;
+                }
+            ASSERT_TRUE(whole != untouched) << play;
+        }
+}
+
+// Bad input paints nothing and does not crash: no scale, no opacity, an empty area, an empty picture.
+TEST(ScaledBlend, NothingToBlend) {
+    const QImage pic = picture(10, 10);
+    const QImage before = target(QImage::Format_RGB32);
+    const struct {
+        double sx, sy, alpha;
+        QRect area;
+        bool emptyPicture;
+    } cases[] = {{0, 1, 1, QRect(0, 0, 90, 70), false},        {1, -2, 1, QRect(0, 0, 90, 70), false},
+                 {1, 1, 0, QRect(0, 0, 90, 70), false},        {1, 1, 1, QRect(), false},
+                 {1, 1, 1, QRect(200, 200, 5, 5), false},      {1, 1, 1, QRect(0, 0, 90, 70), true},
+                 {1e-12, 1e-12, 1, QRect(0, 0, 90, 70), false}};
+    for (const auto& c : cases) {
+        QImage t = before;
+        blendScaled(c.emptyPicture ? QImage() : pic, c.sx, c.sy, 3, 3, c.alpha, t, c.area);
+        EXPECT_EQ(t, before) << c.sx << " " << c.sy << " " << c.alpha;
+    }
+}
