@@ -533,12 +533,17 @@ std::vector<QRectF> insideOf(const Node* n, const QTransform& xf, double dpr) {
 }
 
 // Every shown child of `n` paints within one of the `inside` rectangles (painter coordinates).
-bool childrenInside(const Node* n, const std::vector<QRectF>& inside, const QTransform& fromStage) {
+// Within a picture the children are measured from `xf`, n's painter transform (where the picture is
+// made), not from where they are now.
+bool childrenInside(const Node* n, const std::vector<QRectF>& inside, const QTransform& fromStage,
+                    const QTransform* xf = nullptr) {
+    const Matrix frame =
+        xf ? Matrix{xf->m11(), xf->m12(), xf->m21(), xf->m22(), xf->dx(), xf->dy()} : Matrix{};
     for (const auto& c : n->children()) {
         if (!painted(c.get())) continue;
-        const QRectF e = DamageTracker::extent(c.get(), c->stageMatrix());
+        const QRectF e = DamageTracker::extent(c.get(), xf ? c->localMatrix().then(frame) : c->stageMatrix());
         if (e.isNull()) continue;
-        const QRectF r = fromStage.mapRect(e).adjusted(-1, -1, 1, 1);
+        const QRectF r = (xf ? e : fromStage.mapRect(e)).adjusted(-1, -1, 1, 1);
         if (std::none_of(inside.begin(), inside.end(), [&](const QRectF& i) { return i.contains(r); }))
             return false;
     }
@@ -654,8 +659,8 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
     auto* outline = g_noCaches ? nullptr : static_cast<ShadowCache*>(n->outlineCache().get());
     if (outline && !(outline->key == key)) outline = nullptr;
     std::vector<QRectF> inside = outline ? outline->inside : insideOf(n, xf, dpr);
-    // (Within a picture, the children are measured where they are now, not where the picture is made.)
-    const bool fromOutline = !g_noCaches && !whole && !n->mask() && childrenInside(n, inside, fromStage);
+    const bool fromOutline =
+        !g_noCaches && !n->mask() && childrenInside(n, inside, fromStage, whole ? &xf : nullptr);
     const QRectF hidden = key.opaque && !inside.empty()
                               ? *std::max_element(inside.begin(), inside.end(),
                                                   [](const QRectF& a, const QRectF& b) {
