@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     warmup.waitForPlatform();
     QGuiApplication application(argc, argv);
     sys::finSessionGraphique();
+    warmup.connectSessionBus();
     applyDesktopIdentity(warmup.icons());
     setParserLog(&sys::debugLog);
     rng::seedFromTime();

@@ -1,6 +1,7 @@
 #include "platform/StartupWarmup.h"
 #include "platform/DesktopIdentity.h"
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QFile>
 #include <QLibraryInfo>
 #include <cstring>
@@ -58,6 +59,7 @@ StartupWarmup::StartupWarmup(int argc, char** argv) {
 }
 
 StartupWarmup::~StartupWarmup() {
+    if (bus_.valid()) bus_.wait();
     waitForPlatform();
     waitForFonts();
     if (icons_.valid()) icons_.wait();
@@ -70,6 +72,10 @@ void StartupWarmup::waitForPlatform() {
 
 QList<QImage> StartupWarmup::icons() {
     return icons_.valid() ? icons_.get() : QList<QImage>();
+}
+
+void StartupWarmup::connectSessionBus() {
+    bus_ = std::async(std::launch::async, [] { (void)QDBusConnection::sessionBus(); });
 }
 
 void StartupWarmup::waitForFonts() {

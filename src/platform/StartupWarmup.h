@@ -5,8 +5,9 @@
 
 // Work of the start-up done on threads of their own, started before the display is reached: while the
 // main thread waits for the display and then builds the window, the platform plugin Qt will load is
-// loaded, the icon drawn and the system's font configuration read. Each result is waited for just
-// before it is needed; what is not there (no fontconfig, another platform) is simply not done.
+// loaded, the icon drawn, the system's font configuration read, and then the session bus connected
+// to. Each result is waited for just before it is needed; what is not there (no fontconfig, another
+// platform) is simply not done.
 class StartupWarmup {
   public:
     // `argc`, `argv`: the command line, which may name the platform.
@@ -20,6 +21,10 @@ class StartupWarmup {
     void waitForPlatform();
     // The icon drawn at the sizes `applyDesktopIdentity` gives the desktop.
     QList<QImage> icons();
+    // Once the application object is made: the session bus that Qt's accessibility and desktop
+    // services ask for at the event loop's start is connected to on a thread, while the main thread
+    // fills and paints the window (without a bus, finding out takes milliseconds).
+    void connectSessionBus();
     // Before the first font is loaded, so that the main thread never reads the configuration a second
     // time while the thread still reads it.
     void waitForFonts();
@@ -28,6 +33,6 @@ class StartupWarmup {
     void abandon();
 
   private:
-    std::future<void> platform_, fonts_;
+    std::future<void> platform_, fonts_, bus_;
     std::future<QList<QImage>> icons_;
 };
