@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <sys/mman.h>
 
@@ -550,13 +551,13 @@ bool childrenInside(const Node* n, const std::vector<QRectF>& inside, const QTra
     return true;
 }
 
-// The shadow of a layer placed at `at`: its coverage blurred, in the shadow's colour and opacity, cut
-// into pieces around `hidden` (painter coordinates) when that is not empty. Each piece is blurred from
-// the layer around it alone, as far as the blur reaches (three passes of radius r: 3r pixels), which
-// gives the pixels of a blur of the whole layer: a large card's shadow costs its rim, not its area.
-std::vector<ShadowPiece> shadowOf(const QImage& layer, const DropShadow& s, double dpr, QPointF at,
-                                  const QRectF& hidden) {
-    const int pw = layer.width(), ph = layer.height();
+// The shadow of a pw × ph layer placed at `at`: its coverage blurred, in the shadow's colour and
+// opacity, cut into pieces around `hidden` (painter coordinates) when that is not empty. Each piece is
+// blurred from the layer around it alone (`layerOver` paints the layer over a rectangle of its pixels),
+// as far as the blur reaches (three passes of radius r: 3r pixels), which gives the pixels of a blur of
+// the whole layer: a large card's shadow costs its rim, not its area.
+std::vector<ShadowPiece> shadowOf(const std::function<QImage(const QRect&)>& layerOver, int pw, int ph,
+                                  const DropShadow& s, double dpr, QPointF at, const QRectF& hidden) {
     const int radius = static_cast<int>(std::lround(std::max(0.0, s.blur) * dpr / 3));
     QRgb colour[256];
     const double sr = (s.color >> 16) & 0xFF, sg = (s.color >> 8) & 0xFF, sb = s.color & 0xFF;
@@ -570,9 +571,10 @@ std::vector<ShadowPiece> shadowOf(const QImage& layer, const DropShadow& s, doub
     // blur's reach around it (or the layer's edge).
     const auto shadowOver = [&](const QRect& r, const QRect& from) {
         const int w = from.width(), h = from.height();
+        const QImage layer = layerOver(from);
         std::vector<std::uint8_t> plane(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(from.y() + y)) + from.x();
+            const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
             std::uint8_t* out = plane.data() + static_cast<ptrdiff_t>(y) * w;
             for (int x = 0; x < w; ++x)
                 out[x] = static_cast<std::uint8_t>(qAlpha(row[x]));
@@ -668,14 +670,15 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
                                                   })
                               : QRectF();
     // The coverage: the node's own drawing alone, or its whole subtree, at full opacity.
-    const auto layer = [&](bool whole) {
-        QImage img(pw, ph, QImage::Format_ARGB32_Premultiplied);
+    // ... over `from`, a rectangle of the layer's pixels.
+    const auto layer = [&](bool whole, const QRect& from) {
+        QImage img(from.width(), from.height(), QImage::Format_ARGB32_Premultiplied);
         img.setDevicePixelRatio(dpr);
         // Transparent is all zeros (QImage::fill would clear a large image on Qt's thread pool).
         std::memset(img.bits(), 0, static_cast<size_t>(img.sizeInBytes()));
         QPainter lp(&img);
         lp.setRenderHints(p.renderHints());
-        const QTransform shift = QTransform::fromTranslate(-left, -top);
+        const QTransform shift = QTransform::fromTranslate(-left - from.x() / dpr, -top - from.y() / dpr);
         Painter inner{lp, fromStage * shift};
         if (whole)
             inner.paintBody(n, xf * shift, 1.0, ct);
@@ -689,7 +692,8 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
         auto c = std::make_shared<ShadowCache>();
         c->key = key;
         c->inside = inside;
-        c->pieces = shadowOf(layer(whole), s, dpr, at, hidden);
+        c->pieces =
+            shadowOf([&](const QRect& from) { return layer(whole, from); }, pw, ph, s, dpr, at, hidden);
         for (const ShadowPiece& piece : c->pieces)
             c->pixels += static_cast<qint64>(piece.image.width()) * piece.image.height();
         return c;
