@@ -638,3 +638,48 @@ TEST(Damage, LongStrokesRedrawnRepaintEqualsAFullPaint) {
         }
     }
 }
+
+// Any rectangle of the screen repainted alone, the tree unchanged, gives back the pixels of a full
+// paint: what a node paints never depends on the clip it is painted under (a panel seen through a
+// picture of itself, shadows, texts, pictures), at ratios 1, 1.5 and 2.
+TEST(Damage, AnyRectangleRepaintedAloneEqualsAFullPaint) {
+    constexpr int Plays = 300, Frames = 10;
+    for (int seed = 0; seed < Plays; ++seed) {
+        const double dpr = seed % 3 == 0 ? 2.0 : (seed % 3 == 1 ? 1.5 : 1.0);
+        Play play(static_cast<unsigned>(seed) + 700000, seed % 2 == 0);
+        Backing backing(W, H, dpr);
+        backing.frame(play.root());
+        const Ref<Node> panel(play.root()->add<Node>("panneau"));
+        panel->graphics().beginFill(0xF4F6FA);
+        panel->graphics().drawRoundRect(-40, -30, 80, 60, 8);
+        panel->graphics().endFill();
+        panel->setDropShadow(DropShadow{0x000000, 0.3, 6, 3, 90});
+        panel->setPos(W / 2.0, H / 2.0);
+        for (int i = 0; i < 4; ++i)
+            play.change(panel.get());
+        panel->setPictureScale(0.9);
+        for (int f = 0; f < Frames; ++f) {
+            if (panel) {
+                panel->setScale(0.9 * (0.5 + 0.05 * f));
+                panel->setAlpha(std::min(1.0, 0.2 + 0.08 * f));
+            }
+            if (play.pick(3) == 0) play.change();
+            backing.frame(play.root());
+            // Edges on whole device pixels, as the repaint's rectangles have them (even at a ratio of 1.5).
+            const int g = dpr == 1.5 ? 2 : 1;
+            const int x = g * static_cast<int>(play.pick(W / g - 1)),
+                      y = g * static_cast<int>(play.pick(H / g - 1));
+            const QRect r(x, y, g * (1 + static_cast<int>(play.pick(static_cast<size_t>((W - x) / g)))),
+                          g * (1 + static_cast<int>(play.pick(static_cast<size_t>((H - y) / g)))));
+            {
+                QPainter blank(&backing.image);
+                blank.fillRect(r, Qt::black);
+                paintRegion(play.root(), blank, QRegion(r), 0xFFFFFF);
+            }
+            const long at = firstDifference(backing, play.root());
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y()
+                              << " " << r.width() << "x" << r.height() << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+        }
+    }
+}
