@@ -276,6 +276,20 @@ long firstDifference(const Backing& b, Node* root) {
     return -1;
 }
 
+// A panel as windows have: a light rounded card, with a drop shadow or not, at (x, H/2), then
+// `changes` random changes within it (things drawn inside it).
+Ref<Node> addPanel(Play& play, bool shadow, double x, int changes) {
+    Ref<Node> panel(play.root()->add<Node>("panneau"));
+    panel->graphics().beginFill(0xF4F6FA);
+    panel->graphics().drawRoundRect(-40, -30, 80, 60, 8);
+    panel->graphics().endFill();
+    if (shadow) panel->setDropShadow(DropShadow{0x000000, 0.3, 6, 3, 90});
+    panel->setPos(x, H / 2.0);
+    for (int i = 0; i < changes; ++i)
+        play.change(panel.get());
+    return panel;
+}
+
 } // namespace
 
 // Many random plays (drawings, texts and pictures), at device pixel ratios 1, 2 and 1.5: the first
@@ -385,14 +399,8 @@ TEST(Damage, PicturePanelRepaintEqualsAFullPaint) {
         Play play(static_cast<unsigned>(seed) + 300000, seed % 2 == 0);
         Backing backing(W, H, dpr);
         backing.frame(play.root());
-        const Ref<Node> panel(play.root()->add<Node>("panneau"));
-        panel->graphics().beginFill(0xF4F6FA);
-        panel->graphics().drawRoundRect(-40, -30, 80, 60, 8);
-        panel->graphics().endFill();
-        if (seed % 3 != 2) panel->setDropShadow(DropShadow{0x000000, 0.3, 6, 3, 90});
-        panel->setPos(W / 2.0 + static_cast<double>(play.pick(9)) - 4, H / 2.0);
-        for (int i = 0; i < 5; ++i)
-            play.change(panel.get());
+        const Ref<Node> panel =
+            addPanel(play, seed % 3 != 2, W / 2.0 + static_cast<double>(play.pick(9)) - 4, 5);
         const double ref = 0.6 + 0.1 * static_cast<double>(play.pick(6));
         panel->setPictureScale(ref);
         for (int f = 0; f < Frames; ++f) {
@@ -649,14 +657,7 @@ TEST(Damage, AnyRectangleRepaintedAloneEqualsAFullPaint) {
         Play play(static_cast<unsigned>(seed) + 700000, seed % 2 == 0);
         Backing backing(W, H, dpr);
         backing.frame(play.root());
-        const Ref<Node> panel(play.root()->add<Node>("panneau"));
-        panel->graphics().beginFill(0xF4F6FA);
-        panel->graphics().drawRoundRect(-40, -30, 80, 60, 8);
-        panel->graphics().endFill();
-        panel->setDropShadow(DropShadow{0x000000, 0.3, 6, 3, 90});
-        panel->setPos(W / 2.0, H / 2.0);
-        for (int i = 0; i < 4; ++i)
-            play.change(panel.get());
+        const Ref<Node> panel = addPanel(play, true, W / 2.0, 4);
         panel->setPictureScale(0.9);
         for (int f = 0; f < Frames; ++f) {
             if (panel) {
