@@ -1,4 +1,5 @@
 #include "platform/Render.h"
+#include "platform/Blur.h"
 #include "platform/Damage.h"
 #include "platform/Graphics.h"
 #include "platform/Node.h"
@@ -420,51 +421,6 @@ void Painter::clipToMask(const Node* mask) {
 // node's own drawing alone: that shadow is kept on the node until the node itself changes, whatever
 // changes within.
 
-// Three passes of a box blur of half-width `r` over an 8-bit plane (rows then columns, each time), in
-// whole numbers, so that a stretch of one value keeps it. Close to a Gaussian blur.
-void blurPlane(std::vector<std::uint8_t>& plane, int w, int h, int r) {
-    r = std::min(r, 100);
-    if (r <= 0 || w <= 0 || h <= 0) return;
-    const std::uint32_t d = static_cast<std::uint32_t>(2 * r + 1), mul = (65536 + d / 2) / d;
-    const auto mean = [mul](std::uint32_t sum) {
-        return static_cast<std::uint8_t>((sum * mul + 32768) >> 16);
-    };
-    std::vector<std::uint8_t> line(static_cast<size_t>(w)), src;
-    std::vector<std::uint32_t> sums(static_cast<size_t>(w));
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) {
-            std::uint8_t* row = plane.data() + static_cast<ptrdiff_t>(y) * w;
-            std::copy(row, row + w, line.begin());
-            std::uint32_t sum = 0;
-            for (int k = 0; k <= std::min(r, w - 1); ++k)
-                sum += line[static_cast<size_t>(k)];
-            for (int x = 0; x < w; ++x) {
-                row[x] = mean(sum);
-                if (x - r >= 0) sum -= line[static_cast<size_t>(x - r)];
-                if (x + r + 1 < w) sum += line[static_cast<size_t>(x + r + 1)];
-            }
-        }
-        // Columns: one running sum per column, moved down a row at a time.
-        src = plane;
-        std::fill(sums.begin(), sums.end(), 0u);
-        const auto rowOf = [&](int y) { return src.data() + static_cast<ptrdiff_t>(y) * w; };
-        for (int k = 0; k <= std::min(r, h - 1); ++k)
-            for (int x = 0; x < w; ++x)
-                sums[static_cast<size_t>(x)] += rowOf(k)[x];
-        for (int y = 0; y < h; ++y) {
-            std::uint8_t* out = plane.data() + static_cast<ptrdiff_t>(y) * w;
-            for (int x = 0; x < w; ++x)
-                out[x] = mean(sums[static_cast<size_t>(x)]);
-            if (y - r >= 0)
-                for (int x = 0; x < w; ++x)
-                    sums[static_cast<size_t>(x)] -= rowOf(y - r)[x];
-            if (y + r + 1 < h)
-                for (int x = 0; x < w; ++x)
-                    sums[static_cast<size_t>(x)] += rowOf(y + r + 1)[x];
-        }
-    }
-}
-
 // What a shadow's pixels depend on: where and how its node is painted, and the shadow's own look.
 struct ShadowKey {
     QTransform fromStage, xf;
@@ -579,7 +535,7 @@ std::vector<ShadowPiece> shadowOf(const std::function<QImage(const QRect&)>& lay
             for (int x = 0; x < w; ++x)
                 out[x] = static_cast<std::uint8_t>(qAlpha(row[x]));
         }
-        blurPlane(plane, w, h, radius);
+        blurPlane(plane.data(), w, h, radius);
         QImage shadow(r.width(), r.height(), QImage::Format_ARGB32_Premultiplied);
         shadow.setDevicePixelRatio(dpr);
         for (int y = 0; y < r.height(); ++y) {
