@@ -90,6 +90,37 @@ __attribute__((target("avx2"))) void lerpRowAvx2(const std::uint32_t* a, const s
     lerpRowPlain(a + x, b + x, w, out + x, n - x);
 }
 
+// Pixels k, k + 1, k + 4 and k + 5 of a row sampled (each from its two neighbours) at opacity `op`.
+__attribute__((target("avx2"))) inline __m256i sampledAvx2(const std::uint32_t* buf,
+                                                           const std::uint32_t* index,
+                                                           const std::uint64_t* weights, __m256i interleave,
+                                                           unsigned op) {
+    const auto pairAt = [buf, index](int k) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(buf + index[k]));
+    };
+    const __m128i lo = _mm_unpacklo_epi64(pairAt(0), pairAt(1));
+    const __m128i hi = _mm_unpacklo_epi64(pairAt(4), pairAt(5));
+    const __m256i pairs = _mm256_shuffle_epi8(_mm256_set_m128i(hi, lo), interleave);
+    const __m256i w = _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4)),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights)));
+    __m256i v =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(pairs, w), _mm256_set1_epi16(One / 2)), 6);
+    if (op < 256)
+        v = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(v, _mm256_set1_epi16(static_cast<short>(op))),
+                             _mm256_set1_epi16(128)),
+            8);
+    return v;
+}
+
+// Source pixels `s` of alpha `sa` over target pixels `t`, all widened to 16 bits.
+__attribute__((target("avx2"))) inline __m256i overAvx2(__m256i s, __m256i sa, __m256i t) {
+    const __m256i round = _mm256_set1_epi16(128);
+    __m256i k = _mm256_mullo_epi16(t, _mm256_sub_epi16(_mm256_set1_epi16(255), sa));
+    k = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(k, _mm256_srli_epi16(k, 8)), round), 8);
+    return _mm256_adds_epu16(s, k);
+}
+
 __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* buf, const std::uint32_t* index,
                                                   const std::uint64_t* weights, std::uint32_t* out, int n,
                                                   unsigned op) {
@@ -98,7 +129,28 @@ __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* buf, cons
                                                 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
     const __m256i half = _mm256_set1_epi16(One / 2), round = _mm256_set1_epi16(128),
                   full = _mm256_set1_epi16(255), opacity = _mm256_set1_epi16(static_cast<short>(op));
+    // The alpha of each pixel over its four channels.
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6,
+                                            7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i zero = _mm256_setzero_si256();
     int i = 0;
+    // Eight pixels at a time, in the order the target's bytes widen to 16 bits: pixels 0, 1, 4, 5 in
+    // one vector and 2, 3, 6, 7 in the other, so that packing the two gives the eight back in order.
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sLo = sampledAvx2(buf, index + i, weights + i, interleave, op),
+                      sHi = sampledAvx2(buf, index + i + 2, weights + i + 2, interleave, op);
+        const __m256i aLo = _mm256_shuffle_epi8(sLo, alphas), aHi = _mm256_shuffle_epi8(sHi, alphas);
+        __m256i* at = reinterpret_cast<__m256i*>(out + i);
+        // Eight opaque pixels hide the target: they are written as they are (the sum below gives them).
+        if (_mm256_movemask_epi8(
+                _mm256_and_si256(_mm256_cmpeq_epi16(aLo, full), _mm256_cmpeq_epi16(aHi, full))) == -1) {
+            _mm256_storeu_si256(at, _mm256_packus_epi16(sLo, sHi));
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(at);
+        _mm256_storeu_si256(at, _mm256_packus_epi16(overAvx2(sLo, aLo, _mm256_unpacklo_epi8(d, zero)),
+                                                    overAvx2(sHi, aHi, _mm256_unpackhi_epi8(d, zero))));
+    }
     for (; i + 4 <= n; i += 4) {
         const auto pairAt = [&](int k) {
             return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(buf + index[i + k]));
@@ -177,11 +229,16 @@ void blendScaled(const QImage& picture, double sx, double sy, double dx, double 
         const Tap t = tapOf(y, sy, dy);
         const bool hasA = t.at >= 0 && t.at < ph, hasB = t.at + 1 >= 0 && t.at + 1 < ph && t.w > 0;
         if (!hasA && !hasB) continue;
+        // Below the last row the picture fades to transparent, as above the first.
+        const bool fades = hasA && !hasB && t.w > 0;
         const auto line = [&](int r) {
             return reinterpret_cast<const std::uint32_t*>(picture.constScanLine(r));
         };
         if (last >= first) {
-            if (hasA && !hasB)
+            if (fades)
+                for (int x = first; x <= last; ++x)
+                    row[x] = lerpPixel(line(t.at)[x], 0u, static_cast<unsigned>(t.w));
+            else if (hasA && !hasB)
                 std::memcpy(row + first, line(t.at) + first, static_cast<size_t>(last - first + 1) * 4);
             else if (hasA)
                 lerpRow(line(t.at) + first, line(t.at + 1) + first, static_cast<unsigned>(t.w), row + first,

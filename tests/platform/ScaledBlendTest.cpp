@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -102,6 +105,79 @@ TEST(ScaledBlend, APartGivesThePixelsOfTheWhole) {
                 }
             ASSERT_TRUE(whole != untouched) << play;
         }
+}
+
+// The blend of one pixel written out plainly from the rule: each axis samples u = (X + ½ − d) / s − ½
+// between its two neighbours with a weight in 64ths, rows lerped first, then columns, then laid over
+// the target at the opacity in 256ths.
+QRgb plainPixel(const QImage& pic, double sx, double sy, double dx, double dy, unsigned op, QRgb under, int X,
+                int Y) {
+    const auto tap = [](int i, double scale, double offset) {
+        const double u = (i + 0.5 - offset) / scale - 0.5;
+        double f = std::floor(u);
+        long w = std::lround((u - f) * 64);
+        if (w >= 64) f += 1, w = 0;
+        return std::pair<int, unsigned>(static_cast<int>(f), static_cast<unsigned>(w));
+    };
+    const auto at = [&](int x, int y) -> QRgb {
+        return x < 0 || y < 0 || x >= pic.width() || y >= pic.height()
+                   ? 0u
+                   : reinterpret_cast<const QRgb*>(pic.constScanLine(y))[x];
+    };
+    const auto lerp = [](QRgb a, QRgb b, unsigned w) {
+        QRgb out = 0;
+        for (int c = 0; c < 32; c += 8)
+            out |= ((((a >> c) & 0xFF) * (64 - w) + ((b >> c) & 0xFF) * w + 32) >> 6) << c;
+        return out;
+    };
+    const auto [fx, wx] = tap(X, sx, dx);
+    const auto [fy, wy] = tap(Y, sy, dy);
+    const QRgb s =
+        lerp(lerp(at(fx, fy), at(fx, fy + 1), wy), lerp(at(fx + 1, fy), at(fx + 1, fy + 1), wy), wx);
+    const unsigned sa = ((s >> 24) * op + 128) >> 8;
+    QRgb out = 0;
+    for (int c = 0; c < 32; c += 8) {
+        unsigned t = ((under >> c) & 0xFF) * (255 - sa);
+        t = (t + (t >> 8) + 128) >> 8;
+        out |= std::min(255u, ((((s >> c) & 0xFF) * op + 128) >> 8) + t) << c;
+    }
+    return out;
+}
+
+// Every pixel as the rule gives it, over pictures with large opaque parts (where the target is hidden),
+// see-through and transparent ones, at widths that leave every remainder of the vector loops.
+TEST(ScaledBlend, EveryPixelFollowsThePlainRule) {
+    std::mt19937 rng(11);
+    const auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    for (int play = 0; play < 40; ++play) {
+        const int pw = 5 + play * 3 % 61, ph = 4 + play * 7 % 37;
+        QImage pic(pw, ph, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x) {
+                const bool inside = x > 1 && y > 1 && x < pw - 2 && y < ph - 2 && (x / 9 + y / 5) % 4 != 3;
+                const int a = inside ? 255 : static_cast<int>(rng() % 256);
+                pic.setPixel(x, y,
+                             qPremultiply(qRgba(static_cast<int>(rng() % 256), static_cast<int>(rng() % 256),
+                                                static_cast<int>(rng() % 256), a)));
+            }
+        const double sx = real(0.4, 1.3), sy = play % 2 ? sx : real(0.4, 1.3);
+        const double dx = real(-8, 20), dy = real(-8, 20), alpha = play % 3 == 0 ? 1 : real(0.05, 1);
+        const unsigned op = static_cast<unsigned>(std::lround(alpha * 256));
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage before = target(format);
+            QImage t = before.copy(); // written in place: not shared
+            const QRect area(static_cast<int>(real(0, 10)), static_cast<int>(real(0, 10)), 3 + play % 77, 60);
+            blendScaled(pic, sx, sy, dx, dy, alpha, t, area);
+            for (int y = 0; y < t.height(); ++y)
+                for (int x = 0; x < t.width(); ++x) {
+                    const QRgb under = reinterpret_cast<const QRgb*>(before.constScanLine(y))[x];
+                    const QRgb got = reinterpret_cast<const QRgb*>(t.constScanLine(y))[x];
+                    const QRgb want =
+                        area.contains(x, y) ? plainPixel(pic, sx, sy, dx, dy, op, under, x, y) : under;
+                    ASSERT_EQ(got, want) << "play " << play << " at " << x << ", " << y;
+                }
+        }
+    }
 }
 
 // Bad input paints nothing and does not crash: no scale, no opacity, an empty area, an empty picture.
