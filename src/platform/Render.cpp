@@ -727,7 +727,7 @@ void Painter::blendPixels(const QImage& image, QPoint at, const QRect& source, d
 
 /*---- Nodes painted as pictures ----*/
 
-QImage ownPixels(QSize size, QImage::Format format);
+QImage ownPixels(QSize size, QImage::Format format, bool populate = false);
 
 // What a node's picture depends on besides the subtree: where and how it is painted at the picture's
 // scale.
@@ -785,7 +785,7 @@ bool Painter::paintPicture(const Node* n, const QTransform& parentXf, double par
     auto* use = g_noCaches ? nullptr : static_cast<PictureCache*>(n->pictureCache().get());
     if (!use || !(use->key == key) || use->device != device) {
         fresh = std::make_shared<PictureCache>(
-            PictureCache{key, device, ownPixels(device.size(), QImage::Format_ARGB32_Premultiplied)});
+            PictureCache{key, device, ownPixels(device.size(), QImage::Format_ARGB32_Premultiplied, true)});
         if (fresh->pixels.isNull()) return false;
         // Mapped pixels start transparent.
         fresh->pixels.setDevicePixelRatio(dpr);
@@ -964,13 +964,15 @@ std::vector<int> placeOf(const Node* n) {
 }
 
 // An image on pixels mapped for it alone, which go back to the system when it is freed (after a large
-// block is freed, the allocator keeps the next ones of that size in its heap).
-QImage ownPixels(QSize size, QImage::Format format) {
+// block is freed, the allocator keeps the next ones of that size in its heap). `populate`: its pages
+// are made at once, in one call, rather than one fault at a time as they are first written.
+QImage ownPixels(QSize size, QImage::Format format, bool populate) {
     const int bpp = QImage::toPixelFormat(format).bitsPerPixel() / 8;
     const qsizetype bpl = (static_cast<qsizetype>(size.width()) * bpp + 3) & ~qsizetype(3);
     const size_t bytes = static_cast<size_t>(bpl) * static_cast<size_t>(size.height());
     if (bytes == 0) return QImage();
-    void* m = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* m = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0), -1, 0);
     if (m == MAP_FAILED) return QImage();
     struct Mapping {
         void* at;
