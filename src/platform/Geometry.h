@@ -6,7 +6,7 @@
 // Colours are 0xRRGGBB integers, as the drawn assets and the behaviour give them.
 using Color = std::uint32_t;
 
-// A 2D affine transform in the Flash convention: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
+// A 2D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 

@@ -8,7 +8,7 @@
 class QPainterPath;
 
 // The vector drawing of one node, recorded as commands and replayed by the renderer and the hit tests.
-// Like a drawing API of a Flash-style stage: a line style and a fill stay in force until changed; the
+// A line style and a fill stay in force until changed; the
 // path drawn since the last style change is stroked with the line style and, if a fill is on, filled.
 // Dashed lines are drawn by the callers as separate segments.
 class Graphics {

@@ -494,8 +494,7 @@ std::vector<QRectF> insideOf(const Node* n, const QTransform& xf, double dpr) {
 // made), not from where they are now.
 bool childrenInside(const Node* n, const std::vector<QRectF>& inside, const QTransform& fromStage,
                     const QTransform* xf = nullptr) {
-    const Matrix frame =
-        xf ? Matrix{xf->m11(), xf->m12(), xf->m21(), xf->m22(), xf->dx(), xf->dy()} : Matrix{};
+    const Matrix frame = xf ? matrixOf(*xf) : Matrix{};
     for (const auto& c : n->children()) {
         if (!painted(c.get())) continue;
         const QRectF e = DamageTracker::extent(c.get(), xf ? c->localMatrix().then(frame) : c->stageMatrix());
@@ -686,6 +685,15 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
     paintBody(n, xf, alpha, ct);
 }
 
+// The device pixels of `within` whose centres the painter's clip holds (its world transform unset).
+QRect clipInDevice(const QPainter& p, double dpr, QRect within) {
+    if (!p.hasClipping()) return within;
+    const QRectF c = p.clipBoundingRect();
+    const auto edge = [dpr](double v) { return static_cast<int>(std::ceil(v * dpr - 0.5)); };
+    return within &
+           QRect(QPoint(edge(c.left()), edge(c.top())), QPoint(edge(c.right()) - 1, edge(c.bottom()) - 1));
+}
+
 void Painter::blendPixels(const QImage& image, QPoint at, const QRect& source, double opacity) {
     p.setWorldTransform(QTransform());
     p.setOpacity(std::min(opacity, 1.0));
@@ -698,13 +706,7 @@ void Painter::blendPixels(const QImage& image, QPoint at, const QRect& source, d
     // through a view of them at one logical pixel a device pixel.
     QImage* target = masked == 0 && std::abs(dpr - std::round(dpr)) > 1e-9 ? pixelsUnder(p) : nullptr;
     if (target) {
-        QRect clip(QPoint(0, 0), target->size());
-        if (p.hasClipping()) {
-            const QRectF c = p.clipBoundingRect();
-            const auto edge = [dpr](double v) { return static_cast<int>(std::ceil(v * dpr - 0.5)); };
-            clip &= QRect(QPoint(edge(c.left()), edge(c.top())),
-                          QPoint(edge(c.right()) - 1, edge(c.bottom()) - 1));
-        }
+        const QRect clip = clipInDevice(p, dpr, QRect(QPoint(0, 0), target->size()));
         QImage view(const_cast<uchar*>(target->constBits()), target->width(), target->height(),
                     target->bytesPerLine(), target->format());
         QPainter vp;
@@ -767,8 +769,7 @@ bool Painter::paintPicture(const Node* n, const QTransform& parentXf, double par
     const QTransform fromRef = xfRef.inverted(&invertible) * xf; // the picture's place to the node's
     if (!invertible) return false;
     const double dpr = p.device()->devicePixelRatioF();
-    const QRectF e = DamageTracker::pictureExtent(
-        n, Matrix{xfRef.m11(), xfRef.m12(), xfRef.m21(), xfRef.m22(), xfRef.dx(), xfRef.dy()});
+    const QRectF e = DamageTracker::pictureExtent(n, matrixOf(xfRef));
     if (e.isNull()) return true;
     const QRectF padded = e.adjusted(-2, -2, 2, 2);
     const QRect device(QPoint(static_cast<int>(std::floor(padded.left() * dpr)),
@@ -810,14 +811,8 @@ bool Painter::paintPicture(const Node* n, const QTransform& parentXf, double par
                                 QTransform::fromScale(dpr, dpr);
     const QRect drawn = toTarget.mapRect(QRectF(QPointF(0, 0), QSizeF(device.size()))).toAlignedRect();
     p.setWorldTransform(QTransform());
-    QRect need = drawn.intersected(QRect(0, 0, p.device()->width(), p.device()->height()));
-    if (p.hasClipping()) {
-        // The device pixels whose centres the clip holds.
-        const QRectF c = p.clipBoundingRect();
-        const auto edge = [dpr](double v) { return static_cast<int>(std::ceil(v * dpr - 0.5)); };
-        need &=
-            QRect(QPoint(edge(c.left()), edge(c.top())), QPoint(edge(c.right()) - 1, edge(c.bottom()) - 1));
-    }
+    const QRect need =
+        clipInDevice(p, dpr, drawn.intersected(QRect(0, 0, p.device()->width(), p.device()->height())));
     if (need.isEmpty() || drawn.width() > MaxSide) return true;
     // Scaled without turning, unmasked, straight onto an image: blended in place.
     QImage* target = masked == 0 ? pixelsUnder(p) : nullptr;
