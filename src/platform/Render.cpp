@@ -5,6 +5,7 @@
 #include "platform/Node.h"
 #include "platform/PaintSupport.h"
 #include "platform/ScaledBlend.h"
+#include "platform/Strokes.h"
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -139,6 +140,8 @@ struct Painter {
     // picture's), and everything in it as vectors.
     const Node* whole = nullptr;
     QTransform wholeXf = QTransform(); // where `whole` is painted
+    // Where straight lines are rasterized by our own code (found at the first one; none: by Qt's).
+    std::optional<std::optional<StrokeSurface>> straight{};
 
     void paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
                    const ColorTransform& parentCt, bool withShadow = true);
@@ -147,6 +150,7 @@ struct Painter {
     void paintBody(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     void fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha);
     void paintOwn(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
+    bool straightLine(const Graphics::Shape& s, const QColor& c, const QTransform& xf, double alpha);
     void clipToMask(const Node* mask);
     void paintWithShadow(const Node* n, const QTransform& parentXf, double parentAlpha,
                          const ColorTransform& parentCt);
@@ -219,11 +223,25 @@ void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const 
     for (const Graphics::Shape& s : n->graphics().shapes()) {
         if (!s.path) continue;
         if (s.filled) fill(*s.path, qtColor(ct.apply(s.fill), s.fillAlpha), xf, alpha);
-        // A line is filled as its outline: Qt strokes differently depending on the clip, and a part of
-        // the screen repainted alone must come out as the whole screen painted at once.
-        if (s.lineWidth > 0) fill(s.lineOutline(), qtColor(ct.apply(s.line), s.lineAlpha), xf, alpha);
+        // A line is rasterized by our own code when it can be, or else filled as its outline: Qt strokes
+        // differently depending on the clip, and a part of the screen repainted alone must come out as
+        // the whole screen painted at once.
+        if (s.lineWidth > 0) {
+            const QColor c = qtColor(ct.apply(s.line), s.lineAlpha);
+            if (!straightLine(s, c, xf, alpha)) fill(s.lineOutline(), c, xf, alpha);
+        }
     }
     n->paintContent(p, ct, alpha);
+}
+
+// A line made of straight segments alone, unmasked, drawn into a picture our code can write: painted
+// there at a cost linear in its pixels (Qt's rasterizer costs, for a long slanted outline, the rows it
+// spans times its edges, and more for its round ends).
+bool Painter::straightLine(const Graphics::Shape& s, const QColor& c, const QTransform& xf, double alpha) {
+    if (masked > 0) return false;
+    if (c.alpha() == 0 || alpha <= 0) return true;
+    if (!straight) straight = strokeSurfaceOf(shapes ? *shapes : p);
+    return *straight && strokeStraight(**straight, *s.path, xf, s.lineWidth, c, alpha);
 }
 
 // Qt's rasterizer hands a see-through fill's spans to its blender a batch at a time, and the blender

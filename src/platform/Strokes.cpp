@@ -1,0 +1,383 @@
+#include "platform/Strokes.h"
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+// Each row is worked through on its own: the segments that reach it (kept in a list of those whose
+// rows have begun and not ended), the run of pixels each can reach on it, runs that overlap joined
+// and their coverage taken as the largest of the segments'. Positions are in doubles from each pixel's
+// own coordinates, never stepped from a neighbour, so a pixel does not depend on where a run starts.
+
+namespace {
+
+constexpr double Far = 1e9; // beyond this many pixels a coordinate is taken as degenerate
+
+// Along a row at dy from a segment's first end, the points X (from that end, along the row) that meet
+// a condition: lo + slope·dy ≤ X ≤ hi + slope·dy, or when `level` every X while dlo ≤ dy ≤ dhi.
+struct Band {
+    double lo = 0, hi = 0, slope = 0;
+    bool level = false;
+    double dlo = 0, dhi = 0;
+
+    // The condition from ≤ k·X + e·dy ≤ to.
+    static Band of(double k, double e, double from, double to) {
+        Band b;
+        if (std::abs(k) < 1e-12) {
+            b.level = true;
+            if (std::abs(e) < 1e-12) {
+                b.dlo = from <= 0 && to >= 0 ? -HUGE_VAL : HUGE_VAL;
+                b.dhi = from <= 0 && to >= 0 ? HUGE_VAL : -HUGE_VAL;
+            } else {
+                b.dlo = std::min(from / e, to / e);
+                b.dhi = std::max(from / e, to / e);
+            }
+            return b;
+        }
+        b.lo = std::min(from / k, to / k);
+        b.hi = std::max(from / k, to / k);
+        b.slope = -e / k;
+        return b;
+    }
+    // Narrows [lo, hi] to the points of the band at dy.
+    void narrow(double dy, double& l, double& h) const {
+        if (level) {
+            if (dy < dlo || dy > dhi) l = HUGE_VAL, h = -HUGE_VAL;
+            return;
+        }
+        l = std::max(l, lo + slope * dy);
+        h = std::min(h, hi + slope * dy);
+    }
+};
+
+struct Segment {
+    double ax, ay;   // first end
+    double ex, ey;   // second end, from the first
+    double ux, uy;   // unit direction (along x for a dot)
+    double length;   // 0 for a dot
+    int top, bottom; // rows it may reach, within the clip
+    // Coverage at distance d: clamp((reach − d) / ramp, 0, 1) · scale.
+    double reach, ramp, scale, perRamp;
+    Band along, across;         // the body: 0 ≤ t ≤ length and |c| ≤ reach (see RowOf)
+    Band coreAlong, coreAcross; // the part covered wholly, a little inside
+    bool hasCore;
+};
+
+// Where the pixel centres of one row lie from one segment. For pixel x of the row: across the segment
+// c = c0 + cx·x, along it t = t0 + tx·x, and x + ½ − ax from its first end along the row.
+struct RowOf {
+    int first, last;         // the pixels it may reach
+    int coreFirst, coreLast; // pixels it covers wholly (none when coreFirst > coreLast)
+    bool body;               // every pixel of the row lies beside the body, none beyond an end
+    double c0, cx, t0, tx, x0, dy;
+};
+
+// floor and ceil of a value within the range of int.
+inline int floorOf(double v) {
+    const int i = static_cast<int>(v);
+    return i - (i > v);
+}
+inline int ceilOf(double v) {
+    const int i = static_cast<int>(v);
+    return i + (i < v);
+}
+
+// Row `y` of segment `s`: false when it reaches none of the clip's pixels there.
+bool rowOf(const Segment& s, int y, const QRect& clip, RowOf& r) {
+    const double reach = s.reach;
+    const double dy = y + 0.5 - s.ay, dyb = dy - s.ey;
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    // The end discs and the body between them: the stroke is convex, so the row crosses it once.
+    const bool nearA = std::abs(dy) < reach, nearB = std::abs(dyb) < reach;
+    if (nearA) {
+        const double h = std::sqrt(reach * reach - dy * dy);
+        lo = -h, hi = h;
+    }
+    if (nearB) {
+        const double h = std::sqrt(reach * reach - dyb * dyb);
+        lo = std::min(lo, s.ex - h), hi = std::max(hi, s.ex + h);
+    }
+    double bl = -HUGE_VAL, bh = HUGE_VAL;
+    s.along.narrow(dy, bl, bh);
+    s.across.narrow(dy, bl, bh);
+    if (bl <= bh) lo = std::min(lo, bl), hi = std::max(hi, bh);
+    if (!(lo <= hi)) return false;
+    // Pixels whose centres lie within the stretch (a thousandth of a pixel beyond: a centre that close
+    // to its ends has no coverage that shows).
+    const double left = clip.left() - 1, right = clip.right() + 1;
+    const int l = std::max(ceilOf(std::clamp(s.ax + lo - 0.5 - 1e-3, left, right)), clip.left());
+    const int h = std::min(floorOf(std::clamp(s.ax + hi - 0.5 + 1e-3, left, right)), clip.right());
+    if (l > h) return false;
+    r.first = l, r.last = h;
+    r.body = !nearA && !nearB;
+    r.x0 = 0.5 - s.ax;
+    r.dy = dy;
+    r.c0 = s.ux * dy - s.uy * r.x0;
+    r.cx = -s.uy;
+    r.t0 = s.ux * r.x0 + s.uy * dy;
+    r.tx = s.ux;
+    r.coreFirst = 1, r.coreLast = 0;
+    if (s.hasCore) {
+        bl = -HUGE_VAL, bh = HUGE_VAL;
+        s.coreAlong.narrow(dy, bl, bh);
+        s.coreAcross.narrow(dy, bl, bh);
+        if (bl <= bh) {
+            r.coreFirst = std::max(ceilOf(std::clamp(s.ax + bl - 0.5, left, right)), l);
+            r.coreLast = std::min(floorOf(std::clamp(s.ax + bh - 0.5, left, right)), h);
+        }
+    }
+    return true;
+}
+
+// Distance from the centre of pixel x of the row to the segment.
+inline double distanceAt(const Segment& s, const RowOf& r, int x) {
+    const double t = r.t0 + r.tx * x;
+    if (t <= 0) {
+        const double X = r.x0 + x;
+        return std::sqrt(X * X + r.dy * r.dy);
+    }
+    if (t >= s.length) {
+        const double bx = r.x0 + x - s.ex, by = r.dy - s.ey;
+        return std::sqrt(bx * bx + by * by);
+    }
+    return std::abs(r.c0 + r.cx * x);
+}
+
+// Source over, in whole numbers: each channel (s·a + d·(255 − a)) / 255 rounded, two channels at once.
+// `src` is opaque (0xFF in its alpha), so an opaque target stays opaque.
+inline std::uint32_t over(std::uint32_t src, std::uint32_t dst, std::uint32_t a) {
+    const std::uint32_t na = 255 - a;
+    std::uint32_t rb = (src & 0xFF00FF) * a + (dst & 0xFF00FF) * na + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    std::uint32_t ag = ((src >> 8) & 0xFF00FF) * a + ((dst >> 8) & 0xFF00FF) * na + 0x800080;
+    ag = (ag + ((ag >> 8) & 0xFF00FF)) & 0xFF00FF00;
+    return ag | rb;
+}
+
+} // namespace
+
+void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>& segments, double width,
+                   const QColor& colour, double opacity) {
+    if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    const QRect area = clip & target.rect();
+    const double strength = colour.alphaF() * std::clamp(opacity, 0.0, 1.0);
+    if (area.isEmpty() || !(width > 0) || !(width < Far) || !(strength > 0)) return;
+
+    std::vector<Segment> segs;
+    segs.reserve(segments.size());
+    for (const QLineF& l : segments) {
+        const double v[] = {l.x1(), l.y1(), l.x2(), l.y2()};
+        if (!std::all_of(std::begin(v), std::end(v), [](double c) { return std::abs(c) < Far; })) continue;
+        Segment s{};
+        s.ax = l.x1(), s.ay = l.y1();
+        s.ex = l.x2() - l.x1(), s.ey = l.y2() - l.y1();
+        s.length = std::hypot(s.ex, s.ey);
+        if (s.length > 0) {
+            s.ux = s.ex / s.length, s.uy = s.ey / s.length;
+        } else {
+            s.ux = 1, s.uy = 0;
+        }
+        // A pixel seen across the segment spans |ux| + |uy| (1 upright or level, √2 at 45°): the
+        // coverage ramps over that span, from full within r − span/2 to none beyond r + span/2, so
+        // that a line's ink across is its width at every angle. A line thinner than that span takes
+        // the profile of one as wide as the span, scaled down to its width.
+        s.ramp = std::abs(s.ux) + std::abs(s.uy);
+        const double w = std::max(width, s.ramp);
+        s.reach = (w + s.ramp) / 2;
+        s.scale = width / w;
+        s.perRamp = 1 / s.ramp;
+        const double reach = s.reach, core = width >= s.ramp ? (w - s.ramp) / 2 : -1.0;
+        // For X from the first end along a row at dy: t = ux·X + uy·dy and c = ux·dy − uy·X.
+        s.along = Band::of(s.ux, s.uy, 0, s.length);
+        s.across = Band::of(-s.uy, s.ux, -reach, reach);
+        // Wholly covered: within `core` of the body, a little inside so that every pixel counted there
+        // has full coverage as worked out one by one too (the core only spares that work).
+        constexpr double Margin = 1e-4;
+        s.hasCore = core > Margin && s.length > 2 * Margin;
+        if (s.hasCore) {
+            s.coreAlong = Band::of(s.ux, s.uy, Margin, s.length - Margin);
+            s.coreAcross = Band::of(-s.uy, s.ux, -(core - Margin), core - Margin);
+        }
+        // The rows it reaches, within the clip's columns: the part of the segment beside them.
+        double t0 = 0, t1 = 1;
+        const double xl = area.left() - reach - 1, xr = area.right() + 1 + reach + 1;
+        if (std::abs(s.ex) > 1e-12) {
+            const double p = (xl - s.ax) / s.ex, q = (xr - s.ax) / s.ex;
+            t0 = std::max(t0, std::min(p, q)), t1 = std::min(t1, std::max(p, q));
+        } else if (s.ax < xl || s.ax > xr) {
+            continue;
+        }
+        if (t0 > t1) continue;
+        const double y0 = s.ay + t0 * s.ey, y1 = s.ay + t1 * s.ey;
+        const double top = std::floor(std::min(y0, y1) - reach - 0.5);
+        const double bottom = std::ceil(std::max(y0, y1) + reach - 0.5);
+        if (bottom < area.top() || top > area.bottom()) continue;
+        s.top = static_cast<int>(std::max(top, static_cast<double>(area.top())));
+        s.bottom = static_cast<int>(std::min(bottom, static_cast<double>(area.bottom())));
+        segs.push_back(s);
+    }
+    if (segs.empty()) return;
+    std::sort(segs.begin(), segs.end(), [](const Segment& a, const Segment& b) { return a.top < b.top; });
+
+    const bool opaqueTarget = target.format() == QImage::Format_RGB32;
+    const std::uint32_t src = 0xFF000000u | (colour.rgba() & 0xFFFFFFu);
+    const float levels = static_cast<float>(255 * strength);
+    const bool solid = levels >= 254.5f; // full coverage paints the colour itself
+    // A pixel at coverage v (0 to 1).
+    const auto level = [&](float v) { return static_cast<std::uint32_t>(v * levels + 0.5f); };
+    const auto blend = [&](std::uint32_t& px, std::uint32_t a) {
+        if (a == 0) return;
+        if (a >= 255 && solid) {
+            px = src;
+            return;
+        }
+        const std::uint32_t out = over(src, px, std::min(a, 255u));
+        px = opaqueTarget ? out | 0xFF000000u : out;
+    };
+    const auto coverage = [&](const Segment& s, const RowOf& r, int x) {
+        const double d = r.body ? std::abs(r.c0 + r.cx * x) : distanceAt(s, r, x);
+        return static_cast<float>(std::clamp((s.reach - d) * s.perRamp, 0.0, 1.0) * s.scale);
+    };
+    const std::uint32_t full = level(1.0f);
+
+    std::vector<float> cover;
+    std::vector<int> active;
+    std::vector<RowOf> rows;
+    std::vector<int> rowSegment;
+    std::vector<int> order;
+    uchar* bits = target.bits();
+    const qsizetype bpl = target.bytesPerLine();
+    size_t next = 0;
+    const int lastRow = std::max_element(segs.begin(), segs.end(), [](const Segment& a, const Segment& b) {
+                            return a.bottom < b.bottom;
+                        })->bottom;
+    for (int y = segs.front().top; y <= lastRow; ++y) {
+        while (next < segs.size() && segs[next].top <= y)
+            active.push_back(static_cast<int>(next++));
+        std::erase_if(active, [&](int i) { return segs[static_cast<size_t>(i)].bottom < y; });
+        if (active.empty()) {
+            if (next < segs.size()) y = segs[next].top - 1;
+            continue;
+        }
+        rows.clear();
+        rowSegment.clear();
+        for (const int i : active) {
+            RowOf r;
+            if (rowOf(segs[static_cast<size_t>(i)], y, area, r)) {
+                rows.push_back(r);
+                rowSegment.push_back(i);
+            }
+        }
+        if (rows.empty()) continue;
+        order.resize(rows.size());
+        for (size_t k = 0; k < rows.size(); ++k)
+            order[k] = static_cast<int>(k);
+        if (rows.size() > 1)
+            std::sort(order.begin(), order.end(), [&](int a, int b) {
+                return rows[static_cast<size_t>(a)].first < rows[static_cast<size_t>(b)].first;
+            });
+        auto* row = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y) * bpl);
+        for (size_t k = 0; k < order.size();) {
+            // Segments whose pixels overlap on this row are painted as one stretch, each pixel at the
+            // largest of their coverages; a segment alone, straight.
+            const RowOf& r0 = rows[static_cast<size_t>(order[k])];
+            int to = r0.last;
+            size_t end = k + 1;
+            while (end < order.size() && rows[static_cast<size_t>(order[end])].first <= to)
+                to = std::max(to, rows[static_cast<size_t>(order[end++])].last);
+            if (end == k + 1) {
+                const Segment& s = segs[static_cast<size_t>(rowSegment[static_cast<size_t>(order[k])])];
+                const int coreFrom = std::max(r0.coreFirst, r0.first),
+                          coreTo = std::min(r0.coreLast, r0.last);
+                const bool hasCore = coreFrom <= coreTo;
+                for (int x = r0.first, e = hasCore ? coreFrom - 1 : r0.last; x <= e; ++x)
+                    blend(row[x], level(coverage(s, r0, x)));
+                if (hasCore) {
+                    if (full >= 255 && solid)
+                        std::fill(row + coreFrom, row + coreTo + 1, src);
+                    else
+                        for (int x = coreFrom; x <= coreTo; ++x)
+                            blend(row[x], full);
+                    for (int x = coreTo + 1; x <= r0.last; ++x)
+                        blend(row[x], level(coverage(s, r0, x)));
+                }
+                k = end;
+                continue;
+            }
+            const int from = r0.first;
+            cover.assign(static_cast<size_t>(to - from + 1), 0.0f);
+            float* c = cover.data() - from;
+            for (; k < end; ++k) {
+                const RowOf& r = rows[static_cast<size_t>(order[k])];
+                const Segment& s = segs[static_cast<size_t>(rowSegment[static_cast<size_t>(order[k])])];
+                for (int x = r.first; x <= r.last; ++x)
+                    c[x] = x >= r.coreFirst && x <= r.coreLast ? 1.0f : std::max(c[x], coverage(s, r, x));
+            }
+            for (int x = from; x <= to; ++x)
+                blend(row[x], level(c[x]));
+        }
+    }
+}
+
+std::optional<StrokeSurface> strokeSurfaceOf(QPainter& p) {
+    QPaintEngine* e = p.paintEngine();
+    if (!e || e->type() != QPaintEngine::Raster || !p.renderHints().testFlag(QPainter::Antialiasing) ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    QPaintDevice* d = e->paintDevice();
+    if (!d || d->devType() != QInternal::Image) return std::nullopt;
+    auto* image = static_cast<QImage*>(d);
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    const QTransform world = p.worldTransform();
+    p.setWorldTransform(QTransform());
+    StrokeSurface s{image, image->rect(), p.deviceTransform()};
+    std::optional<QRegion> clip;
+    if (p.hasClipping()) clip = p.clipRegion();
+    p.setWorldTransform(world);
+    if (s.toDevice.type() > QTransform::TxScale) return std::nullopt;
+    if (clip) {
+        if (clip->rectCount() > 1) return std::nullopt;
+        // The pixels whose centres the clip holds.
+        const QRectF c = s.toDevice.mapRect(QRectF(clip->boundingRect()));
+        const auto edge = [](double v) {
+            return static_cast<int>(std::ceil(std::clamp(v, -Far, Far) - 0.5));
+        };
+        s.clip &=
+            QRect(QPoint(edge(c.left()), edge(c.top())), QPoint(edge(c.right()) - 1, edge(c.bottom()) - 1));
+    }
+    return s;
+}
+
+bool straightSegments(const QPainterPath& path, const QTransform& xf, std::vector<QLineF>& out) {
+    QPointF last;
+    for (int i = 0, n = path.elementCount(); i < n; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        const QPointF at = xf.map(QPointF(e.x, e.y));
+        if (e.isLineTo())
+            out.emplace_back(last, at);
+        else if (!e.isMoveTo())
+            return false;
+        last = at;
+    }
+    return true;
+}
+
+bool strokeStraight(const StrokeSurface& surface, const QPainterPath& path, const QTransform& xf,
+                    double width, const QColor& colour, double opacity) {
+    const QTransform m = xf * surface.toDevice;
+    if (m.type() == QTransform::TxProject) return false;
+    // Conformal: the two axes map to vectors of one length at right angles (a mirror allowed).
+    const double ax = m.m11(), ay = m.m12(), bx = m.m21(), by = m.m22();
+    const double aa = ax * ax + ay * ay, bb = bx * bx + by * by;
+    if (!(aa > 0) || std::abs(aa - bb) > 1e-9 * aa || std::abs(ax * bx + ay * by) > 1e-9 * aa) return false;
+    thread_local std::vector<QLineF> segments;
+    segments.clear();
+    if (!straightSegments(path, m, segments)) return false;
+    paintSegments(*surface.image, surface.clip, segments, width * std::sqrt(aa), colour, opacity);
+    return true;
+}
