@@ -183,8 +183,10 @@ QRectF withShadow(const Node* n, const Matrix& toStage, QRectF r) {
 // scale with a margin of a few pixels, drawn scaled to where the node is now.
 QRectF finish(const Node* n, const Matrix& toStage, QRectF r) {
     if (const Node* m = n->mask(); m && !r.isNull()) {
+        // Antialiased edges of the subtree and of the mask reach into the pixels around them: where
+        // both reach the same pixel, it is painted even though the two do not overlap.
         const QRectF mr = maskRect(m, m->stageMatrix());
-        r = mr.isNull() ? QRectF() : r.intersected(mr);
+        r = mr.isNull() ? QRectF() : r.adjusted(-1, -1, 1, 1).intersected(mr.adjusted(-1, -1, 1, 1));
         if (r.isEmpty()) r = QRectF();
     }
     r = withShadow(n, toStage, r);

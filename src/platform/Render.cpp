@@ -5,6 +5,7 @@
 #include "platform/Node.h"
 #include "platform/PaintSupport.h"
 #include "platform/ScaledBlend.h"
+#include "platform/Sprites.h"
 #include "platform/Strokes.h"
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -149,6 +150,9 @@ struct Painter {
   private:
     void paintBody(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     void fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha);
+    bool fillSmall(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha);
+    // Blends a sprite's image at device pixel `at`, at `opacity`, under the painter's clip.
+    void blendSprite(const QImage& image, QPoint at, double opacity);
     void paintOwn(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     bool straightLine(const Graphics::Shape& s, const QColor& c, const QTransform& xf, double alpha);
     void clipToMask(const Node* mask);
@@ -345,9 +349,147 @@ QPainterPath splitLongEdges(const QPainterPath& path, const QTransform& xf, doub
     return out;
 }
 
+/*---- Small shapes ----*/
+
+QRect clipInDevice(const QPainter& p, double dpr, QRect within);
+QImage ownPixels(QSize size, QImage::Format format, bool populate = false);
+
+// A sprite's image, transparent. Above a few pages, on pixels of its own that go back to the system
+// when it is let go (the heap would keep the space of the images the cache lets go).
+QImage spriteImage(QSize size) {
+    constexpr qint64 OwnPixelsFrom = 16 * 1024;
+    if (qint64(size.width()) * size.height() * 4 >= OwnPixelsFrom)
+        return ownPixels(size, QImage::Format_ARGB32_Premultiplied, true); // mapped pixels start transparent
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) std::memset(image.bits(), 0, static_cast<size_t>(image.sizeInBytes()));
+    return image;
+}
+
+// A shape whose device bounds fit in this many device pixels each way is painted from an image of it.
+constexpr double SpriteSide = 128;
+
+// The pixels of a premultiplied image blended over `target`'s (RGB32 or premultiplied ARGB32) with
+// their corner at device pixel `at`, at `opacity` (0 to 255), over the device pixels of `clip` alone,
+// with Qt's own rounding for a blend at a constant opacity.
+void blendOnto(const QImage& image, QPoint at, int opacity, QImage& target, const QRect& clip) {
+    const QRect r = QRect(at, image.size()).intersected(clip).intersected(target.rect());
+    if (r.isEmpty() || opacity <= 0) return;
+    const auto byteMul = [](std::uint32_t x, std::uint32_t a) {
+        std::uint32_t t = (x & 0xFF00FFu) * a;
+        t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+        x = ((x >> 8) & 0xFF00FFu) * a;
+        x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+        return x | t;
+    };
+    const bool opaqueTarget = target.format() == QImage::Format_RGB32;
+    const std::uint32_t ca = static_cast<std::uint32_t>(std::min(opacity, 255));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* s =
+            reinterpret_cast<const std::uint32_t*>(image.constScanLine(y - at.y())) + (r.left() - at.x());
+        auto* d = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
+        for (int x = 0; x < r.width(); ++x) {
+            std::uint32_t px = s[x];
+            if (px == 0) continue;
+            if (ca != 255) px = byteMul(px, ca);
+            const std::uint32_t keep = 255 - (px >> 24);
+            std::uint32_t out = keep == 0 ? px : px + byteMul(d[x], keep);
+            if (opaqueTarget) out |= 0xFF000000u;
+            d[x] = out;
+        }
+    }
+}
+
+void Painter::blendSprite(const QImage& image, QPoint at, double opacity) {
+    const int ca = static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+    p.setWorldTransform(QTransform());
+    const double dpr = p.device()->devicePixelRatioF();
+    QImage* target = masked == 0 ? pixelsUnder(p) : nullptr;
+    if (target && (target->format() == QImage::Format_RGB32 ||
+                   target->format() == QImage::Format_ARGB32_Premultiplied)) {
+        blendOnto(image, at, ca, *target, clipInDevice(p, dpr, target->rect()));
+        return;
+    }
+    // Under a mask's clip (or on another device): drawn by Qt, one device pixel a pixel, in bands of a
+    // few rows (Qt would blend a taller image under a clip of any shape on its thread pool).
+    p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    p.setOpacity(ca / 255.0);
+    constexpr int Band = 8;
+    for (int y = 0; y < image.height(); y += Band) {
+        // A band of rows as an image of its own, on the same pixels, placed at a whole device pixel.
+        const QImage band(image.constScanLine(y), image.width(), std::min(Band, image.height() - y),
+                          image.bytesPerLine(), image.format());
+        p.drawImage(QPointF(at.x(), at.y() + y), band);
+    }
+}
+
+// Paints a small shape from an image of it (false: the shape is not small). The image is the shape
+// filled in its colour made opaque, at the exact device transform but for a whole number of device
+// pixels, then blended at the colour's alpha times the opacity: filling a private image never wakes
+// Qt's thread pool whatever the shape, and an image kept from an earlier paint is only copied. Whether
+// a shape is small depends on the shape and its transform alone, never on the clip, so that a part of
+// the screen repainted alone comes out as the whole screen painted at once.
+bool Painter::fillSmall(const QPainterPath& shape, const QColor& c, const QTransform& xf, double alpha) {
+    const double dpr = p.device()->devicePixelRatioF();
+    const QTransform dev = xf * QTransform::fromScale(dpr, dpr);
+    if (!dev.isAffine()) return false;
+    const QRectF cp = shape.controlPointRect();
+    const QRectF b = dev.mapRect(cp);
+    if (!(b.width() <= SpriteSide && b.height() <= SpriteSide) || !(std::abs(dev.dx()) < 1e7) ||
+        !(std::abs(dev.dy()) < 1e7))
+        return false;
+    const double ox = std::floor(dev.dx()), oy = std::floor(dev.dy());
+    const QTransform at(dev.m11(), dev.m12(), dev.m21(), dev.m22(), dev.dx() - ox, dev.dy() - oy);
+    const QRectF local = at.mapRect(cp);
+    const QRect pixels(
+        QPoint(static_cast<int>(std::floor(local.left())) - 1, static_cast<int>(std::floor(local.top())) - 1),
+        QPoint(static_cast<int>(std::ceil(local.right())), static_cast<int>(std::ceil(local.bottom()))));
+    const QRgb colour = c.rgb() | 0xFF000000u;
+    SpriteKey key;
+    key.add(std::uint64_t{1}) // a shape
+        .add(static_cast<std::uint64_t>(shape.fillRule()))
+        .add(static_cast<std::uint64_t>(p.renderHints().toInt()))
+        .add(dpr)
+        .add(at.m11())
+        .add(at.m12())
+        .add(at.m21())
+        .add(at.m22())
+        .add(at.dx())
+        .add(at.dy())
+        .add(static_cast<std::uint64_t>(colour));
+    const int n = shape.elementCount();
+    key.add(static_cast<std::uint64_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element& e = shape.elementAt(i);
+        key.add(static_cast<std::uint64_t>(e.type)).add(e.x).add(e.y);
+    }
+    SpriteCache& cache = renderSprites();
+    std::shared_ptr<const Sprite> sprite = g_noCaches ? nullptr : cache.find(key);
+    if (!sprite) {
+        Sprite made{spriteImage(pixels.size()), pixels.topLeft()};
+        if (made.image.isNull()) return false;
+        {
+            QPainter sp(&made.image);
+            sp.setRenderHints(p.renderHints());
+            sp.setTransform(at * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+            sp.fillPath(shape, QColor::fromRgba(colour));
+        }
+        sprite = g_noCaches ? std::make_shared<const Sprite>(std::move(made))
+                            : cache.keep(std::move(key), std::move(made));
+    }
+    blendSprite(sprite->image, QPoint(static_cast<int>(ox), static_cast<int>(oy)) + sprite->origin,
+                c.alphaF() * alpha);
+    // The painter as paintOwn set it, for what comes next.
+    p.setWorldTransform(xf);
+    p.setOpacity(alpha);
+    return true;
+}
+
+/*---- Fills ----*/
+
 void Painter::fill(const QPainterPath& shape, const QColor& c, const QTransform& xf, double alpha) {
     // Nothing to paint (a hit area drawn see-through): Qt would blend nothing anyway.
     if (c.alpha() == 0 || alpha <= 0) return;
+    if (fillSmall(shape, c, xf, alpha)) return;
     const bool windowed = shapes && masked == 0;
     QPainter& p = windowed ? *shapes : this->p;
     if (windowed) p.setOpacity(alpha);
@@ -746,8 +888,6 @@ void Painter::blendPixels(const QImage& image, QPoint at, const QRect& source, d
 }
 
 /*---- Nodes painted as pictures ----*/
-
-QImage ownPixels(QSize size, QImage::Format format, bool populate = false);
 
 // What a node's picture depends on besides the subtree: where and how it is painted at the picture's
 // scale.

@@ -684,3 +684,131 @@ TEST(Damage, AnyRectangleRepaintedAloneEqualsAFullPaint) {
         }
     }
 }
+
+// Small markers (painted from images of them) moving by fractions of a pixel every frame: rings and
+// discs, see-through and opaque, crosses and right-angle marks of straight lines, curved shapes, some
+// under a masked parent whose mask moves too, at times faded, drawn again or tinted. At ratios 1, 1.5
+// and 2, every frame equals a paint from nothing, and so does any rectangle repainted alone.
+TEST(Damage, SmallShapesMovingByFractionsRepaintEqualsAFullPaint) {
+    constexpr int Plays = 240, Frames = 12, Markers = 7;
+    for (int seed = 0; seed < Plays; ++seed) {
+        std::mt19937 rng(static_cast<unsigned>(seed) + 900000);
+        const auto real = [&](double a, double b) {
+            return std::uniform_real_distribution<double>(a, b)(rng);
+        };
+        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        const double dpr = seed % 3 == 0 ? 1.0 : (seed % 3 == 1 ? 1.5 : 2.0);
+        Node root("stage");
+        Node* fond = root.add<Node>("fond");
+        fond->graphics().beginFill(0xDDE6F0);
+        fond->graphics().drawRect(0, 0, W, H);
+        fond->graphics().endFill();
+        fond->graphics().beginFill(0xFFFFFF);
+        fond->graphics().drawRoundRect(8, 6, W - 16, H - 12, 8);
+        fond->graphics().endFill();
+        Node* open = root.add<Node>("figure");
+        Node* masked = root.add<Node>("masque");
+        Node* mask = root.add<Node>("forme");
+        mask->graphics().beginFill(0x000000);
+        // Curved edges only: Qt clips a repaint's rectangle by a mask with level or upright edges at a
+        // fraction of a pixel on whole pixels (the mask's antialiasing is lost), not as a full paint.
+        if (pick(2))
+            mask->graphics().drawCircle(0, 0, real(15, 40));
+        else
+            mask->graphics().drawEllipse(-30, -20, real(30, 70), real(20, 50));
+        mask->graphics().endFill();
+        mask->setPos(real(40, W - 40), real(30, H - 30));
+        masked->setMask(mask);
+        const auto draw = [&](Node* n) {
+            Graphics& g = n->graphics();
+            g.clear();
+            const double size = real(1.5, 14);
+            const double alpha = pick(2) ? 1.0 : real(0.2, 0.9);
+            const Color colour =
+                static_cast<Color>(std::uniform_int_distribution<unsigned>(0, 0xFFFFFF)(rng));
+            switch (pick(5)) {
+            case 0: // a ring
+                g.lineStyle(real(0.5, 3), colour, alpha);
+                g.drawCircle(0, 0, size);
+                break;
+            case 1: // a disc
+                g.beginFill(colour, alpha);
+                g.drawCircle(0, 0, size);
+                g.endFill();
+                break;
+            case 2: // a cross
+                g.lineStyle(real(0.5, 2.5), colour, alpha);
+                g.moveTo(-size / 2, -size / 2);
+                g.lineTo(size / 2, size / 2);
+                g.moveTo(-size / 2, size / 2);
+                g.lineTo(size / 2, -size / 2);
+                break;
+            case 3: // a right-angle mark
+                g.lineStyle(real(0.5, 2), colour, alpha);
+                g.moveTo(0, -size);
+                g.lineTo(size, -size);
+                g.lineTo(size, 0);
+                break;
+            default: // a curved shape with an edge
+                if (pick(2)) g.lineStyle(real(0.5, 2), 0x222222, alpha);
+                g.beginFill(colour, alpha);
+                g.moveTo(-size, size / 2);
+                g.lineTo(size, size / 2);
+                g.curveTo(size, -size, -size / 3, -size / 2);
+                g.endFill();
+                break;
+            }
+        };
+        std::vector<Node*> markers;
+        for (int i = 0; i < Markers; ++i) {
+            Node* m = (i % 3 == 2 ? masked : open)->add<Node>("marque");
+            draw(m);
+            m->setPos(real(10, W - 10), real(10, H - 10));
+            markers.push_back(m);
+        }
+        Backing backing(W, H, dpr);
+        backing.frame(&root);
+        for (int f = 0; f < Frames; ++f) {
+            for (Node* m : markers) {
+                if (pick(3) == 0) continue;
+                m->setPos(m->x() + real(-2.5, 2.5), m->y() + real(-2.5, 2.5));
+                switch (pick(10)) {
+                case 0:
+                    m->setAlpha(real(0.1, 1));
+                    break;
+                case 1:
+                    draw(m);
+                    break;
+                case 2:
+                    m->setTint(0x7D5ABE, real(0, 1));
+                    break;
+                case 3:
+                    m->setRotation(real(-90, 90));
+                    m->setScale(real(0.5, 2.5));
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (pick(4) == 0) mask->setPos(mask->x() + real(-3, 3), mask->y() + real(-3, 3));
+            if (pick(6) == 0) open->setAlpha(real(0.4, 1));
+            backing.frame(&root);
+            long at = firstDifference(backing, &root);
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            // A rectangle repainted alone, edges on whole device pixels.
+            const int g = dpr == 1.5 ? 2 : 1;
+            const int x = g * pick(W / g - 1), y = g * pick(H / g - 1);
+            const QRect r(x, y, g * (1 + pick((W - x) / g)), g * (1 + pick((H - y) / g)));
+            {
+                QPainter blank(&backing.image);
+                blank.fillRect(r, Qt::black);
+                paintRegion(&root, blank, QRegion(r), 0xFFFFFF);
+            }
+            at = firstDifference(backing, &root);
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y()
+                              << " " << r.width() << "x" << r.height() << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+        }
+    }
+}

@@ -1,11 +1,15 @@
 #include "platform/Render.h"
 #include "platform/Node.h"
 #include "platform/Pixels.h"
+#include "platform/Sprites.h"
 #include "platform/TextField.h"
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -356,5 +360,200 @@ TEST(Render, APictureNodeLooksLikeItsVectors) {
         const auto [mean, far] = difference(picture, vectors);
         EXPECT_LT(mean, 2.5);
         EXPECT_LT(far, 0.0015);
+    }
+}
+
+/*---- Small shapes painted from images ----*/
+
+namespace {
+
+// Markers as the activities draw them: a see-through ring (a stroked circle), a see-through disc, an
+// opaque cross and a see-through right-angle mark as straight-edged fills, and a curved shape.
+void drawMarker(Graphics& g, int kind) {
+    switch (kind) {
+    case 0:
+        g.lineStyle(2, 0x2A3B55, 0.6);
+        g.drawCircle(0, 0, 9.5);
+        break;
+    case 1:
+        g.beginFill(0xE9573E, 0.45);
+        g.drawCircle(0, 0, 9);
+        g.endFill();
+        break;
+    case 2:
+        g.beginFill(0x000000);
+        g.drawPolygon({{-1, -5},
+                       {1, -5},
+                       {1, -1},
+                       {5, -1},
+                       {5, 1},
+                       {1, 1},
+                       {1, 5},
+                       {-1, 5},
+                       {-1, 1},
+                       {-5, 1},
+                       {-5, -1},
+                       {-1, -1}});
+        g.endFill();
+        break;
+    case 3:
+        g.beginFill(0x3BAEDA, 0.8);
+        g.drawPolygon({{0, -5.5}, {5.5, -5.5}, {5.5, 0}, {4.5, 0}, {4.5, -4.5}, {0, -4.5}});
+        g.endFill();
+        break;
+    default:
+        g.beginFill(0x4FB36B);
+        g.moveTo(-6, 4);
+        g.lineTo(6, 4);
+        g.curveTo(8, -8, -2, -6);
+        g.endFill();
+        break;
+    }
+}
+
+// `n`'s shapes filled straight by Qt over white, as a shape of any size is.
+RenderedImage directFill(const Node* n, int w, int h, double dpr) {
+    QImage img(static_cast<int>(w * dpr), static_cast<int>(h * dpr), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const Matrix m = n->stageMatrix();
+        p.setWorldTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty));
+        p.setOpacity(n->alpha());
+        for (const Graphics::Shape& s : n->graphics().shapes()) {
+            const auto colour = [](Color c, double a) {
+                QColor q = QColor::fromRgb(c | 0xFF000000u);
+                q.setAlphaF(static_cast<float>(a));
+                return q;
+            };
+            if (s.filled) p.fillPath(*s.path, colour(s.fill, s.fillAlpha));
+            if (s.lineWidth > 0) p.fillPath(s.lineOutline(), colour(s.line, s.lineAlpha));
+        }
+    }
+    RenderedImage out;
+    out.width = img.width();
+    out.height = img.height();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            out.argb.push_back(img.pixel(x, y));
+    return out;
+}
+
+int largestDifference(const RenderedImage& a, const RenderedImage& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.argb.size(); ++i)
+        for (int shift : {16, 8, 0})
+            most = std::max(most,
+                            std::abs(pixels::channel(a.argb[i], shift) - pixels::channel(b.argb[i], shift)));
+    return most;
+}
+
+} // namespace
+
+// A small shape, painted from an image of it, has the pixels of the shape filled straight, within a
+// level or two of rounding: the same place to a fraction of a pixel, at every ratio, faded or not,
+// under a mask that holds it too. A mask that cuts it still clips it.
+TEST(Render, SmallShapesLookFilledStraight) {
+    const struct {
+        double x, y, dpr, alpha, rotation, scale;
+    } places[] = {{20, 15, 1, 1, 0, 1},
+                  {20.25, 15.5, 1, 1, 0, 1},
+                  {20.7, 14.9, 1, 0.5, 0, 1},
+                  {20.33, 15.1, 1.5, 1, 0, 1},
+                  {19.6, 15.45, 2, 0.8, 0, 1},
+                  {20.1, 15.2, 1, 1, 30, 1.3},
+                  {20.5, 15.7, 1.5, 0.6, -70, 0.8},
+                  {21.15, 14.35, 2, 1, 15, 2}};
+    for (int kind = 0; kind < 5; ++kind)
+        for (const auto& at : places) {
+            SCOPED_TRACE(testing::Message()
+                         << "marker " << kind << " at " << at.x << ", " << at.y << ", dpr " << at.dpr
+                         << ", alpha " << at.alpha << ", turned " << at.rotation);
+            Node root("stage");
+            Node* holder = root.add<Node>("porteur");
+            Node* marker = holder->add<Node>("marque");
+            drawMarker(marker->graphics(), kind);
+            marker->setPos(at.x, at.y);
+            marker->setAlpha(at.alpha);
+            marker->setRotation(at.rotation);
+            marker->setScale(at.scale);
+            renderSprites().clear();
+            const RenderedImage sprite = renderTree(&root, 40, 30, at.dpr);
+            EXPECT_GT(renderSprites().count(), 0u) << "not painted from an image";
+            EXPECT_LE(largestDifference(sprite, directFill(marker, 40, 30, at.dpr)), 2);
+
+            // Under a mask that holds the whole marker, and under one that cuts it in half.
+            Node* mask = root.add<Node>("masque");
+            mask->graphics().beginFill(0x000000);
+            mask->graphics().drawRect(0, 0, 40, 30);
+            mask->graphics().endFill();
+            holder->setMask(mask);
+            EXPECT_LE(largestDifference(renderTree(&root, 40, 30, at.dpr), sprite), 2);
+            // Cut on a whole device row, through the marker.
+            const double cutAt = 2 * std::round(at.y / 2);
+            mask->graphics().clear();
+            mask->graphics().beginFill(0x000000);
+            mask->graphics().drawRect(0, 0, 40, cutAt);
+            mask->graphics().endFill();
+            const RenderedImage cut = renderTree(&root, 40, 30, at.dpr);
+            const int edge = static_cast<int>(cutAt * at.dpr);
+            for (int y = 0; y < cut.height; ++y)
+                for (int x = 0; x < cut.width; ++x) {
+                    if (y >= edge) {
+                        ASSERT_EQ(pixels::rgb(cut.pixel(x, y)), 0xFFFFFFu) << x << ", " << y;
+                    } else if (y < edge - 1) {
+                        ASSERT_TRUE(near(pixels::rgb(cut.pixel(x, y)), pixels::rgb(sprite.pixel(x, y))))
+                            << x << ", " << y;
+                    }
+                }
+        }
+}
+
+// An unchanged small shape is painted from the image kept of it, even once its drawing is made again:
+// only a change of what its pixels show (its colour, its shape, its place to a fraction of a device
+// pixel, its size or turn) makes a new one. A large shape is filled straight.
+TEST(Render, AnUnchangedSmallShapeIsPaintedFromItsImage) {
+    Node root("stage");
+    Node* marker = root.add<Node>("marque");
+    drawMarker(marker->graphics(), 0);
+    marker->setPos(30.25, 20.5);
+    renderSprites().clear();
+    const auto redraw = [&](int kind, Color colour = 0) {
+        Graphics& g = marker->graphics();
+        g.clear();
+        if (colour) {
+            g.beginFill(colour);
+            g.drawCircle(0, 0, 9);
+            g.endFill();
+        } else {
+            drawMarker(g, kind);
+        }
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        size_t made;
+    } steps[] = {
+        {"first paint", [] {}, 1},
+        {"painted again", [] {}, 0},
+        {"drawing made again", [&] { redraw(0); }, 0},
+        {"moved by whole pixels", [&] { marker->setPos(41.25, 13.5); }, 0},
+        {"faded", [&] { marker->setAlpha(0.5); }, 0},
+        {"moved by a quarter of a pixel", [&] { marker->setPos(41.5, 13.5); }, 1},
+        {"another colour", [&] { redraw(0, 0x123456); }, 1},
+        {"back to the ring", [&] { redraw(0); }, 0},
+        {"another shape", [&] { redraw(4); }, 1},
+        {"scaled", [&] { marker->setScale(1.5); }, 1},
+        {"turned", [&] { marker->setRotation(10); }, 1},
+        {"tinted", [&] { marker->setTint(0xFF0000, 0.5); }, 1},
+        {"too large", [&] { marker->setScale(20); }, 0},
+    };
+    for (const auto& s : steps) {
+        s.apply();
+        const size_t before = renderSprites().count();
+        renderTree(&root, 100, 60);
+        EXPECT_EQ(renderSprites().count() - before, s.made) << s.change;
     }
 }

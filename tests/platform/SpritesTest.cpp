@@ -1,0 +1,175 @@
+#include "platform/Sprites.h"
+#include <QImage>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+SpriteKey keyOf(std::initializer_list<double> words) {
+    SpriteKey k;
+    for (double w : words)
+        k.add(w);
+    return k;
+}
+
+// An image of w × h pixels, every pixel `fill`.
+Sprite spriteOf(int w, int h, std::uint32_t fill = 0xFF112233u) {
+    Sprite s{QImage(w, h, QImage::Format_ARGB32_Premultiplied), QPoint(-1, -2)};
+    s.image.fill(fill);
+    return s;
+}
+
+std::uint32_t firstPixel(const std::shared_ptr<const Sprite>& s) {
+    return s ? s->image.pixel(0, 0) : 0;
+}
+
+} // namespace
+
+// Keys that differ in one word, in the number of words or in the order of two, are different keys;
+// a key made again from the same words is the same one, and 0 and -0 paint alike.
+TEST(Sprites, KeysAreEqualExactlyWhenTheirWordsAre) {
+    const std::vector<SpriteKey> distinct = {
+        keyOf({1, 2, 3}),
+        keyOf({1, 2, 3.0000000001}),
+        keyOf({1, 2}),
+        keyOf({1, 2, 3, 0}),
+        keyOf({1, 3, 2}),
+        keyOf({2, 1, 3}),
+        keyOf({1, 2, -3}),
+        keyOf({}),
+        keyOf({0.5, 0.25, 0.125}),
+        SpriteKey().add(std::uint64_t{1}).add(std::uint64_t{2}).add(std::uint64_t{3}),
+    };
+    for (size_t i = 0; i < distinct.size(); ++i)
+        for (size_t j = 0; j < distinct.size(); ++j)
+            EXPECT_EQ(distinct[i] == distinct[j], i == j) << i << " " << j;
+    EXPECT_TRUE(keyOf({1, 2, 3}) == keyOf({1, 2, 3}));
+    EXPECT_EQ(keyOf({1, 2, 3}).hash(), keyOf({1, 2, 3}).hash());
+    EXPECT_TRUE(keyOf({0.0, 1}) == keyOf({-0.0, 1}));
+}
+
+// What is kept is found again under an equal key, and only under it; each key finds its own image,
+// and keeping under a key already used replaces that image.
+TEST(Sprites, FindsWhatWasKeptUnderItsKey) {
+    SpriteCache cache(1 << 20, 1 << 16);
+    EXPECT_EQ(cache.find(keyOf({1})), nullptr);
+    for (int i = 0; i < 20; ++i)
+        cache.keep(keyOf({1, static_cast<double>(i)}),
+                   spriteOf(4, 4, 0xFF000000u + static_cast<unsigned>(i)));
+    EXPECT_EQ(cache.count(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        const auto s = cache.find(keyOf({1, static_cast<double>(i)}));
+        ASSERT_NE(s, nullptr) << i;
+        EXPECT_EQ(firstPixel(s), 0xFF000000u + static_cast<unsigned>(i)) << i;
+        EXPECT_EQ(s->origin, QPoint(-1, -2));
+    }
+    EXPECT_EQ(cache.find(keyOf({1, 20})), nullptr);
+    EXPECT_EQ(cache.find(keyOf({2, 0})), nullptr);
+
+    const std::int64_t before = cache.bytes();
+    cache.keep(keyOf({1, 3}), spriteOf(8, 8, 0xFFABCDEFu));
+    EXPECT_EQ(cache.count(), 20u);
+    EXPECT_EQ(firstPixel(cache.find(keyOf({1, 3}))), 0xFFABCDEFu);
+    EXPECT_EQ(cache.bytes(), before + (8 * 8 - 4 * 4) * 4);
+}
+
+// Past the bound, the least recently used images go first: an image found again is used anew.
+TEST(Sprites, LetsTheLeastRecentlyUsedGo) {
+    const std::int64_t one = SpriteCache::costOf(keyOf({0}), spriteOf(16, 16).image);
+    SpriteCache cache(4 * one, one); // room for four images
+    for (int i = 0; i < 4; ++i)
+        cache.keep(keyOf({static_cast<double>(i)}), spriteOf(16, 16));
+    EXPECT_EQ(cache.count(), 4u);
+    EXPECT_EQ(cache.bytes(), 4 * one);
+    ASSERT_NE(cache.find(keyOf({0})), nullptr); // 1 is now the least recently used
+    cache.keep(keyOf({4}), spriteOf(16, 16));
+    EXPECT_EQ(cache.count(), 4u);
+    const struct {
+        double key;
+        bool kept;
+    } rows[] = {{0, true}, {1, false}, {2, true}, {3, true}, {4, true}};
+    for (const auto& r : rows)
+        EXPECT_EQ(cache.find(keyOf({r.key})) != nullptr, r.kept) << r.key;
+    // Found in that order: 0, 2, 3, 4; two more go from the front of that list.
+    cache.keep(keyOf({5}), spriteOf(16, 16));
+    cache.keep(keyOf({6}), spriteOf(16, 16));
+    for (const auto& [key, kept] : std::vector<std::pair<double, bool>>{
+             {0, false}, {2, false}, {3, true}, {4, true}, {5, true}, {6, true}})
+        EXPECT_EQ(cache.find(keyOf({key})) != nullptr, kept) << key;
+}
+
+// An image above the bound of one is handed back but never kept, and one kept image larger than all
+// the others lets as many of them go as it needs; over many random images the bytes kept stay within
+// the bound and are the sum of what is kept.
+TEST(Sprites, StaysWithinItsBound) {
+    SpriteCache cache(64 * 1024, 16 * 1024);
+    const auto big = cache.keep(keyOf({1}), spriteOf(80, 80)); // 25 600 bytes of pixels
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->image.size(), QSize(80, 80));
+    EXPECT_EQ(cache.find(keyOf({1})), nullptr);
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_EQ(cache.bytes(), 0);
+
+    std::mt19937 rng(7);
+    std::vector<std::pair<SpriteKey, std::int64_t>> all;
+    for (int i = 0; i < 500; ++i) {
+        const int w = std::uniform_int_distribution<int>(1, 70)(rng),
+                  h = std::uniform_int_distribution<int>(1, 70)(rng);
+        SpriteKey k = keyOf({2, static_cast<double>(i)});
+        Sprite s = spriteOf(w, h);
+        all.emplace_back(k, SpriteCache::costOf(k, s.image));
+        cache.keep(k, std::move(s));
+        ASSERT_LE(cache.bytes(), cache.maxBytes()) << i;
+    }
+    std::int64_t sum = 0;
+    size_t found = 0;
+    for (const auto& [k, cost] : all)
+        if (cache.find(k)) {
+            sum += cost;
+            ++found;
+            EXPECT_LE(cost, 16 * 1024);
+        }
+    EXPECT_EQ(found, cache.count());
+    EXPECT_EQ(sum, cache.bytes());
+    // The most recent small one is always there.
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->second <= 16 * 1024) {
+            EXPECT_NE(cache.find(it->first), nullptr);
+            break;
+        }
+}
+
+// A crowd of one-pixel images is bounded by what their keys and bookkeeping cost too.
+TEST(Sprites, TinyImagesCountTheirKeys) {
+    SpriteCache cache(64 * 1024, 16 * 1024);
+    for (int i = 0; i < 5000; ++i) {
+        SpriteKey k;
+        for (int w = 0; w < 60; ++w)
+            k.add(static_cast<double>(i * 100 + w));
+        cache.keep(std::move(k), spriteOf(1, 1));
+    }
+    EXPECT_LE(cache.bytes(), 64 * 1024);
+    EXPECT_LT(cache.count(), 64u * 1024 / (60 * 8));
+    EXPECT_GT(cache.count(), 0u);
+}
+
+// The same screen keeps the images; another size or ratio lets them all go.
+TEST(Sprites, AnotherScreenEmptiesTheCache) {
+    SpriteCache cache(1 << 20, 1 << 16);
+    const struct {
+        QSize size;
+        double dpr;
+        bool kept;
+    } rows[] = {{{1920, 1080}, 1, false}, {{1920, 1080}, 1, true},  {{1920, 1080}, 2, false},
+                {{1920, 1080}, 2, true},  {{1280, 1024}, 2, false}, {{1280, 1024}, 2, true}};
+    for (const auto& r : rows) {
+        cache.keep(keyOf({9}), spriteOf(2, 2));
+        cache.screen(r.size, r.dpr);
+        EXPECT_EQ(cache.find(keyOf({9})) != nullptr, r.kept) << r.size.width() << " " << r.dpr;
+        EXPECT_EQ(cache.bytes() > 0, r.kept);
+    }
+}
