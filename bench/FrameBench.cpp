@@ -88,13 +88,17 @@ struct Backing {
         static const bool whole = qEnvironmentVariableIntValue("ORTALIS_BENCH_FULL") == 1;
         if (whole && wasDirty) region = QRegion(image.rect());
         if (region.isEmpty()) return;
+        const double t0 = processCpuSeconds();
+        {
+            QPainter p(&image);
+            paintRegion(h.stage().root(), p, region, 0xFFFFFF, TargetPixels::Kept);
+        }
         if (qEnvironmentVariableIsSet("ORTALIS_BENCH_REGIONS")) {
             const QRect b = region.boundingRect();
-            std::fprintf(stderr, "region %d rects, bounds %d,%d %dx%d\n", region.rectCount(), b.x(), b.y(),
-                         b.width(), b.height());
+            std::fprintf(stderr, "region %d rects, bounds %d,%d %dx%d, painted in %.2f ms\n",
+                         region.rectCount(), b.x(), b.y(), b.width(), b.height(),
+                         (processCpuSeconds() - t0) * 1e3);
         }
-        QPainter p(&image);
-        paintRegion(h.stage().root(), p, region, 0xFFFFFF);
         ++painted;
     }
     Harness& h;

@@ -36,6 +36,13 @@ unsigned g_outsideChanges = 0;
 Ref<Node> g_front;
 int g_frontRuns = 0;
 unsigned g_frontGiven = 0;
+// Collections that had anything to repaint, counted; the first change in paint order of the latest
+// of them (null when something left the tree or everything was repainted), and whether it and
+// everything painted after it painted nothing before that collection. A collection notes its own
+// first change before it measures anything, and whether it counts is known only at its end.
+unsigned g_changes = 0;
+Ref<Node> g_latestFirst, g_pendingFirst;
+bool g_latestBlank = false, g_pendingBlank = false;
 
 // A node's place in paint order: the child index at every level, from the root down.
 std::vector<int> pathOf(const Node* n) {
@@ -46,7 +53,30 @@ std::vector<int> pathOf(const Node* n) {
     return out;
 }
 
+bool painted(const Node* n) {
+    return n->visible() && n->onCurrentLook() && !n->isMask();
+}
+
+// Whether a subtree paints nothing: hidden, or transparent.
+bool blank(const Node* n) {
+    return !painted(n) || n->alpha() <= 0;
+}
+
+// Whether `front` and everything painted after it have no footprint: before they are measured again,
+// that they painted nothing at the last paint (a paint skips every subtree without one).
+bool nothingFrom(const Node* front, const Node* root) {
+    if (!DamageTracker::footprint(front).isNull()) return false;
+    for (const Node* n = front; n != root && n->parent(); n = n->parent()) {
+        const Node* p = n->parent();
+        for (int k = p->childIndex(n) + 1; k < p->numChildren(); ++k)
+            if (!DamageTracker::footprint(p->childAt(k)).isNull()) return false;
+    }
+    return true;
+}
+
 void noteFront(const std::vector<Node*>& targets, bool elsewhere, const Node* root) {
+    g_pendingFirst = Ref<Node>();
+    g_pendingBlank = false;
     if (targets.empty() && !elsewhere) return;
     const Node* earliest = nullptr;
     std::vector<int> first;
@@ -55,6 +85,10 @@ void noteFront(const std::vector<Node*>& targets, bool elsewhere, const Node* ro
             earliest = t;
             first = std::move(at);
         }
+    if (!elsewhere) {
+        g_pendingFirst = Ref<Node>(const_cast<Node*>(earliest));
+        g_pendingBlank = nothingFrom(earliest, root);
+    }
     Node* front = g_front.get();
     // An ancestor of the front comes before it (its own drawing is under it).
     if (!elsewhere && front && root->contains(front) && first >= pathOf(front)) {
@@ -64,6 +98,18 @@ void noteFront(const std::vector<Node*>& targets, bool elsewhere, const Node* ro
     ++g_frontGiven;
     g_frontRuns = elsewhere ? 0 : 1;
     g_front = Ref<Node>(elsewhere ? nullptr : const_cast<Node*>(earliest));
+}
+
+// At the end of a collection: counts it if it has anything to repaint, with its first change.
+QRegion counted(QRegion region) {
+    if (!region.isEmpty()) {
+        ++g_changes;
+        g_latestFirst = g_pendingFirst;
+        g_latestBlank = g_pendingBlank;
+    }
+    g_pendingFirst = Ref<Node>();
+    g_pendingBlank = false;
+    return region;
 }
 
 // Notes where a collection's changes were: inside the steady subtree, or elsewhere (which starts a new
@@ -90,14 +136,6 @@ QRectF unite(const QRectF& a, const QRectF& b) {
     if (a.isNull()) return b;
     if (b.isNull()) return a;
     return a.united(b);
-}
-
-} // namespace
-
-namespace {
-
-bool painted(const Node* n) {
-    return n->visible() && n->onCurrentLook() && !n->isMask();
 }
 
 } // namespace
@@ -141,6 +179,16 @@ Node* DamageTracker::frontOfChanges(int& runs, unsigned& givenUp) {
     runs = g_frontRuns;
     givenUp = g_frontGiven;
     return g_front.get();
+}
+
+unsigned DamageTracker::changingCollections() {
+    return g_changes;
+}
+
+Node* DamageTracker::latestFirstChange(bool& blankFrom) {
+    Node* n = g_latestFirst.get();
+    blankFrom = n && g_latestBlank;
+    return n;
 }
 
 QRectF DamageTracker::footprint(const Node* n) {
@@ -213,10 +261,11 @@ const std::vector<Node*>& DamageTracker::maskUsers(const Node* m) {
 
 namespace {
 
-// Measures a subtree again; `toStage` is n's own frame to the stage. Hidden subtrees paint nothing.
+// Measures a subtree again; `toStage` is n's own frame to the stage. Hidden and transparent subtrees
+// paint nothing (what is inside is measured again when they show).
 QRectF measure(Node* n, const Matrix& toStage) {
     QRectF r;
-    if (painted(n)) {
+    if (!blank(n)) {
         r = ownRect(n, toStage);
         for (const auto& c : n->children())
             r = unite(r, measure(c.get(), c->localMatrix().then(toStage)));
@@ -281,10 +330,10 @@ void measureAncestors(Node* n) {
     for (size_t i = 0; i < chain.size(); ++i) {
         Node* a = chain[i];
         QRectF r;
-        if (painted(a)) {
+        if (!blank(a)) {
             r = ownRect(a, toStage[i]);
             for (const auto& c : a->children())
-                if (painted(c.get())) r = unite(r, DamageTracker::footprint(c.get()));
+                if (!blank(c.get())) r = unite(r, DamageTracker::footprint(c.get()));
             r = finish(a, toStage[i], r);
         }
         DamageTracker::setFootprint(a, r);
@@ -350,7 +399,7 @@ QRegion DamageTracker::collect(Node* root, int width, int height, double dpr) {
     if (full) {
         noteChanges({}, true, root);
         measure(root, root->localMatrix());
-        return QRegion(stage);
+        return counted(QRegion(stage));
     }
 
     // A target inside another target's subtree is measured with it.
@@ -375,7 +424,7 @@ QRegion DamageTracker::collect(Node* root, int width, int height, double dpr) {
     double unit = 0;
     for (int u = 1; u <= 8 && unit == 0; ++u)
         if (std::abs(u * dpr - std::round(u * dpr)) < 1e-6) unit = u;
-    if (unit == 0) return rects.empty() ? QRegion() : QRegion(stage);
+    if (unit == 0) return counted(rects.empty() ? QRegion() : QRegion(stage));
     constexpr double Margin = 2;
     QRegion region;
     for (const QRectF& r : rects) {
@@ -387,5 +436,5 @@ QRegion DamageTracker::collect(Node* root, int width, int height, double dpr) {
         const QRect q = QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)).intersected(stage);
         if (!q.isEmpty()) region += q;
     }
-    return region;
+    return counted(region);
 }

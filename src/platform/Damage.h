@@ -32,6 +32,13 @@ struct DamageTracker {
     // before it changed (null when something did, or everything was repainted); how many collections
     // in a row it held, and a count that moves on whenever it was given up.
     static Node* frontOfChanges(int& runs, unsigned& givenUp);
+    // How many collections so far had anything to repaint (one with nothing left the picture as it
+    // was).
+    static unsigned changingCollections();
+    // The node first in paint order among the changes of the latest of those collections (null when
+    // something left the tree or everything was repainted), and whether it and everything painted
+    // after it painted nothing before that collection (they were new, hidden or transparent).
+    static Node* latestFirstChange(bool& blankFrom);
     // The footprint last measured for a node (for culling while painting).
     static QRectF footprint(const Node* n);
     // Where a subtree paints now, in the stage frame (`toStage` maps its own frame there), measured as
@@ -51,9 +58,15 @@ struct DamageTracker {
     static void resolve(Node* n, const Node* root, std::vector<Node*>& targets, int depth);
 };
 
+// What the pixels of a repaint's target hold: nothing known, or every pixel the previous repaint of the
+// same tree left there (a window's backing picture kept from frame to frame, repainted each time
+// where the tree changed).
+enum class TargetPixels { Unknown, Kept };
+
 // Repaints the part of the tree inside `region` (stage pixels, as `collect` returns it) over
 // `background`, skipping every subtree whose footprint misses it. The painter maps stage pixels to the
 // device (only the device pixel ratio in between).
-void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background);
+void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background,
+                 TargetPixels pixels = TargetPixels::Unknown);
 // Lets go of the pixels kept under a screen-wide animation (called when the animations end).
 void releaseScreenUnderlay();

@@ -1061,13 +1061,29 @@ struct Underlay {
     std::vector<int> place; // its place in paint order: the child index at every level
     unsigned outsideChanges = 0;
     bool wide = false; // the whole screen, under the first of the changes in paint order
-    QRect area;        // stage pixels
-    QRect device;      // device pixels
+    // Copied from the target as it was, under the first change of a collection in paint order.
+    bool taken = false;
+    QRect area;   // stage pixels
+    QRect device; // device pixels
     QImage pixels;
     QSize targetSize;
     double dpr = 0;
 };
 Underlay g_underlay;
+
+// The latest repaint: of which tree, into which pixels, after how many collections with something to
+// repaint, and whether it left the tree painted whole there (it repainted all of it, or what changed
+// over such a paint): then, while the target's pixels are kept, they are that tree as it was.
+struct LastPaint {
+    Ref<Node> root;
+    const uchar* bits = nullptr;
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    double dpr = 0;
+    unsigned changes = 0;
+    bool whole = false;
+};
+LastPaint g_lastPaint;
 
 // One rectangle of the repaint, under its own clip, as a part of the tree.
 void paintPart(const Node* root, QPainter& p, QImage* target, const QRect& r, Painter::Part part,
@@ -1116,6 +1132,14 @@ std::vector<int> placeOf(const Node* n) {
     return out;
 }
 
+// Whether `a` is painted at or after `b` (a node's own drawing comes before its children).
+bool atOrAfter(const Node* a, const Node* b) {
+    std::vector<int> pa = placeOf(a), pb = placeOf(b);
+    std::reverse(pa.begin(), pa.end());
+    std::reverse(pb.begin(), pb.end());
+    return pa >= pb;
+}
+
 // An image on pixels mapped for it alone, which go back to the system when it is freed (after a large
 // block is freed, the allocator keeps the next ones of that size in its heap). `populate`: its pages
 // are made at once, in one call, rather than one fault at a time as they are first written.
@@ -1159,11 +1183,22 @@ QRect toDevice(const QRect& r, double dpr) {
 
 } // namespace
 
-void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background) {
+void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned background,
+                 TargetPixels pixels) {
     if (!root || region.isEmpty()) return;
     const QColor bg = QColor::fromRgb(0xFF000000u | (background & 0xFFFFFFu));
     QImage* target = pixelsUnder(p);
     const std::vector<QRect> pieces = clusters(region);
+    // Collections with something to repaint since the latest repaint of this tree on these pixels
+    // (two standing for more), and whether the target holds that repaint, the tree painted whole.
+    const LastPaint last = g_lastPaint;
+    g_lastPaint = LastPaint{};
+    const unsigned changes = DamageTracker::changingCollections();
+    const bool samePixels = target && last.root.get() == root && last.bits == target->constBits() &&
+                            last.size == target->size() && last.format == target->format() &&
+                            last.dpr == target->devicePixelRatio();
+    const unsigned since = samePixels ? std::min(changes - last.changes, 2u) : 2;
+    const bool holdsLast = pixels == TargetPixels::Kept && samePixels && last.whole;
     if (!painted(root)) {
         for (const QRect& r : pieces)
             p.fillRect(r, bg);
@@ -1176,6 +1211,8 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
     unsigned outside = 0, givenUp = 0;
     const Node* steady = DamageTracker::steadySubtree(runs, outside);
     const Node* front = DamageTracker::frontOfChanges(frontRuns, givenUp);
+    bool blankFrom = false;
+    const Node* first = DamageTracker::latestFirstChange(blankFrom);
     const double dpr = target ? target->devicePixelRatio() : 0;
     const bool aligned = target && std::abs(dpr - std::round(dpr)) < 1e-9;
     const QRect stage = target ? QRect(QPoint(0, 0), QSize(static_cast<int>(target->width() / dpr),
@@ -1186,19 +1223,49 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
     const bool usable =
         !g_noCaches && aligned && runs >= 3 && underlayFits(root, steady) && root->contains(steady);
     // Under a screen-wide animation: the first change in paint order covers more than a quarter of
-    // the screen, and nothing painted before it changed for a few frames.
-    const bool wideUsable =
-        !g_noCaches && aligned && frontRuns >= 3 && underlayFits(root, front) && root->contains(front) &&
-        areaOf(DamageTracker::footprint(front).toAlignedRect().intersected(stage)) * 4 > stageArea;
+    // the screen, and nothing painted before it changed since the underlay was made.
+    const auto screenWide = [&](const Node* n) {
+        return !g_noCaches && aligned && underlayFits(root, n) && root->contains(n) &&
+               areaOf(DamageTracker::footprint(n).toAlignedRect().intersected(stage)) * 4 > stageArea;
+    };
+    const bool wideFits = screenWide(front);
     const auto holds = [&](const Node* n, unsigned count, bool wide) {
-        return u.subtree.get() == n && u.wide == wide && u.outsideChanges == count &&
+        return !u.taken && u.subtree.get() == n && u.wide == wide && u.outsideChanges == count &&
                u.targetSize == target->size() && u.dpr == dpr && u.place == placeOf(n);
     };
+    // An underlay taken from the target lasts while every change since is at or after its subtree in
+    // paint order and the subtree keeps its place.
+    const Node* under = u.subtree.get();
+    const bool takenKept =
+        u.taken && !g_noCaches && aligned && under && underlayFits(root, under) && root->contains(under) &&
+        u.targetSize == target->size() && u.dpr == dpr && u.place == placeOf(under) &&
+        (since == 0 || (since == 1 && first && root->contains(first) && atOrAfter(first, under)));
     const bool kept =
-        (usable && holds(steady, outside, false)) || (wideUsable && holds(front, givenUp, true));
+        takenKept || (usable && holds(steady, outside, false)) || (wideFits && holds(front, givenUp, true));
     if (!kept) u = Underlay{};
+    // One collection alone changed something since the latest repaint, every change in it at or after
+    // its first in paint order, which, with everything after it, painted nothing at that repaint: the
+    // target holds, as it is, what is painted before that first change. The underlay is a copy of it.
+    bool taken = false;
+    if (!kept && holdsLast && since == 1 && blankFrom && screenWide(first)) {
+        QImage copy = ownPixels(target->size(), target->format(), true);
+        if (!copy.isNull()) {
+            taken = true;
+            u.subtree = Ref<Node>(const_cast<Node*>(first));
+            u.wide = u.taken = true;
+            u.place = placeOf(first);
+            u.area = stage;
+            u.device = toDevice(stage, dpr).intersected(target->rect());
+            u.pixels = std::move(copy);
+            copyRows(*target, u.device, u.pixels, QPoint(0, 0));
+            u.targetSize = target->size();
+            u.dpr = dpr;
+        }
+    }
+    const bool wideUsable = wideFits && frontRuns >= 3;
     const auto keep = [&](const Node* mark, const QRect& area, unsigned count, bool wide) {
-        QImage pixels = ownPixels(toDevice(area, dpr).intersected(target->rect()).size(), target->format());
+        QImage pixels =
+            ownPixels(toDevice(area, dpr).intersected(target->rect()).size(), target->format(), true);
         if (pixels.isNull()) return;
         // The rectangle painted whole, in two parts: the underlay, kept, then the rest over it.
         p.save();
@@ -1218,7 +1285,7 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
         u.dpr = dpr;
         paintPart(root, p, target, area, Painter::Part::From, mark);
     };
-    if (usable && !kept) {
+    if (usable && !kept && !taken) {
         const QRectF f = DamageTracker::footprint(steady);
         const QRect area = f.adjusted(-8, -8, 8, 8).toAlignedRect().intersected(stage);
         if (!area.isEmpty() && areaOf(area) * 4 <= stageArea) keep(steady, area, outside, false);
@@ -1227,9 +1294,12 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
     const Node* mark = u.subtree.get();
     for (const QRect& r : pieces) {
         if (!u.pixels.isNull() && u.area.contains(r)) {
-            if (!kept) continue; // painted whole just now
-            const QRect d = toDevice(r, dpr).intersected(u.device);
-            copyRows(u.pixels, d.translated(-u.device.topLeft()), *target, d.topLeft());
+            if (!kept && !taken) continue; // painted whole just now
+            // Just taken, the underlay is on the target already.
+            if (kept) {
+                const QRect d = toDevice(r, dpr).intersected(u.device);
+                copyRows(u.pixels, d.translated(-u.device.topLeft()), *target, d.topLeft());
+            }
             paintPart(root, p, target, r, Painter::Part::From, mark);
             continue;
         }
@@ -1239,6 +1309,14 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
         p.restore();
         paintPart(root, p, target, r, Painter::Part::All, nullptr);
     }
+    if (target)
+        g_lastPaint = LastPaint{Ref<Node>(const_cast<Node*>(root)),
+                                target->constBits(),
+                                target->size(),
+                                target->format(),
+                                dpr,
+                                changes,
+                                aligned && (holdsLast || (QRegion(stage) - region).isEmpty())};
 }
 
 void releaseScreenUnderlay() {

@@ -280,8 +280,14 @@ class StageWindow : public QWindow {
         joinTouching();
         store_->beginPaint(region);
         if (QPaintDevice* device = store_->paintDevice()) {
+            // Once painted whole, the backing picture keeps what each paint leaves in it (one with an
+            // alpha channel is cleared where it is to be painted).
+            const bool opaque =
+                device->devType() == QInternal::Image && !static_cast<QImage*>(device)->hasAlphaChannel();
+            const TargetPixels kept =
+                opaque && (QRegion(all) - upToDate_).isEmpty() ? TargetPixels::Kept : TargetPixels::Unknown;
             QPainter p(device);
-            paintRegion(stage_.root(), p, region, 0xFFFFFF);
+            paintRegion(stage_.root(), p, region, 0xFFFFFF, kept);
         }
         store_->endPaint();
         upToDate_ = (upToDate_ | region) & all;

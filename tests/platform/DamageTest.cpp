@@ -255,7 +255,7 @@ struct Backing {
     void frame(Node* root) {
         const QRegion region = DamageTracker::collect(root, width, height, dpr);
         QPainter p(&image);
-        paintRegion(root, p, region, 0xFFFFFF);
+        paintRegion(root, p, region, 0xFFFFFF, TargetPixels::Kept);
     }
     QImage image;
     int width, height;
@@ -426,6 +426,82 @@ TEST(Damage, PicturePanelRepaintEqualsAFullPaint) {
     }
 }
 
+// Plays where a cover over the whole stage and a panel over it appear at once, as the shell's windows
+// do (the pixels under them are then taken from the backing picture as it is): over a screen that
+// changed the frame before, while something under them still moves, appearing and going again within
+// two frames, the panel first painted transparent then growing, or the cover painted first and the
+// panel coming later. At ratios 1, 2 and 1.5, every frame equals a paint from nothing.
+TEST(Damage, CoverAndPanelAppearingRepaintEqualsAFullPaint) {
+    enum class Kind { OverAChangingScreen, WhileBehindMoves, AppearAndVanish, TransparentFirst, PanelLater };
+    constexpr Kind Kinds[] = {Kind::OverAChangingScreen, Kind::WhileBehindMoves, Kind::AppearAndVanish,
+                              Kind::TransparentFirst, Kind::PanelLater};
+    constexpr int Plays = 300, Frames = 12, Appear = 3;
+    for (int seed = 0; seed < Plays; ++seed) {
+        const Kind kind = Kinds[seed % std::size(Kinds)];
+        const double dpr = seed % 4 == 0 ? 2.0 : (seed % 4 == 2 ? 1.5 : 1.0);
+        Play play(static_cast<unsigned>(seed) + 800000, seed % 3 == 0);
+        // Under the cover: a figure that moves on every frame while something behind moves.
+        const Ref<Node> figure(play.root()->add<Node>("figure"));
+        figure->graphics().beginFill(0x4FB36B);
+        figure->graphics().drawCircle(0, 0, 9);
+        figure->graphics().endFill();
+        figure->setPos(30, 30);
+        Backing backing(W, H, dpr);
+        backing.frame(play.root());
+        Ref<Node> cover, panel;
+        const double ref = 1.2 + 0.1 * static_cast<double>(play.pick(4));
+        const auto addCover = [&] {
+            cover = Ref<Node>(play.root()->add<Node>("voile"));
+            cover->graphics().beginFill(seed % 2 ? 0x000000 : 0x1A3350, 0.6);
+            cover->graphics().drawRect(0, 0, W, H);
+            cover->graphics().endFill();
+        };
+        const auto addPicturePanel = [&](double alpha) {
+            panel = addPanel(play, seed % 2 == 0, W / 2.0, static_cast<int>(play.pick(4)));
+            panel->setPictureScale(ref);
+            panel->setScale(ref / 2);
+            panel->setAlpha(alpha);
+        };
+        for (int f = 0; f < Frames; ++f) {
+            if (f < Appear || (kind == Kind::OverAChangingScreen && f == Appear)) play.change();
+            if (kind == Kind::WhileBehindMoves && figure) figure->setX(figure->x() + 3);
+            if (f == Appear) {
+                addCover();
+                if (kind != Kind::PanelLater) addPicturePanel(kind == Kind::TransparentFirst ? 0.0 : 0.3);
+                if (kind == Kind::TransparentFirst && play.pick(2) == 0) cover->setAlpha(0);
+            } else if (f == Appear + 1 && kind == Kind::AppearAndVanish) {
+                switch (play.pick(3)) {
+                case 0:
+                    if (panel) panel->removeFromParent();
+                    break;
+                case 1:
+                    if (cover) cover->setVisible(false);
+                    break;
+                default:
+                    if (panel) panel->removeFromParent();
+                    if (cover) cover->removeFromParent();
+                    break;
+                }
+            } else if (f == Appear + 2 && kind == Kind::PanelLater) {
+                addPicturePanel(0.0);
+            } else if (f > Appear) {
+                if (cover) cover->setAlpha(1);
+                if (panel) {
+                    const double k = std::min(1.0, 0.5 + 0.1 * (f - Appear));
+                    panel->setScale(ref * k);
+                    panel->setAlpha(std::min(1.0, 0.3 + 0.15 * (f - Appear)));
+                    if (k == 1.0) panel->setPictureScale(std::nullopt);
+                    if (play.pick(4) == 0) play.change(panel.get());
+                }
+            }
+            backing.frame(play.root());
+            const long at = firstDifference(backing, play.root());
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+        }
+    }
+}
+
 // The first change in paint order is followed while nothing painted before it changes: a cover and a
 // window over it keep it; a change over them leaves it; a change under it, or a change of the cover's
 // parent, starts again from that change.
@@ -536,7 +612,7 @@ TEST(Damage, AChangeInsideAShadowedCardLeavesItsShadow) {
         dot->setPos(s.to.x(), s.to.y());
         const QRegion region = DamageTracker::collect(&root, 400, 300, 1.0);
         QPainter p(&backing.image);
-        paintRegion(&root, p, region, 0xFFFFFF);
+        paintRegion(&root, p, region, 0xFFFFFF, TargetPixels::Kept);
         p.end();
         const QRect b = region.boundingRect();
         EXPECT_EQ(b.contains(QRect(40, 30, 320, 220)), s.shadowRepainted) << s.to.x() << ", " << s.to.y();
