@@ -1,12 +1,17 @@
 // Time to render a screen-like tree of about 500 nodes (cards, shapes and texts) at 1920 × 1080.
 #include "platform/Node.h"
 #include "platform/Render.h"
+#include "platform/Strokes.h"
 #include "platform/TextField.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -109,3 +114,65 @@ void BM_RenderTree(benchmark::State& state) {
 BENCHMARK(BM_RenderTree)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Straight strokes as activity 1's figure draws them at 3840 × 2160 (device pixels), painted into an
+// opaque picture: 0 its long slanted side (890 × 496, 5.9 wide), 1 an upright line 979 tall, 2 a cross
+// marker 25 × 25, 3 a thin see-through grid line, 4 a curve drawn as 90 short segments. Beside it the
+// same strokes filled as their outline through Qt's rasterizer, the way they are painted otherwise.
+struct StrokeCase {
+    std::vector<QLineF> segments;
+    double width;
+    double opacity;
+};
+StrokeCase strokeCase(int which) {
+    switch (which) {
+    case 0:
+        return {{QLineF(1100.3, 1410.6, 1990.8, 914.2)}, 5.9, 1};
+    case 1:
+        return {{QLineF(1620.5, 420.2, 1620.5, 1399.7)}, 5.9, 1};
+    case 2:
+        return {{QLineF(1160.2, 980.4, 1185.1, 1005.3), QLineF(1160.2, 1005.3, 1185.1, 980.4)}, 5.9, 1};
+    case 3:
+        return {{QLineF(300.5, 200.5, 3500.5, 200.5)}, 0.7, 0.6};
+    default: {
+        StrokeCase c{{}, 5.6, 1};
+        for (int k = 0; k < 90; ++k)
+            c.segments.emplace_back(600 + 25 * k, 1500 - 900 * std::sin(k * M_PI / 180), 600 + 25 * (k + 1),
+                                    1500 - 900 * std::sin((k + 1) * M_PI / 180));
+        return c;
+    }
+    }
+}
+
+void BM_StraightStroke(benchmark::State& state) {
+    ensureApplication();
+    const StrokeCase c = strokeCase(static_cast<int>(state.range(0)));
+    QImage target(3840, 2160, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    for (auto _ : state)
+        paintSegments(target, target.rect(), c.segments, c.width, QColor(0x65748B), c.opacity);
+}
+BENCHMARK(BM_StraightStroke)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_StraightStrokeThroughQt(benchmark::State& state) {
+    ensureApplication();
+    const StrokeCase c = strokeCase(static_cast<int>(state.range(0)));
+    QPainterPath path;
+    for (const QLineF& l : c.segments) {
+        if (path.isEmpty() || path.currentPosition() != l.p1()) path.moveTo(l.p1());
+        path.lineTo(l.p2());
+    }
+    QPainterPathStroker st;
+    st.setWidth(c.width);
+    st.setCapStyle(Qt::RoundCap);
+    st.setJoinStyle(Qt::RoundJoin);
+    const QPainterPath outline = st.createStroke(path);
+    QImage target(3840, 2160, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    QPainter p(&target);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(c.opacity);
+    for (auto _ : state)
+        p.fillPath(outline, QColor(0x65748B));
+}
+BENCHMARK(BM_StraightStrokeThroughQt)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);

@@ -89,21 +89,28 @@ inline int ceilOf(double v) {
 bool rowOf(const Segment& s, int y, const QRect& clip, RowOf& r) {
     const double reach = s.reach;
     const double dy = y + 0.5 - s.ay, dyb = dy - s.ey;
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    // The end discs and the body between them: the stroke is convex, so the row crosses it once.
+    double lo = HUGE_VAL, hi = -HUGE_VAL, bl = -HUGE_VAL, bh = HUGE_VAL;
     const bool nearA = std::abs(dy) < reach, nearB = std::abs(dyb) < reach;
-    if (nearA) {
-        const double h = std::sqrt(reach * reach - dy * dy);
-        lo = -h, hi = h;
+    if (!nearA && !nearB) {
+        // Between the rows of the ends, farther than the reach from both, the row meets the body alone,
+        // within reach across it (its points that near the line lie beside the segment); beyond them,
+        // nothing.
+        if (dy < std::min(0.0, s.ey) || dy > std::max(0.0, s.ey)) return false;
+        s.across.narrow(dy, lo = -HUGE_VAL, hi = HUGE_VAL);
+    } else {
+        // The end discs and the body between them: the stroke is convex, so the row crosses it once.
+        if (nearA) {
+            const double h = std::sqrt(reach * reach - dy * dy);
+            lo = -h, hi = h;
+        }
+        if (nearB) {
+            const double h = std::sqrt(reach * reach - dyb * dyb);
+            lo = std::min(lo, s.ex - h), hi = std::max(hi, s.ex + h);
+        }
+        s.along.narrow(dy, bl, bh);
+        s.across.narrow(dy, bl, bh);
+        if (bl <= bh) lo = std::min(lo, bl), hi = std::max(hi, bh);
     }
-    if (nearB) {
-        const double h = std::sqrt(reach * reach - dyb * dyb);
-        lo = std::min(lo, s.ex - h), hi = std::max(hi, s.ex + h);
-    }
-    double bl = -HUGE_VAL, bh = HUGE_VAL;
-    s.along.narrow(dy, bl, bh);
-    s.across.narrow(dy, bl, bh);
-    if (bl <= bh) lo = std::min(lo, bl), hi = std::max(hi, bh);
     if (!(lo <= hi)) return false;
     // Pixels whose centres lie within the stretch (a thousandth of a pixel beyond: a centre that close
     // to its ends has no coverage that shows).
@@ -122,7 +129,7 @@ bool rowOf(const Segment& s, int y, const QRect& clip, RowOf& r) {
     r.coreFirst = 1, r.coreLast = 0;
     if (s.hasCore) {
         bl = -HUGE_VAL, bh = HUGE_VAL;
-        s.coreAlong.narrow(dy, bl, bh);
+        if (!r.body) s.coreAlong.narrow(dy, bl, bh);
         s.coreAcross.narrow(dy, bl, bh);
         if (bl <= bh) {
             r.coreFirst = std::max(ceilOf(std::clamp(s.ax + bl - 0.5, left, right)), l);
@@ -133,7 +140,7 @@ bool rowOf(const Segment& s, int y, const QRect& clip, RowOf& r) {
 }
 
 // Distance from the centre of pixel x of the row to the segment.
-inline double distanceAt(const Segment& s, const RowOf& r, int x) {
+inline double distanceAt(const Segment& s, const RowOf& r, double x) {
     const double t = r.t0 + r.tx * x;
     if (t <= 0) {
         const double X = r.x0 + x;
@@ -155,6 +162,56 @@ inline std::uint32_t over(std::uint32_t src, std::uint32_t dst, std::uint32_t a)
     std::uint32_t ag = ((src >> 8) & 0xFF00FF) * a + ((dst >> 8) & 0xFF00FF) * na + 0x800080;
     ag = (ag + ((ag >> 8) & 0xFF00FF)) & 0xFF00FF00;
     return ag | rb;
+}
+
+// What is blended: an opaque colour, at `levels` (255 for full opacity) times a pixel's coverage, with
+// `alpha` or'ed in (0xFF000000 on an opaque picture, whose pixels must stay opaque).
+struct Ink {
+    std::uint32_t src;
+    float levels;
+    std::uint32_t alpha;
+};
+
+// The coverage (0 to 1) of pixel x of a row of a segment. Every way a pixel is painted goes through
+// this, so that it comes out the same whichever way it is.
+inline float coverageAt(const Segment& s, const RowOf& r, double x) {
+    const double d = r.body ? std::abs(r.c0 + r.cx * x) : distanceAt(s, r, x);
+    const double v = (s.reach - d) * s.perRamp;
+    return static_cast<float>(std::min(std::max(v, 0.0), 1.0) * s.scale);
+}
+
+inline void blendPixel(std::uint32_t& px, float coverage, const Ink& ink) {
+    const auto a = static_cast<std::uint32_t>(static_cast<int>(coverage * ink.levels + 0.5f));
+    px = over(ink.src, px, std::min(a, 255u)) | ink.alpha;
+}
+
+// Pixels [from, to] of a row of one segment, blended at their coverages. The pixel's place is counted
+// in a double (whole numbers, exact): converting it from an int each time would tie every pixel's work
+// to the one before through the register the conversion writes.
+inline void paintPixels(std::uint32_t* row, int from, int to, const Segment& s, const RowOf& r,
+                        const Ink& ink) {
+    double x = from;
+    for (int i = from; i <= to; ++i, x += 1)
+        blendPixel(row[i], coverageAt(s, r, x), ink);
+}
+
+// Row r of segment s, alone on its pixels: its edges pixel by pixel, its core at full coverage.
+inline void paintAlone(std::uint32_t* row, const Segment& s, const RowOf& r, const Ink& ink,
+                       std::uint32_t full) {
+    const int coreFrom = std::max(r.coreFirst, r.first), coreTo = std::min(r.coreLast, r.last);
+    if (coreFrom > coreTo) {
+        paintPixels(row, r.first, r.last, s, r, ink);
+        return;
+    }
+    paintPixels(row, r.first, coreFrom - 1, s, r, ink);
+    if (full >= 255) {
+        for (int x = coreFrom; x <= coreTo; ++x)
+            row[x] = ink.src;
+    } else {
+        for (int x = coreFrom; x <= coreTo; ++x)
+            blendPixel(row[x], 1.0f, ink);
+    }
+    paintPixels(row, coreTo + 1, r.last, s, r, ink);
 }
 
 } // namespace
@@ -223,34 +280,45 @@ void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>&
     if (segs.empty()) return;
     std::sort(segs.begin(), segs.end(), [](const Segment& a, const Segment& b) { return a.top < b.top; });
 
-    const bool opaqueTarget = target.format() == QImage::Format_RGB32;
-    const std::uint32_t src = 0xFF000000u | (colour.rgba() & 0xFFFFFFu);
-    const float levels = static_cast<float>(255 * strength);
-    const bool solid = levels >= 254.5f; // full coverage paints the colour itself
-    // A pixel at coverage v (0 to 1).
-    const auto level = [&](float v) { return static_cast<std::uint32_t>(v * levels + 0.5f); };
-    const auto blend = [&](std::uint32_t& px, std::uint32_t a) {
-        if (a == 0) return;
-        if (a >= 255 && solid) {
-            px = src;
-            return;
-        }
-        const std::uint32_t out = over(src, px, std::min(a, 255u));
-        px = opaqueTarget ? out | 0xFF000000u : out;
-    };
-    const auto coverage = [&](const Segment& s, const RowOf& r, int x) {
-        const double d = r.body ? std::abs(r.c0 + r.cx * x) : distanceAt(s, r, x);
-        return static_cast<float>(std::clamp((s.reach - d) * s.perRamp, 0.0, 1.0) * s.scale);
-    };
-    const std::uint32_t full = level(1.0f);
-
-    std::vector<float> cover;
-    std::vector<int> active;
-    std::vector<RowOf> rows;
-    std::vector<int> rowSegment;
-    std::vector<int> order;
+    const Ink ink{0xFF000000u | (colour.rgba() & 0xFFFFFFu), static_cast<float>(255 * strength),
+                  target.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u};
+    // Wholly covered pixels: the colour itself at full opacity.
+    const auto full = static_cast<std::uint32_t>(static_cast<int>(1.0f * ink.levels + 0.5f));
     uchar* bits = target.bits();
     const qsizetype bpl = target.bytesPerLine();
+    const auto rowAt = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y) * bpl);
+    };
+
+    // A row's pixels lie a row's length from the last's, on another page of memory, which the
+    // processor does not fetch ahead: the pixels a few rows on are asked for while this row is painted.
+    constexpr int Ahead = 8;
+    const auto fetchAhead = [&](const Segment& s, const RowOf& r, int y) {
+        if (y + Ahead > area.bottom()) return;
+        const double step = std::abs(s.uy) > 1e-9 ? s.ux / s.uy : 0.0;
+        const double x = std::clamp(r.first + step * Ahead, double(area.left()), double(area.right()));
+        __builtin_prefetch(rowAt(y + Ahead) + static_cast<int>(x), 1);
+    };
+
+    // One segment (a line drawn alone): row by row, nothing to join.
+    if (segs.size() == 1) {
+        const Segment& s = segs.front();
+        RowOf r;
+        for (int y = s.top; y <= s.bottom; ++y)
+            if (rowOf(s, y, area, r)) {
+                fetchAhead(s, r, y);
+                paintAlone(rowAt(y), s, r, ink, full);
+            }
+        return;
+    }
+
+    struct Hit {
+        RowOf r;
+        int segment;
+    };
+    std::vector<int> active;
+    std::vector<Hit> hits;
+    std::vector<float> cover;
     size_t next = 0;
     const int lastRow = std::max_element(segs.begin(), segs.end(), [](const Segment& a, const Segment& b) {
                             return a.bottom < b.bottom;
@@ -263,62 +331,44 @@ void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>&
             if (next < segs.size()) y = segs[next].top - 1;
             continue;
         }
-        rows.clear();
-        rowSegment.clear();
+        hits.clear();
         for (const int i : active) {
-            RowOf r;
-            if (rowOf(segs[static_cast<size_t>(i)], y, area, r)) {
-                rows.push_back(r);
-                rowSegment.push_back(i);
+            Hit h{{}, i};
+            if (rowOf(segs[static_cast<size_t>(i)], y, area, h.r)) {
+                fetchAhead(segs[static_cast<size_t>(i)], h.r, y);
+                hits.push_back(h);
             }
         }
-        if (rows.empty()) continue;
-        order.resize(rows.size());
-        for (size_t k = 0; k < rows.size(); ++k)
-            order[k] = static_cast<int>(k);
-        if (rows.size() > 1)
-            std::sort(order.begin(), order.end(), [&](int a, int b) {
-                return rows[static_cast<size_t>(a)].first < rows[static_cast<size_t>(b)].first;
-            });
-        auto* row = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y) * bpl);
-        for (size_t k = 0; k < order.size();) {
+        // In order along the row (a few at most: insertion).
+        for (size_t k = 1; k < hits.size(); ++k)
+            for (size_t j = k; j > 0 && hits[j].r.first < hits[j - 1].r.first; --j)
+                std::swap(hits[j], hits[j - 1]);
+        std::uint32_t* row = rowAt(y);
+        for (size_t k = 0; k < hits.size();) {
             // Segments whose pixels overlap on this row are painted as one stretch, each pixel at the
             // largest of their coverages; a segment alone, straight.
-            const RowOf& r0 = rows[static_cast<size_t>(order[k])];
-            int to = r0.last;
+            int to = hits[k].r.last;
             size_t end = k + 1;
-            while (end < order.size() && rows[static_cast<size_t>(order[end])].first <= to)
-                to = std::max(to, rows[static_cast<size_t>(order[end++])].last);
+            while (end < hits.size() && hits[end].r.first <= to)
+                to = std::max(to, hits[end++].r.last);
             if (end == k + 1) {
-                const Segment& s = segs[static_cast<size_t>(rowSegment[static_cast<size_t>(order[k])])];
-                const int coreFrom = std::max(r0.coreFirst, r0.first),
-                          coreTo = std::min(r0.coreLast, r0.last);
-                const bool hasCore = coreFrom <= coreTo;
-                for (int x = r0.first, e = hasCore ? coreFrom - 1 : r0.last; x <= e; ++x)
-                    blend(row[x], level(coverage(s, r0, x)));
-                if (hasCore) {
-                    if (full >= 255 && solid)
-                        std::fill(row + coreFrom, row + coreTo + 1, src);
-                    else
-                        for (int x = coreFrom; x <= coreTo; ++x)
-                            blend(row[x], full);
-                    for (int x = coreTo + 1; x <= r0.last; ++x)
-                        blend(row[x], level(coverage(s, r0, x)));
-                }
+                paintAlone(row, segs[static_cast<size_t>(hits[k].segment)], hits[k].r, ink, full);
                 k = end;
                 continue;
             }
-            const int from = r0.first;
+            const int from = hits[k].r.first;
             cover.assign(static_cast<size_t>(to - from + 1), 0.0f);
-            float* c = cover.data() - from;
             for (; k < end; ++k) {
-                const RowOf& r = rows[static_cast<size_t>(order[k])];
-                const Segment& s = segs[static_cast<size_t>(rowSegment[static_cast<size_t>(order[k])])];
-                for (int x = r.first; x <= r.last; ++x)
-                    c[x] = x >= r.coreFirst && x <= r.coreLast ? 1.0f : std::max(c[x], coverage(s, r, x));
+                const RowOf& r = hits[k].r;
+                const Segment& s = segs[static_cast<size_t>(hits[k].segment)];
+                double x = r.first;
+                for (int i = r.first; i <= r.last; ++i, x += 1) {
+                    float& c = cover[static_cast<size_t>(i - from)];
+                    c = i >= r.coreFirst && i <= r.coreLast ? 1.0f : std::max(c, coverageAt(s, r, x));
+                }
             }
-            for (int x = from; x <= to; ++x)
-                blend(row[x], level(c[x]));
+            for (int i = from; i <= to; ++i)
+                blendPixel(row[i], cover[static_cast<size_t>(i - from)], ink);
         }
     }
 }

@@ -888,3 +888,139 @@ TEST(Damage, SmallShapesMovingByFractionsRepaintEqualsAFullPaint) {
         }
     }
 }
+
+// Straight strokes of every kind, as the figures draw them: long lines past the stage's edges and short
+// ones (crosses, ticks, pieces shorter than a pixel), thick and thin, opaque and see-through, at any
+// angle, polylines and closed outlines over fills, in nodes turned, scaled alike or stretched (then
+// painted another way), some masked, some inside a panel painted through a picture of itself. At
+// ratios 1, 1.5 and 2, every frame repainted where the tree changed, and any rectangle repainted
+// alone, equal a paint from nothing.
+TEST(Damage, StraightStrokesRepaintEqualsAFullPaint) {
+    constexpr int Plays = 240, Frames = 8, SW = 200, SH = 150;
+    for (int seed = 0; seed < Plays; ++seed) {
+        std::mt19937 rng(static_cast<unsigned>(seed) + 900000);
+        const auto real = [&](double a, double b) {
+            return std::uniform_real_distribution<double>(a, b)(rng);
+        };
+        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        const double dpr = seed % 3 == 0 ? 1.0 : (seed % 3 == 1 ? 1.5 : 2.0);
+        Node root("stage");
+        Node* fond = root.add<Node>("fond");
+        fond->graphics().beginFill(0xEEF2F8);
+        fond->graphics().drawRect(0, 0, SW, SH);
+        fond->graphics().endFill();
+        Node* panel = root.add<Node>("panneau");
+        panel->setPos(SW / 2.0, SH / 2.0);
+        if (seed % 4 == 0) panel->setPictureScale(0.8);
+        std::vector<Node*> nodes;
+        const auto draw = [&](Node* n) {
+            Graphics& g = n->graphics();
+            g.clear();
+            const double w = pick(3) == 0 ? real(0.1, 1.2) : real(1.2, 9);
+            g.lineStyle(w, static_cast<Color>(0x102030 * (1 + pick(6))), pick(2) ? 1.0 : real(0.15, 0.9));
+            switch (pick(6)) {
+            case 0: { // a long line, at times past the stage
+                const double a = real(0, 2 * M_PI), r = real(20, 260);
+                g.moveTo(-r * std::cos(a), -r * std::sin(a));
+                g.lineTo(r * std::cos(a), r * std::sin(a));
+                break;
+            }
+            case 1: { // a cross
+                const double s = real(1, 8);
+                g.moveTo(-s, -s);
+                g.lineTo(s, s);
+                g.moveTo(-s, s);
+                g.lineTo(s, -s);
+                break;
+            }
+            case 2: // pieces shorter than a pixel, and a tick
+                g.moveTo(0, 0);
+                g.lineTo(real(-0.8, 0.8), real(-0.8, 0.8));
+                g.moveTo(real(-10, 10), real(-10, 10));
+                g.lineTo(real(-10, 10), real(-10, 10));
+                break;
+            case 3: { // a polyline, sharp turns included
+                g.moveTo(real(-40, 40), real(-40, 40));
+                for (int i = pick(6); i >= 0; --i)
+                    g.lineTo(real(-40, 40), real(-40, 40));
+                break;
+            }
+            case 4: // an outline over a fill, see-through or not
+                g.beginFill(0xE9573E, pick(2) ? 1.0 : 0.4);
+                if (pick(2))
+                    g.drawRect(real(-30, 0), real(-30, 0), real(1, 40), real(1, 40));
+                else
+                    g.drawPolygon({QPointF(real(-30, 30), real(-30, 30)),
+                                   QPointF(real(-30, 30), real(-30, 30)),
+                                   QPointF(real(-30, 30), real(-30, 30))});
+                g.endFill();
+                break;
+            default: // a right angle's mark
+                g.moveTo(0, -real(3, 9));
+                g.lineTo(real(3, 9), -real(3, 9));
+                g.lineTo(real(3, 9), 0);
+                break;
+            }
+        };
+        const auto place = [&](Node* n) {
+            n->setPos(real(-20, SW + 20), real(-20, SH + 20));
+            n->setRotation(pick(3) == 0 ? 0 : real(-180, 180));
+            n->setScale(real(0.3, 2.5));
+            if (pick(6) == 0) n->setScaleY(n->scaleX() * real(0.5, 2)); // stretched
+        };
+        for (int i = 0; i < 8; ++i) {
+            Node* n = (i % 3 == 2 ? panel : &root)->add<Node>("trait");
+            if (n->parent() == panel)
+                n->setPos(real(-40, 40), real(-30, 30));
+            else
+                place(n);
+            draw(n);
+            nodes.push_back(n);
+        }
+        if (seed % 5 == 1) nodes[0]->setMask(nodes[1]);
+        Backing backing(SW, SH, dpr);
+        backing.frame(&root);
+        for (int f = 0; f < Frames; ++f) {
+            for (int c = 1 + pick(3); c > 0; --c) {
+                Node* n = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
+                switch (pick(5)) {
+                case 0:
+                    draw(n);
+                    break;
+                case 1:
+                    n->setAlpha(pick(4) == 0 ? 1.0 : real(0.1, 1));
+                    break;
+                case 2:
+                    if (n->parent() == panel)
+                        n->setPos(real(-40, 40), real(-30, 30));
+                    else
+                        place(n);
+                    break;
+                case 3:
+                    panel->setScale(real(0.5, 1.2));
+                    panel->setRotation(pick(2) ? 0 : real(-30, 30));
+                    break;
+                default:
+                    n->setX(n->x() + real(-6, 6));
+                    break;
+                }
+            }
+            backing.frame(&root);
+            long at = firstDifference(backing, &root);
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            const int g = dpr == 1.5 ? 2 : 1;
+            const int x = g * pick(SW / g - 1), y = g * pick(SH / g - 1);
+            const QRect r(x, y, g * (1 + pick((SW - x) / g)), g * (1 + pick((SH - y) / g)));
+            {
+                QPainter blank(&backing.image);
+                blank.fillRect(r, Qt::black);
+                paintRegion(&root, blank, QRegion(r), 0xFFFFFF);
+            }
+            at = firstDifference(backing, &root);
+            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y()
+                              << " " << r.width() << "x" << r.height() << ", pixel ("
+                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+        }
+    }
+}
