@@ -59,6 +59,7 @@ struct Segment {
     double ux, uy;   // unit direction (along x for a dot)
     double length;   // 0 for a dot
     int top, bottom; // rows it may reach, within the clip
+    int piece;       // the piece of the stroke it belongs to
     // Coverage at distance d: clamp((reach − d) / ramp, 0, 1) · scale.
     double reach, ramp, scale, perRamp;
     Band along, across;         // the body: 0 ≤ t ≤ length and |c| ≤ reach (see RowOf)
@@ -168,20 +169,24 @@ inline std::uint32_t over(std::uint32_t src, std::uint32_t dst, std::uint32_t a)
 // `alpha` or'ed in (0xFF000000 on an opaque picture, whose pixels must stay opaque).
 struct Ink {
     std::uint32_t src;
-    float levels;
+    float levels; // per unit of coverage (One)
     std::uint32_t alpha;
 };
 
-// The coverage (0 to 1) of pixel x of a row of a segment. Every way a pixel is painted goes through
+// Coverage in whole numbers, One for a pixel wholly covered: added up exactly whatever the order.
+constexpr int One = 1024;
+
+// The coverage (0 to One) of pixel x of a row of a segment. Every way a pixel is painted goes through
 // this, so that it comes out the same whichever way it is.
-inline float coverageAt(const Segment& s, const RowOf& r, double x) {
+inline int coverageAt(const Segment& s, const RowOf& r, double x) {
     const double d = r.body ? std::abs(r.c0 + r.cx * x) : distanceAt(s, r, x);
     const double v = (s.reach - d) * s.perRamp;
-    return static_cast<float>(std::min(std::max(v, 0.0), 1.0) * s.scale);
+    return static_cast<int>(std::min(std::max(v, 0.0), 1.0) * s.scale * One + 0.5);
 }
 
-inline void blendPixel(std::uint32_t& px, float coverage, const Ink& ink) {
-    const auto a = static_cast<std::uint32_t>(static_cast<int>(coverage * ink.levels + 0.5f));
+inline void blendPixel(std::uint32_t& px, int coverage, const Ink& ink) {
+    const auto a = static_cast<std::uint32_t>(
+        static_cast<int>(static_cast<float>(std::min(coverage, One)) * ink.levels + 0.5f));
     px = over(ink.src, px, std::min(a, 255u)) | ink.alpha;
 }
 
@@ -209,7 +214,7 @@ inline void paintAlone(std::uint32_t* row, const Segment& s, const RowOf& r, con
             row[x] = ink.src;
     } else {
         for (int x = coreFrom; x <= coreTo; ++x)
-            blendPixel(row[x], 1.0f, ink);
+            blendPixel(row[x], One, ink);
     }
     paintPixels(row, coreTo + 1, r.last, s, r, ink);
 }
@@ -217,7 +222,7 @@ inline void paintAlone(std::uint32_t* row, const Segment& s, const RowOf& r, con
 } // namespace
 
 void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>& segments, double width,
-                   const QColor& colour, double opacity) {
+                   const QColor& colour, double opacity, const std::vector<int>& pieces) {
     if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied)
         return;
     const QRect area = clip & target.rect();
@@ -226,10 +231,12 @@ void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>&
 
     std::vector<Segment> segs;
     segs.reserve(segments.size());
-    for (const QLineF& l : segments) {
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const QLineF& l = segments[i];
         const double v[] = {l.x1(), l.y1(), l.x2(), l.y2()};
         if (!std::all_of(std::begin(v), std::end(v), [](double c) { return std::abs(c) < Far; })) continue;
         Segment s{};
+        s.piece = i < pieces.size() ? pieces[i] : 0;
         s.ax = l.x1(), s.ay = l.y1();
         s.ex = l.x2() - l.x1(), s.ey = l.y2() - l.y1();
         s.length = std::hypot(s.ex, s.ey);
@@ -280,10 +287,11 @@ void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>&
     if (segs.empty()) return;
     std::sort(segs.begin(), segs.end(), [](const Segment& a, const Segment& b) { return a.top < b.top; });
 
-    const Ink ink{0xFF000000u | (colour.rgba() & 0xFFFFFFu), static_cast<float>(255 * strength),
+    const Ink ink{0xFF000000u | (colour.rgba() & 0xFFFFFFu), static_cast<float>(255 * strength / One),
                   target.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u};
     // Wholly covered pixels: the colour itself at full opacity.
-    const auto full = static_cast<std::uint32_t>(static_cast<int>(1.0f * ink.levels + 0.5f));
+    const auto full =
+        static_cast<std::uint32_t>(static_cast<int>(static_cast<float>(One) * ink.levels + 0.5f));
     uchar* bits = target.bits();
     const qsizetype bpl = target.bytesPerLine();
     const auto rowAt = [&](int y) {
@@ -318,7 +326,7 @@ void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>&
     };
     std::vector<int> active;
     std::vector<Hit> hits;
-    std::vector<float> cover;
+    std::vector<int> cover, part;
     size_t next = 0;
     const int lastRow = std::max_element(segs.begin(), segs.end(), [](const Segment& a, const Segment& b) {
                             return a.bottom < b.bottom;
@@ -356,19 +364,33 @@ void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>&
                 k = end;
                 continue;
             }
+            // Within a piece, the largest coverage; pieces add up (two lines drawn over each other,
+            // each of its own, show both), to full coverage at most.
             const int from = hits[k].r.first;
-            cover.assign(static_cast<size_t>(to - from + 1), 0.0f);
-            for (; k < end; ++k) {
-                const RowOf& r = hits[k].r;
-                const Segment& s = segs[static_cast<size_t>(hits[k].segment)];
-                double x = r.first;
-                for (int i = r.first; i <= r.last; ++i, x += 1) {
-                    float& c = cover[static_cast<size_t>(i - from)];
-                    c = i >= r.coreFirst && i <= r.coreLast ? 1.0f : std::max(c, coverageAt(s, r, x));
+            cover.assign(static_cast<size_t>(to - from + 1), 0);
+            std::stable_sort(hits.begin() + static_cast<ptrdiff_t>(k),
+                             hits.begin() + static_cast<ptrdiff_t>(end), [&](const Hit& a, const Hit& b) {
+                                 return segs[static_cast<size_t>(a.segment)].piece <
+                                        segs[static_cast<size_t>(b.segment)].piece;
+                             });
+            for (size_t j = k; j < end;) {
+                const int piece = segs[static_cast<size_t>(hits[j].segment)].piece;
+                part.assign(static_cast<size_t>(to - from + 1), 0);
+                for (; j < end && segs[static_cast<size_t>(hits[j].segment)].piece == piece; ++j) {
+                    const RowOf& r = hits[j].r;
+                    const Segment& s = segs[static_cast<size_t>(hits[j].segment)];
+                    double x = r.first;
+                    for (int i = r.first; i <= r.last; ++i, x += 1) {
+                        int& c = part[static_cast<size_t>(i - from)];
+                        c = i >= r.coreFirst && i <= r.coreLast ? One : std::max(c, coverageAt(s, r, x));
+                    }
                 }
+                for (size_t i = 0; i < part.size(); ++i)
+                    cover[i] += part[i];
             }
             for (int i = from; i <= to; ++i)
                 blendPixel(row[i], cover[static_cast<size_t>(i - from)], ink);
+            k = end;
         }
     }
 }
@@ -403,15 +425,21 @@ std::optional<StrokeSurface> strokeSurfaceOf(QPainter& p) {
     return s;
 }
 
-bool straightSegments(const QPainterPath& path, const QTransform& xf, std::vector<QLineF>& out) {
+bool straightSegments(const QPainterPath& path, const QTransform& xf, std::vector<QLineF>& out,
+                      std::vector<int>* pieces) {
     QPointF last;
+    int piece = -1;
     for (int i = 0, n = path.elementCount(); i < n; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         const QPointF at = xf.map(QPointF(e.x, e.y));
-        if (e.isLineTo())
+        if (e.isLineTo()) {
             out.emplace_back(last, at);
-        else if (!e.isMoveTo())
+            if (pieces) pieces->push_back(std::max(piece, 0));
+        } else if (e.isMoveTo()) {
+            ++piece;
+        } else {
             return false;
+        }
         last = at;
     }
     return true;
@@ -426,8 +454,10 @@ bool strokeStraight(const StrokeSurface& surface, const QPainterPath& path, cons
     const double aa = ax * ax + ay * ay, bb = bx * bx + by * by;
     if (!(aa > 0) || std::abs(aa - bb) > 1e-9 * aa || std::abs(ax * bx + ay * by) > 1e-9 * aa) return false;
     thread_local std::vector<QLineF> segments;
+    thread_local std::vector<int> pieces;
     segments.clear();
-    if (!straightSegments(path, m, segments)) return false;
-    paintSegments(*surface.image, surface.clip, segments, width * std::sqrt(aa), colour, opacity);
+    pieces.clear();
+    if (!straightSegments(path, m, segments, &pieces)) return false;
+    paintSegments(*surface.image, surface.clip, segments, width * std::sqrt(aa), colour, opacity, pieces);
     return true;
 }

@@ -166,8 +166,8 @@ TEST(Strokes, SymmetricInItsEndsAndAboutItsMiddle) {
     }
 }
 
-// The union of segments takes, at each pixel, the largest of their coverages: a see-through polyline
-// is no darker at its joins, crossing lines no darker where they cross.
+// The segments of one piece take, at each pixel, the largest of their coverages: a see-through
+// polyline is no darker at its joins, crossing lines no darker where they cross.
 TEST(Strokes, SegmentsThatMeetAreOneStroke) {
     const std::vector<QLineF> crossing = {QLineF(20, 100, 180, 100), QLineF(100, 20, 100, 180)};
     const std::vector<QLineF> polyline = {QLineF(20, 150, 80, 40), QLineF(80, 40, 120, 160),
@@ -183,6 +183,30 @@ TEST(Strokes, SegmentsThatMeetAreOneStroke) {
         // Full coverage at opacity ½ over white: (0x20 + 255) / 2.
         EXPECT_NEAR(darkest, (0x20 + 255) / 2.0, 1);
     }
+}
+
+// Pieces of a stroke (its subpaths) add up, to full coverage at most: a thin line drawn twice, each
+// time as a piece of its own, holds twice the ink, as once in one piece; where thick pieces cross,
+// no pixel passes full coverage.
+TEST(Strokes, PiecesAddUpToFullCoverage) {
+    const QLineF line(20.3, 40.6, 180.2, 120.1);
+    const double once = inkOf(coverageOf({line}, 0.4));
+    const auto ink = [&](const std::vector<int>& pieces) {
+        QImage img = transparent(200, 200);
+        paintSegments(img, img.rect(), {line, line}, 0.4, Qt::white, 1.0, pieces);
+        return inkOf(img);
+    };
+    EXPECT_NEAR(ink({0, 0}), once, 1e-9);
+    EXPECT_NEAR(ink({0, 1}), 2 * once, 0.01 * once);
+    QImage img(200, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    paintSegments(img, img.rect(), {QLineF(20, 100, 180, 100), QLineF(100, 20, 100, 180)}, 5,
+                  QColor(0x20, 0x40, 0x80), 0.5, {0, 1});
+    int darkest = 255;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            darkest = std::min(darkest, qRed(raw(img, x, y)));
+    EXPECT_NEAR(darkest, (0x20 + 255) / 2.0, 1);
 }
 
 // Blended source over in whole numbers: the colour itself where an opaque stroke covers a pixel
@@ -211,19 +235,22 @@ TEST(Strokes, BlendsOverThePicture) {
 }
 
 // Painted under any clip, each pixel comes out as in a paint of the whole picture: strokes at any
-// angle, long and short, thick and thin, opaque and see-through, polylines, painted tile by tile.
+// angle, long and short, thick and thin, opaque and see-through, polylines and pieces of their own
+// over each other, painted tile by tile.
 TEST(Strokes, AnyClipGivesThePixelsOfTheWhole) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<double> at(-40, 240), unit(0, 1);
     for (int play = 0; play < 40; ++play) {
         const QImage::Format format = play % 2 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
         std::vector<QLineF> segments;
+        std::vector<int> pieces; // some pieces of their own, which add up
         QPointF last(at(rng), at(rng));
         const int count = 1 + play % 6;
         for (int i = 0; i < count; ++i) {
             const QPointF next =
                 unit(rng) < 0.3 ? last + QPointF(unit(rng) * 4, unit(rng) * 4) : QPointF(at(rng), at(rng));
             segments.emplace_back(unit(rng) < 0.7 ? last : QPointF(at(rng), at(rng)), next);
+            pieces.push_back(static_cast<int>(unit(rng) * 3));
             last = next;
         }
         const double width = unit(rng) < 0.3 ? 0.2 + unit(rng) : 1 + unit(rng) * 12;
@@ -231,11 +258,11 @@ TEST(Strokes, AnyClipGivesThePixelsOfTheWhole) {
         const QColor colour = QColor::fromRgb(static_cast<QRgb>(rng()) | 0xFF000000u);
         QImage whole = background(format, 200, 200);
         QImage tiled = whole;
-        paintSegments(whole, whole.rect(), segments, width, colour, opacity);
+        paintSegments(whole, whole.rect(), segments, width, colour, opacity, pieces);
         const int tw = 1 + static_cast<int>(unit(rng) * 60), th = 1 + static_cast<int>(unit(rng) * 60);
         for (int y = 0; y < 200; y += th)
             for (int x = 0; x < 200; x += tw)
-                paintSegments(tiled, QRect(x, y, tw, th), segments, width, colour, opacity);
+                paintSegments(tiled, QRect(x, y, tw, th), segments, width, colour, opacity, pieces);
         ASSERT_EQ(whole, tiled) << "play " << play << ", tiles " << tw << "x" << th;
     }
 }
@@ -302,10 +329,12 @@ TEST(Strokes, PathsGiveTheirStraightSegments) {
     path.lineTo(30, 30);
     path.closeSubpath();
     std::vector<QLineF> out;
-    ASSERT_TRUE(straightSegments(path, QTransform::fromTranslate(1, 2), out));
+    std::vector<int> pieces;
+    ASSERT_TRUE(straightSegments(path, QTransform::fromTranslate(1, 2), out, &pieces));
     const std::vector<QLineF> want = {QLineF(1, 2, 11, 2), QLineF(11, 2, 11, 7), QLineF(21, 22, 31, 22),
                                       QLineF(31, 22, 31, 32), QLineF(31, 32, 21, 22)};
     EXPECT_EQ(out, want);
+    EXPECT_EQ(pieces, std::vector<int>({0, 0, 1, 1, 1}));
     QPainterPath curve;
     curve.moveTo(0, 0);
     curve.quadTo(10, 10, 20, 0);
