@@ -143,9 +143,18 @@ struct Painter {
     QTransform wholeXf = QTransform(); // where `whole` is painted
     // Where straight lines are rasterized by our own code (found at the first one; none: by Qt's).
     std::optional<std::optional<StrokeSurface>> straight{};
+    // When set: kept pixels still to be put back on `underOn` over the device rectangle `underPending`
+    // before anything is painted there (their pixel (0, 0) on device pixel `underAt`); the mark's
+    // picture, painted first, is blended straight from them instead.
+    const QImage* under = nullptr;
+    QImage* underOn = nullptr;
+    QPoint underAt{};
+    QRect underPending{};
 
     void paintNode(const Node* n, const QTransform& parentXf, double parentAlpha,
                    const ColorTransform& parentCt, bool withShadow = true);
+    // Puts the kept pixels back where they are still due, but over `except`.
+    void putUnderBack(const QRect& except = QRect());
 
   private:
     void paintBody(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
@@ -197,6 +206,7 @@ void Painter::paintNode(const Node* n, const QTransform& parentXf, double parent
         }
     }
     if (!whole && n->pictureScale() && paintPicture(n, parentXf, parentAlpha, parentCt)) return;
+    putUnderBack();
     if (withShadow && n->dropShadow()) {
         paintWithShadow(n, parentXf, parentAlpha, parentCt);
         return;
@@ -978,10 +988,19 @@ bool Painter::paintPicture(const Node* n, const QTransform& parentXf, double par
         toTarget.m22() > 0 &&
         (target->format() == QImage::Format_RGB32 ||
          target->format() == QImage::Format_ARGB32_Premultiplied)) {
+        if (under && n == mark && target == underOn && underPending.contains(need)) {
+            // The first thing painted over the kept pixels: blended from them in one pass.
+            blendScaled(use->pixels, toTarget.m11(), toTarget.m22(), toTarget.dx(), toTarget.dy(), alpha,
+                        *target, need, *under, underAt);
+            putUnderBack(need);
+            return true;
+        }
+        putUnderBack();
         blendScaled(use->pixels, toTarget.m11(), toTarget.m22(), toTarget.dx(), toTarget.dy(), alpha, *target,
                     need);
         return true;
     }
+    putUnderBack();
     constexpr int Band = 64;
     const qsizetype bpl = static_cast<qsizetype>(drawn.width()) * 4;
     std::vector<std::uint32_t> strip(static_cast<size_t>(drawn.width()) * Band);
@@ -1085,9 +1104,26 @@ struct LastPaint {
 };
 LastPaint g_lastPaint;
 
+void copyRows(const QImage& from, const QRect& fromRect, QImage& to, const QPoint& at);
+
+void Painter::putUnderBack(const QRect& except) {
+    if (!under || underPending.isEmpty()) return;
+    for (const QRect& r : QRegion(underPending).subtracted(QRegion(except)))
+        copyRows(*under, r.translated(-underAt), *underOn, r.topLeft());
+    underPending = QRect();
+}
+
+// The kept pixels a part is painted over: `pixels` put back on the target over device rectangle
+// `device` (their pixel (0, 0) on device pixel `at`) as the part's first painting needs them.
+struct KeptUnder {
+    const QImage* pixels = nullptr;
+    QPoint at;
+    QRect device;
+};
+
 // One rectangle of the repaint, under its own clip, as a part of the tree.
 void paintPart(const Node* root, QPainter& p, QImage* target, const QRect& r, Painter::Part part,
-               const Node* mark) {
+               const Node* mark, const KeptUnder& kept = {}) {
     p.save();
     p.setClipRect(r);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -1110,7 +1146,15 @@ void paintPart(const Node* root, QPainter& p, QImage* target, const QRect& r, Pa
             painter.area = r;
         }
     }
+    if (kept.pixels && target) {
+        painter.under = kept.pixels;
+        painter.underOn = target;
+        painter.underAt = kept.at;
+        painter.underPending = kept.device;
+    }
     painter.paintNode(root, base, 1.0, ColorTransform{});
+    // Nothing painted over them: the kept pixels as they are.
+    painter.putUnderBack();
     p.restore();
 }
 
@@ -1295,12 +1339,11 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
     for (const QRect& r : pieces) {
         if (!u.pixels.isNull() && u.area.contains(r)) {
             if (!kept && !taken) continue; // painted whole just now
-            // Just taken, the underlay is on the target already.
-            if (kept) {
-                const QRect d = toDevice(r, dpr).intersected(u.device);
-                copyRows(u.pixels, d.translated(-u.device.topLeft()), *target, d.topLeft());
-            }
-            paintPart(root, p, target, r, Painter::Part::From, mark);
+            // Just taken, the underlay is on the target already; kept, it goes back as the part is
+            // painted over it.
+            KeptUnder back;
+            if (kept) back = {&u.pixels, u.device.topLeft(), toDevice(r, dpr).intersected(u.device)};
+            paintPart(root, p, target, r, Painter::Part::From, mark, back);
             continue;
         }
         p.save();

@@ -63,12 +63,13 @@ std::uint64_t weightsOf(int w) {
     return pair | pair << 16 | pair << 32 | pair << 48;
 }
 
+// A row blended over `in` (the target's own row, or the pixels it takes them from) into `out`.
 void blendRowPlain(const std::uint32_t* buf, const std::uint32_t* index, const std::uint64_t* weights,
-                   std::uint32_t* out, int n, unsigned op) {
+                   const std::uint32_t* in, std::uint32_t* out, int n, unsigned op) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t* pair = buf + index[i];
         out[i] = overPixel(lerpPixel(pair[0], pair[1], static_cast<unsigned>((weights[i] >> 8) & 0xFF)),
-                           out[i], op);
+                           in[i], op);
     }
 }
 
@@ -122,8 +123,8 @@ __attribute__((target("avx2"))) inline __m256i overAvx2(__m256i s, __m256i sa, _
 }
 
 __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* buf, const std::uint32_t* index,
-                                                  const std::uint64_t* weights, std::uint32_t* out, int n,
-                                                  unsigned op) {
+                                                  const std::uint64_t* weights, const std::uint32_t* in,
+                                                  std::uint32_t* out, int n, unsigned op) {
     // Each pixel's two samples, channel by channel: b0 b1 g0 g1 r0 r1 a0 a1.
     const __m256i interleave = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1,
                                                 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
@@ -147,7 +148,7 @@ __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* buf, cons
             _mm256_storeu_si256(at, _mm256_packus_epi16(sLo, sHi));
             continue;
         }
-        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         _mm256_storeu_si256(at, _mm256_packus_epi16(overAvx2(sLo, aLo, _mm256_unpacklo_epi8(d, zero)),
                                                     overAvx2(sHi, aHi, _mm256_unpackhi_epi8(d, zero))));
     }
@@ -162,14 +163,14 @@ __attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* buf, cons
         __m256i s = _mm256_srli_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(pairs, w), half), 6);
         if (op < 256) s = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, opacity), round), 8);
         const __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
-        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i)));
+        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
         __m256i k = _mm256_mullo_epi16(d, _mm256_sub_epi16(full, sa));
         k = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(k, _mm256_srli_epi16(k, 8)), round), 8);
         const __m256i r = _mm256_packus_epi16(_mm256_adds_epu16(s, k), _mm256_setzero_si256());
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
                          _mm256_castsi256_si128(_mm256_permute4x64_epi64(r, 0x08)));
     }
-    blendRowPlain(buf, index + i, weights + i, out + i, n - i, op);
+    blendRowPlain(buf, index + i, weights + i, in + i, out + i, n - i, op);
 }
 
 bool hasAvx2() {
@@ -189,28 +190,51 @@ void lerpRow(const std::uint32_t* a, const std::uint32_t* b, unsigned w, std::ui
 }
 
 void blendRow(const std::uint32_t* buf, const std::uint32_t* index, const std::uint64_t* weights,
-              std::uint32_t* out, int n, unsigned op) {
+              const std::uint32_t* in, std::uint32_t* out, int n, unsigned op) {
 #if ORTALIS_AVX2
-    if (hasAvx2()) return blendRowAvx2(buf, index, weights, out, n, op);
+    if (hasAvx2()) return blendRowAvx2(buf, index, weights, in, out, n, op);
 #endif
-    blendRowPlain(buf, index, weights, out, n, op);
+    blendRowPlain(buf, index, weights, in, out, n, op);
 }
 
-} // namespace
+// The pixels `under` puts on the target's row y over columns [x, x + n) (its pixel (0, 0) on target
+// pixel `at`), or the target's own.
+const std::uint32_t* rowUnder(const QImage& target, const QImage* under, QPoint at, int x, int y) {
+    if (under) return reinterpret_cast<const std::uint32_t*>(under->constScanLine(y - at.y())) + (x - at.x());
+    return reinterpret_cast<const std::uint32_t*>(target.constScanLine(y)) + x;
+}
 
-void blendScaled(const QImage& picture, double sx, double sy, double dx, double dy, double alpha,
-                 QImage& target, const QRect& area) {
-    const QRect a = area.intersected(target.rect());
+void blend(const QImage& picture, double sx, double sy, double dx, double dy, double alpha, QImage& target,
+           const QRect& area, const QImage* under, QPoint underAt) {
+    QRect a = area.intersected(target.rect());
+    if (under) a &= QRect(underAt, under->size());
+    if (a.isEmpty()) return;
+    // The target is being painted on: it is not shared, and its pixels are written in place.
+    const auto rowOut = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(y))) + a.left();
+    };
+    const auto keepUnder = [&](int y) {
+        if (under)
+            std::memcpy(rowOut(y), rowUnder(target, under, underAt, a.left(), y),
+                        static_cast<size_t>(a.width()) * 4);
+    };
     const unsigned op = static_cast<unsigned>(std::clamp<long>(std::lround(alpha * 256), 0, 256));
-    if (a.isEmpty() || op == 0 || picture.isNull() || !(sx > 0) || !(sy > 0) || target.depth() != 32 ||
-        picture.format() != QImage::Format_ARGB32_Premultiplied)
+    if (op == 0 || picture.isNull() || !(sx > 0) || !(sy > 0) || target.depth() != 32 ||
+        picture.format() != QImage::Format_ARGB32_Premultiplied || (under && under->depth() != 32)) {
+        for (int y = a.top(); y <= a.bottom(); ++y)
+            keepUnder(y);
         return;
+    }
     const int pw = picture.width(), ph = picture.height();
 
     // The columns sampled, clamped to what can matter: beyond the picture all is transparent.
     const Tap firstTap = tapOf(a.left(), sx, dx), lastTap = tapOf(a.right(), sx, dx);
     const int lo = std::max(-1, firstTap.at), hi = std::min(pw, lastTap.at + 1);
-    if (hi < lo) return;
+    if (hi < lo) {
+        for (int y = a.top(); y <= a.bottom(); ++y)
+            keepUnder(y);
+        return;
+    }
     // One row of the picture lerped between two rows: buf[k + 1 − lo] for column k from lo − 1 to
     // hi + 1, transparent outside the picture (those are never written), so that the two pixels a
     // target pixel samples are neighbours.
@@ -228,7 +252,10 @@ void blendScaled(const QImage& picture, double sx, double sy, double dx, double 
     for (int y = a.top(); y <= a.bottom(); ++y) {
         const Tap t = tapOf(y, sy, dy);
         const bool hasA = t.at >= 0 && t.at < ph, hasB = t.at + 1 >= 0 && t.at + 1 < ph && t.w > 0;
-        if (!hasA && !hasB) continue;
+        if (!hasA && !hasB) {
+            keepUnder(y);
+            continue;
+        }
         // Below the last row the picture fades to transparent, as above the first.
         const bool fades = hasA && !hasB && t.w > 0;
         const auto line = [&](int r) {
@@ -247,8 +274,19 @@ void blendScaled(const QImage& picture, double sx, double sy, double dx, double 
                 for (int x = first; x <= last; ++x)
                     row[x] = lerpPixel(0u, line(t.at + 1)[x], static_cast<unsigned>(t.w));
         }
-        // The target is being painted on: it is not shared, and its pixels are written in place.
-        auto* out = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(target.constScanLine(y))) + a.left();
-        blendRow(buf.data(), index.data(), weights.data(), out, a.width(), op);
+        blendRow(buf.data(), index.data(), weights.data(), rowUnder(target, under, underAt, a.left(), y),
+                 rowOut(y), a.width(), op);
     }
+}
+
+} // namespace
+
+void blendScaled(const QImage& picture, double sx, double sy, double dx, double dy, double alpha,
+                 QImage& target, const QRect& area) {
+    blend(picture, sx, sy, dx, dy, alpha, target, area, nullptr, QPoint());
+}
+
+void blendScaled(const QImage& picture, double sx, double sy, double dx, double dy, double alpha,
+                 QImage& target, const QRect& area, const QImage& under, QPoint underAt) {
+    blend(picture, sx, sy, dx, dy, alpha, target, area, &under, underAt);
 }

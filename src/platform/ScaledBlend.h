@@ -10,3 +10,8 @@
 // blend over the whole. Runs on the calling thread alone.
 void blendScaled(const QImage& picture, double sx, double sy, double dx, double dy, double alpha,
                  QImage& target, const QRect& area);
+// The same over the pixels of `under` (32 bits, its pixel (0, 0) on target pixel `underAt`) in place of
+// the target's own: the area of the target (as far as `under` covers it) is left as `under` copied
+// there then blended onto, in one pass.
+void blendScaled(const QImage& picture, double sx, double sy, double dx, double dy, double alpha,
+                 QImage& target, const QRect& area, const QImage& under, QPoint underAt);

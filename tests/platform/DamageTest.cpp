@@ -430,7 +430,8 @@ TEST(Damage, PicturePanelRepaintEqualsAFullPaint) {
 // do (the pixels under them are then taken from the backing picture as it is): over a screen that
 // changed the frame before, while something under them still moves, appearing and going again within
 // two frames, the panel first painted transparent then growing, or the cover painted first and the
-// panel coming later. At ratios 1, 2 and 1.5, every frame equals a paint from nothing.
+// panel coming later (a large panel, whose picture is then blended straight from the pixels kept
+// under it). At ratios 1, 2 and 1.5, every frame equals a paint from nothing.
 TEST(Damage, CoverAndPanelAppearingRepaintEqualsAFullPaint) {
     enum class Kind { OverAChangingScreen, WhileBehindMoves, AppearAndVanish, TransparentFirst, PanelLater };
     constexpr Kind Kinds[] = {Kind::OverAChangingScreen, Kind::WhileBehindMoves, Kind::AppearAndVanish,
@@ -449,7 +450,9 @@ TEST(Damage, CoverAndPanelAppearingRepaintEqualsAFullPaint) {
         Backing backing(W, H, dpr);
         backing.frame(play.root());
         Ref<Node> cover, panel;
-        const double ref = 1.2 + 0.1 * static_cast<double>(play.pick(4));
+        // A panel appearing alone over the cover grows over most of the stage.
+        const bool large = kind == Kind::TransparentFirst || kind == Kind::PanelLater;
+        const double ref = (large ? 2.2 : 1.2) + 0.1 * static_cast<double>(play.pick(4));
         const auto addCover = [&] {
             cover = Ref<Node>(play.root()->add<Node>("voile"));
             cover->graphics().beginFill(seed % 2 ? 0x000000 : 0x1A3350, 0.6);

@@ -180,6 +180,52 @@ TEST(ScaledBlend, EveryPixelFollowsThePlainRule) {
     }
 }
 
+// Blended over the pixels of another image, the area comes out as that image copied there and then
+// blended onto, over opaque, see-through and transparent parts and past the picture's edges; bad
+// input leaves the area as the other image; beyond the area, and beyond the other image, the target
+// is left as it was.
+TEST(ScaledBlend, OverOtherPixelsEqualsACopyThenABlend) {
+    std::mt19937 rng(23);
+    const auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    const auto noise = [&](int w, int h, QImage::Format format) {
+        QImage img(w, h, format);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                img.setPixel(x, y,
+                             qPremultiply(qRgba(
+                                 static_cast<int>(rng() % 256), static_cast<int>(rng() % 256),
+                                 static_cast<int>(rng() % 256),
+                                 format == QImage::Format_RGB32 ? 255 : static_cast<int>(rng() % 256))));
+        return img;
+    };
+    for (int play = 0; play < 60; ++play) {
+        const QImage pic = play % 10 == 9 ? QImage() : picture(7 + play % 41, 5 + play * 5 % 33);
+        const double sx = play % 10 == 8 ? 0 : real(0.4, 1.6), sy = play % 2 ? sx : real(0.4, 1.6);
+        const double alpha = play % 10 == 7 ? 0 : (play % 3 == 0 ? 1 : real(0.05, 1));
+        const double dx = real(-10, 30), dy = real(-10, 30);
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage before = target(format);
+            // The other image lies anywhere over the target, at times past its edges.
+            const QImage kept = noise(20 + play % 50, 15 + play % 45, format);
+            const QPoint at(static_cast<int>(real(-10, 40)), static_cast<int>(real(-10, 30)));
+            const QRect area(static_cast<int>(real(-5, 30)), static_cast<int>(real(-5, 30)), 1 + play % 70,
+                             1 + play * 3 % 60);
+            QImage got = before.copy(), want = before.copy(); // written in place: not shared
+            blendScaled(pic, sx, sy, dx, dy, alpha, got, area, kept, at);
+            const QRect covered = area & got.rect() & QRect(at, kept.size());
+            for (int y = covered.top(); y <= covered.bottom(); ++y)
+                for (int x = covered.left(); x <= covered.right(); ++x)
+                    want.setPixel(x, y, kept.pixel(x - at.x(), y - at.y()));
+            blendScaled(pic, sx, sy, dx, dy, alpha, want, covered);
+            for (int y = 0; y < got.height(); ++y)
+                for (int x = 0; x < got.width(); ++x)
+                    ASSERT_EQ(reinterpret_cast<const QRgb*>(got.constScanLine(y))[x],
+                              reinterpret_cast<const QRgb*>(want.constScanLine(y))[x])
+                        << "play " << play << " at " << x << ", " << y;
+        }
+    }
+}
+
 // Bad input paints nothing and does not crash: no scale, no opacity, an empty area, an empty picture.
 TEST(ScaledBlend, NothingToBlend) {
     const QImage pic = picture(10, 10);
