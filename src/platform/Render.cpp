@@ -377,6 +377,8 @@ QImage spriteImage(QSize size) {
 
 // A shape whose device bounds fit in this many device pixels each way is painted from an image of it.
 constexpr double SpriteSide = 128;
+// Places a sprite is made at within a device pixel, each way.
+constexpr double SpriteSteps = 4;
 
 // The pixels of a premultiplied image blended over `target`'s (RGB32 or premultiplied ARGB32) with
 // their corner at device pixel `at`, at `opacity` (0 to 255), over the device pixels of `clip` alone,
@@ -433,8 +435,8 @@ void Painter::blendSprite(const QImage& image, QPoint at, double opacity) {
 }
 
 // Paints a small shape from an image of it (false: the shape is not small). The image is the shape
-// filled in its colour made opaque, at the exact device transform but for a whole number of device
-// pixels, then blended at the colour's alpha times the opacity: filling a private image never wakes
+// filled in its colour made opaque, at the device transform (its place within a device pixel to the nearest
+// quarter), then blended at the colour's alpha times the opacity: filling a private image never wakes
 // Qt's thread pool whatever the shape, and an image kept from an earlier paint is only copied. Whether
 // a shape is small depends on the shape and its transform alone, never on the clip, so that a part of
 // the screen repainted alone comes out as the whole screen painted at once.
@@ -447,8 +449,13 @@ bool Painter::fillSmall(const QPainterPath& shape, const QColor& c, const QTrans
     if (!(b.width() <= SpriteSide && b.height() <= SpriteSide) || !(std::abs(dev.dx()) < 1e7) ||
         !(std::abs(dev.dy()) < 1e7))
         return false;
-    const double ox = std::floor(dev.dx()), oy = std::floor(dev.dy());
-    const QTransform at(dev.m11(), dev.m12(), dev.m21(), dev.m22(), dev.dx() - ox, dev.dy() - oy);
+    // The place within a device pixel taken to the nearest quarter: a shape moving (a point being
+    // dragged) then finds its image made at one of sixteen places instead of a new one each frame,
+    // and is drawn at most an eighth of a pixel off.
+    const double qx = std::round(dev.dx() * SpriteSteps) / SpriteSteps,
+                 qy = std::round(dev.dy() * SpriteSteps) / SpriteSteps;
+    const double ox = std::floor(qx), oy = std::floor(qy);
+    const QTransform at(dev.m11(), dev.m12(), dev.m21(), dev.m22(), qx - ox, qy - oy);
     const QRectF local = at.mapRect(cp);
     const QRect pixels(
         QPoint(static_cast<int>(std::floor(local.left())) - 1, static_cast<int>(std::floor(local.top())) - 1),

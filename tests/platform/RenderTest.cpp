@@ -482,7 +482,11 @@ TEST(Render, SmallShapesLookFilledStraight) {
             renderSprites().clear();
             const RenderedImage sprite = renderTree(&root, 40, 30, at.dpr);
             EXPECT_GT(renderSprites().count(), 0u) << "not painted from an image";
+            // The image is the shape filled at its place taken to the nearest quarter of a device pixel.
+            const auto quarter = [&](double v) { return std::round(v * at.dpr * 4) / (at.dpr * 4); };
+            marker->setPos(quarter(at.x), quarter(at.y));
             EXPECT_LE(largestDifference(sprite, directFill(marker, 40, 30, at.dpr)), 2);
+            marker->setPos(at.x, at.y);
 
             // Under a mask that holds the whole marker, and under one that cuts it in half.
             Node* mask = root.add<Node>("masque");
@@ -512,7 +516,7 @@ TEST(Render, SmallShapesLookFilledStraight) {
 }
 
 // An unchanged small shape is painted from the image kept of it, even once its drawing is made again:
-// only a change of what its pixels show (its colour, its shape, its place to a fraction of a device
+// only a change of what its pixels show (its colour, its shape, its place to a quarter of a device
 // pixel, its size or turn) makes a new one. A large shape is filled straight.
 TEST(Render, AnUnchangedSmallShapeIsPaintedFromItsImage) {
     Node root("stage");
@@ -542,6 +546,7 @@ TEST(Render, AnUnchangedSmallShapeIsPaintedFromItsImage) {
         {"moved by whole pixels", [&] { marker->setPos(41.25, 13.5); }, 0},
         {"faded", [&] { marker->setAlpha(0.5); }, 0},
         {"moved by a quarter of a pixel", [&] { marker->setPos(41.5, 13.5); }, 1},
+        {"moved within the same quarter", [&] { marker->setPos(41.6, 13.41); }, 0},
         {"another colour", [&] { redraw(0, 0x123456); }, 1},
         {"back to the ring", [&] { redraw(0); }, 0},
         {"another shape", [&] { redraw(4); }, 1},
