@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define ORTALIS_SSE2 1
+#endif
 
 // Each row is worked through on its own: the segments that reach it (kept in a list of those whose
 // rows have begun and not ended), the run of pixels each can reach on it, runs that overlap joined
@@ -196,7 +200,50 @@ inline void blendPixel(std::uint32_t& px, int coverage, const Ink& ink) {
 inline void paintPixels(std::uint32_t* row, int from, int to, const Segment& s, const RowOf& r,
                         const Ink& ink) {
     double x = from;
-    for (int i = from; i <= to; ++i, x += 1)
+    int i = from;
+#if ORTALIS_SSE2
+    // Beside the body, four pixels at a time: the same operations as coverageAt, blendPixel and over,
+    // in the same order, so that each pixel comes out as it would alone.
+    if (r.body && to - from >= 3) {
+        const __m128d c0 = _mm_set1_pd(r.c0), cx = _mm_set1_pd(r.cx), reach = _mm_set1_pd(s.reach);
+        const __m128d perRamp = _mm_set1_pd(s.perRamp), scaled = _mm_set1_pd(s.scale), one = _mm_set1_pd(1.0);
+        const __m128d units = _mm_set1_pd(One), half = _mm_set1_pd(0.5), zero = _mm_setzero_pd();
+        const __m128d sign = _mm_set1_pd(-0.0), step = _mm_set1_pd(2.0);
+        const __m128 levels = _mm_set1_ps(ink.levels), halfF = _mm_set1_ps(0.5f);
+        const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(ink.src)), _mm_setzero_si128());
+        const __m128i full = _mm_set1_epi16(255), round = _mm_set1_epi16(0x80);
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(ink.alpha));
+        const auto coverage = [&](__m128d at) {
+            const __m128d d = _mm_andnot_pd(sign, _mm_add_pd(c0, _mm_mul_pd(cx, at)));
+            const __m128d v = _mm_mul_pd(_mm_sub_pd(reach, d), perRamp);
+            const __m128d c = _mm_mul_pd(_mm_mul_pd(_mm_min_pd(_mm_max_pd(v, zero), one), scaled), units);
+            return _mm_cvttpd_epi32(_mm_add_pd(c, half));
+        };
+        const auto blend = [&](__m128i d, __m128i a) { // two pixels as 16-bit channels, their levels
+            const __m128i t = _mm_add_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), round);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        __m128d at = _mm_set_pd(x + 1, x);
+        for (; i + 3 <= to; i += 4, x += 4) {
+            const __m128i lo = coverage(at);
+            at = _mm_add_pd(at, step);
+            const __m128i hi = coverage(at);
+            at = _mm_add_pd(at, step);
+            const __m128i cov = _mm_unpacklo_epi64(lo, hi); // four coverages, 0 to One
+            __m128i a = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(cov), levels), halfF));
+            a = _mm_packs_epi32(a, a);    // a0 a1 a2 a3 (16 bits)
+            a = _mm_unpacklo_epi16(a, a); // a0 a0 a1 a1 a2 a2 a3 a3
+            const __m128i a01 = _mm_unpacklo_epi32(a, a), a23 = _mm_unpackhi_epi32(a, a);
+            __m128i* p = reinterpret_cast<__m128i*>(row + i);
+            const __m128i d = _mm_loadu_si128(p);
+            const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(d, _mm_setzero_si128()), a01),
+                                                 blend(_mm_unpackhi_epi8(d, _mm_setzero_si128()), a23));
+            _mm_storeu_si128(p, _mm_or_si128(out, alpha));
+        }
+    }
+#endif
+    for (; i <= to; ++i, x += 1)
         blendPixel(row[i], coverageAt(s, r, x), ink);
 }
 
@@ -204,6 +251,13 @@ inline void paintPixels(std::uint32_t* row, int from, int to, const Segment& s, 
 inline void paintAlone(std::uint32_t* row, const Segment& s, const RowOf& r, const Ink& ink,
                        std::uint32_t full) {
     const int coreFrom = std::max(r.coreFirst, r.first), coreTo = std::min(r.coreLast, r.last);
+#if ORTALIS_SSE2
+    // Beside the body, the whole run four pixels at a time costs less than edges and core apart.
+    if (r.body && r.last - r.first >= 3) {
+        paintPixels(row, r.first, r.last, s, r, ink);
+        return;
+    }
+#endif
     if (coreFrom > coreTo) {
         paintPixels(row, r.first, r.last, s, r, ink);
         return;
