@@ -218,6 +218,10 @@ class Node {
     // Bounds of what the node's own content may paint (antialiasing and glyph overhang included), in
     // its frame; the repaint after a change covers them.
     virtual QRectF paintedBounds() const { return contentBounds(); }
+    // A number that changes whenever what paintContent paints changes (every node's differ), when the
+    // content may be painted at `alpha` from an image of it made at full opacity and faded as a whole;
+    // 0 when it must be painted each time.
+    virtual std::uint64_t contentVersion(double /*alpha*/) const { return 0; }
     std::shared_ptr<Node*> anchor() const { return anchor_; }
     // What the renderer keeps for this node between paints: dropped whenever the subtree changes (or a
     // mask inside it), and, for what is made from the node's own drawing alone, whenever the node

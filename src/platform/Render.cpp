@@ -160,8 +160,15 @@ struct Painter {
     void paintBody(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     void fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha);
     bool fillSmall(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha);
-    // Blends a sprite's image at device pixel `at`, at `opacity`, under the painter's clip.
-    void blendSprite(const QImage& image, QPoint at, double opacity);
+    bool paintContentSmall(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
+    // The sprite kept under `key`, or made by `paint` (given a painter at `at` moved to the image's
+    // pixels `pixels`), then blended at device pixel `origin` plus its own corner, at `opacity`.
+    bool paintSprite(SpriteKey key, const QRect& pixels, const QTransform& at, QPoint origin, double opacity,
+                     const std::function<void(QPainter&)>& paint);
+    QImage* spriteTarget() const;
+    // Blends a sprite's image onto `target` at device pixel `at`, at `opacity`, within the painter's
+    // clip (a rectangle).
+    void blendSprite(QImage& target, const QImage& image, QPoint at, double opacity);
     void paintOwn(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     bool straightLine(const Graphics::Shape& s, const QColor& c, const QTransform& xf, double alpha);
     void clipToMask(const Node* mask);
@@ -245,7 +252,7 @@ void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const 
             if (!straightLine(s, c, xf, alpha)) fill(s.lineOutline(), c, xf, alpha);
         }
     }
-    n->paintContent(p, ct, alpha);
+    if (!paintContentSmall(n, xf, alpha, ct)) n->paintContent(p, ct, alpha);
 }
 
 // A line made of straight segments alone, unmasked, drawn into a picture our code can write: painted
@@ -411,27 +418,25 @@ void blendOnto(const QImage& image, QPoint at, int opacity, QImage& target, cons
     }
 }
 
-void Painter::blendSprite(const QImage& image, QPoint at, double opacity) {
+// The 32-bit image a painter paints on, onto which our own code blends sprites. None under a mask:
+// there shapes and texts are painted straight, as before, and Qt's clip masks them.
+QImage* Painter::spriteTarget() const {
+    if (masked > 0) return nullptr;
+    QPaintEngine* e = p.paintEngine();
+    if (!e || e->type() != QPaintEngine::Raster) return nullptr;
+    QPaintDevice* d = e->paintDevice();
+    if (!d || d->devType() != QInternal::Image) return nullptr;
+    auto* img = static_cast<QImage*>(d);
+    return img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32_Premultiplied
+               ? img
+               : nullptr;
+}
+
+void Painter::blendSprite(QImage& target, const QImage& image, QPoint at, double opacity) {
     const int ca = static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+    // The clip in the device's logical pixels.
     p.setWorldTransform(QTransform());
-    const double dpr = p.device()->devicePixelRatioF();
-    QImage* target = masked == 0 ? pixelsUnder(p) : nullptr;
-    if (target && (target->format() == QImage::Format_RGB32 ||
-                   target->format() == QImage::Format_ARGB32_Premultiplied)) {
-        blendOnto(image, at, ca, *target, clipInDevice(p, dpr, target->rect()));
-        return;
-    }
-    // Under a mask's clip (or on another device): drawn by Qt, one device pixel a pixel, in bands of a
-    // few rows (Qt would blend a taller image under a clip of any shape on its thread pool).
-    p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    p.setOpacity(ca / 255.0);
-    constexpr int Band = 8;
-    for (int y = 0; y < image.height(); y += Band) {
-        // A band of rows as an image of its own, on the same pixels, placed at a whole device pixel.
-        const QImage band(image.constScanLine(y), image.width(), std::min(Band, image.height() - y),
-                          image.bytesPerLine(), image.format());
-        p.drawImage(QPointF(at.x(), at.y() + y), band);
-    }
+    blendOnto(image, at, ca, target, clipInDevice(p, p.device()->devicePixelRatioF(), target.rect()));
 }
 
 // Paints a small shape from an image of it (false: the shape is not small). The image is the shape
@@ -441,6 +446,7 @@ void Painter::blendSprite(const QImage& image, QPoint at, double opacity) {
 // a shape is small depends on the shape and its transform alone, never on the clip, so that a part of
 // the screen repainted alone comes out as the whole screen painted at once.
 bool Painter::fillSmall(const QPainterPath& shape, const QColor& c, const QTransform& xf, double alpha) {
+    if (!spriteTarget()) return false;
     const double dpr = p.device()->devicePixelRatioF();
     const QTransform dev = xf * QTransform::fromScale(dpr, dpr);
     if (!dev.isAffine()) return false;
@@ -479,6 +485,19 @@ bool Painter::fillSmall(const QPainterPath& shape, const QColor& c, const QTrans
         const QPainterPath::Element& e = shape.elementAt(i);
         key.add(static_cast<std::uint64_t>(e.type)).add(e.x).add(e.y);
     }
+    if (!paintSprite(std::move(key), pixels, at, QPoint(static_cast<int>(ox), static_cast<int>(oy)),
+                     c.alphaF() * alpha, [&](QPainter& sp) { sp.fillPath(shape, QColor::fromRgba(colour)); }))
+        return false;
+    // The painter as paintOwn set it, for what comes next.
+    p.setWorldTransform(xf);
+    p.setOpacity(alpha);
+    return true;
+}
+
+bool Painter::paintSprite(SpriteKey key, const QRect& pixels, const QTransform& at, QPoint origin,
+                          double opacity, const std::function<void(QPainter&)>& paint) {
+    QImage* target = spriteTarget();
+    if (!target) return false;
     SpriteCache& cache = renderSprites();
     std::shared_ptr<const Sprite> sprite = g_noCaches ? nullptr : cache.find(key);
     if (!sprite) {
@@ -488,14 +507,66 @@ bool Painter::fillSmall(const QPainterPath& shape, const QColor& c, const QTrans
             QPainter sp(&made.image);
             sp.setRenderHints(p.renderHints());
             sp.setTransform(at * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-            sp.fillPath(shape, QColor::fromRgba(colour));
+            paint(sp);
         }
         sprite = g_noCaches ? std::make_shared<const Sprite>(std::move(made))
                             : cache.keep(std::move(key), std::move(made));
     }
-    blendSprite(sprite->image, QPoint(static_cast<int>(ox), static_cast<int>(oy)) + sprite->origin,
-                c.alphaF() * alpha);
-    // The painter as paintOwn set it, for what comes next.
+    blendSprite(*target, sprite->image, origin + sprite->origin, opacity);
+    return true;
+}
+
+/*---- Short texts ----*/
+
+// A node's own content (a text) whose painted bounds fit in so many device pixels each way, and its
+// image in so many in all (within what the cache keeps of one), is painted from an image of it: the labels of
+// a figure, its points' names, a measure. Paragraphs are painted straight.
+constexpr double ContentWidth = 512, ContentHeight = 128, ContentArea = 24 * 1024;
+
+// Paints n's content from an image of it made at full opacity at its exact device transform but for
+// whole device pixels (a glyph's edges show a shift of a fraction of a pixel), kept while the content
+// and its placement to a fraction of a device pixel stay
+// (false: it is painted straight). As for shapes, the rule depends on the content and its transform
+// alone, never on the clip.
+bool Painter::paintContentSmall(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct) {
+    const std::uint64_t version = n->contentVersion(alpha);
+    if (version == 0 || !spriteTarget()) return false;
+    const QRectF own = n->paintedBounds();
+    if (own.isNull()) return false;
+    const double dpr = p.device()->devicePixelRatioF();
+    const QTransform dev = xf * QTransform::fromScale(dpr, dpr);
+    if (!dev.isAffine()) return false;
+    const QRectF b = dev.mapRect(own);
+    if (!(b.width() <= ContentWidth && b.height() <= ContentHeight) || !(std::abs(dev.dx()) < 1e7) ||
+        !(std::abs(dev.dy()) < 1e7))
+        return false;
+    const double ox = std::floor(dev.dx()), oy = std::floor(dev.dy());
+    const QTransform at(dev.m11(), dev.m12(), dev.m21(), dev.m22(), dev.dx() - ox, dev.dy() - oy);
+    const QRectF local = at.mapRect(own);
+    const QRect pixels(
+        QPoint(static_cast<int>(std::floor(local.left())) - 1, static_cast<int>(std::floor(local.top())) - 1),
+        QPoint(static_cast<int>(std::ceil(local.right())), static_cast<int>(std::ceil(local.bottom()))));
+    if (qint64(pixels.width()) * pixels.height() > ContentArea) return false;
+    SpriteKey key;
+    key.add(std::uint64_t{2}) // a node's content
+        .add(version)
+        .add(static_cast<std::uint64_t>(p.renderHints().toInt()))
+        .add(dpr)
+        .add(at.m11())
+        .add(at.m12())
+        .add(at.m21())
+        .add(at.m22())
+        .add(at.dx())
+        .add(at.dy())
+        .add(ct.rm)
+        .add(ct.gm)
+        .add(ct.bm)
+        .add(ct.ro)
+        .add(ct.go)
+        .add(ct.bo);
+    if (!paintSprite(std::move(key), pixels, at, QPoint(static_cast<int>(ox), static_cast<int>(oy)), alpha,
+                     [&](QPainter& sp) { n->paintContent(sp, ct, 1.0); }))
+        return false;
     p.setWorldTransform(xf);
     p.setOpacity(alpha);
     return true;

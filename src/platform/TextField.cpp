@@ -207,7 +207,7 @@ void TextField::setSize(double px) {
 
 void TextField::setColor(Color c) {
     color_ = c;
-    markChanged();
+    contentChanged();
 }
 
 void TextField::setAlign(TextAlign a) {
@@ -237,13 +237,13 @@ void TextField::setLeading(double l) {
 void TextField::setBackground(bool on, Color c) {
     background_ = on;
     backgroundColor_ = c;
-    markChanged();
+    contentChanged();
 }
 
 void TextField::setBorder(bool on, Color c) {
     border_ = on;
     borderColor_ = c;
-    markChanged();
+    contentChanged();
 }
 
 void TextField::setSelectable(bool s) {
@@ -413,10 +413,23 @@ void TextField::relayout(bool keepAnchor) {
             }
         }
     d.ink = ink.isNull() ? QRectF() : QRectF(ink.x() * s, ink.y() * s, ink.width() * s, ink.height() * s);
-    markChanged();
+    contentChanged();
 }
 
 /*---- Painting ----*/
+
+void TextField::contentChanged() {
+    // One count for every field: a version names one content of one field.
+    static std::uint64_t versions = 0;
+    version_ = ++versions;
+    markChanged();
+}
+
+std::uint64_t TextField::contentVersion(double alpha) const {
+    if (editable_ && hasFocus()) return 0;
+    if (alpha < 1 && (background_ || border_)) return 0;
+    return version_;
+}
 
 void TextField::paintContent(QPainter& p, const ColorTransform& ct, double alpha) const {
     const Impl& d = *impl_;
@@ -456,7 +469,7 @@ bool TextField::hasFocus() const {
 
 void TextField::setCaret(int pos) {
     caret_ = std::clamp(pos, 0, static_cast<int>(text_.size()));
-    markChanged();
+    contentChanged();
 }
 
 int TextField::Impl::positionAt(QPointF local) const {
@@ -560,7 +573,7 @@ void TextField::keyInput(const KeyEvent& ev) {
         relayout(true);
         Impl::notifyChange(*this); // last: a listener may destroy the field
     } else if (caret_ != caretBefore) {
-        markChanged();
+        contentChanged();
     }
 }
 

@@ -81,9 +81,14 @@ class TextField : public Node {
     QRectF paintedBounds() const override;
     bool contentContains(QPointF p) const override;
     void paintContent(QPainter& p, const ColorTransform& ct, double alpha) const override;
+    // Faded, a field with a background or a border shows its text over them, each faded: not as one
+    // image. Nor is a field that shows its caret.
+    std::uint64_t contentVersion(double alpha) const override;
 
   private:
     void relayout(bool keepAnchor);
+    // What the field paints changed.
+    void contentChanged();
     QString text_;
     double size_ = 20;
     Color color_ = 0x000000;
@@ -97,6 +102,7 @@ class TextField : public Node {
     int maxChars_ = 0;
     double boxW_ = 100, boxH_ = 24;
     int caret_ = 0;
+    std::uint64_t version_ = 0;
     QString pendingDead_;
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -764,11 +764,12 @@ TEST(Damage, AnyRectangleRepaintedAloneEqualsAFullPaint) {
     }
 }
 
-// Small markers (painted from images of them) moving by fractions of a pixel every frame: rings and
-// discs, see-through and opaque, crosses and right-angle marks of straight lines, curved shapes, some
-// under a masked parent whose mask moves too, at times faded, drawn again or tinted. At ratios 1, 1.5
-// and 2, every frame equals a paint from nothing, and so does any rectangle repainted alone.
-TEST(Damage, SmallShapesMovingByFractionsRepaintEqualsAFullPaint) {
+// Small markers and short labels (painted from images of them) moving by fractions of a pixel every
+// frame: rings and discs, see-through and opaque, crosses and right-angle marks of straight lines,
+// curved shapes, measures and names over a background or not, some under a masked parent whose mask
+// moves too, at times faded, drawn or written again or tinted. At ratios 1, 1.5 and 2, every frame
+// equals a paint from nothing, and so does any rectangle repainted alone.
+TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
     constexpr int Plays = 240, Frames = 12, Markers = 7;
     for (int seed = 0; seed < Plays; ++seed) {
         std::mt19937 rng(static_cast<unsigned>(seed) + 900000);
@@ -845,6 +846,24 @@ TEST(Damage, SmallShapesMovingByFractionsRepaintEqualsAFullPaint) {
             m->setPos(real(10, W - 10), real(10, H - 10));
             markers.push_back(m);
         }
+        // Faded, a field over a background or in a border is painted straight, its text faded over
+        // them (and Qt then paints it in part a level off from the whole): those are never faded here.
+        Node* labels = root.add<Node>("etiquettes");
+        const QString texts[] = {QStringLiteral("C"), QStringLiteral("AB = "), QStringLiteral("4,565"),
+                                 QStringLiteral("angle BÂC"), QStringLiteral("28,8°")};
+        for (int i = 0; i < 3; ++i) {
+            auto* t = (i == 1 ? masked : labels)->add<TextField>("etiquette");
+            t->setAutoSize(AutoSize::Left);
+            t->setSize(real(8, 22));
+            t->setText(texts[pick(5)]);
+            t->setColor(static_cast<Color>(std::uniform_int_distribution<unsigned>(0, 0xFFFFFF)(rng)));
+            // Not under the mask: Qt cuts a mask's clip to a repaint's rectangle on whole pixels where
+            // it meets a level edge of what it clips.
+            if (i != 1 && pick(2)) t->setBackground(true, 0xFFF4E0);
+            if (i != 1 && pick(3) == 0) t->setBorder(true, 0x7E8DA4);
+            t->setPos(real(0, W - 30), real(0, H - 20));
+            markers.push_back(t);
+        }
         Backing backing(W, H, dpr);
         backing.frame(&root);
         for (int f = 0; f < Frames; ++f) {
@@ -853,16 +872,22 @@ TEST(Damage, SmallShapesMovingByFractionsRepaintEqualsAFullPaint) {
                 m->setPos(m->x() + real(-2.5, 2.5), m->y() + real(-2.5, 2.5));
                 switch (pick(10)) {
                 case 0:
-                    m->setAlpha(real(0.1, 1));
+                    if (auto* t = dynamic_cast<TextField*>(m); !t || !(t->hasBackground() || t->hasBorder()))
+                        m->setAlpha(real(0.1, 1));
                     break;
                 case 1:
-                    draw(m);
+                    if (auto* t = dynamic_cast<TextField*>(m))
+                        t->setText(texts[pick(5)]);
+                    else
+                        draw(m);
                     break;
                 case 2:
                     m->setTint(0x7D5ABE, real(0, 1));
                     break;
                 case 3:
-                    m->setRotation(real(-90, 90));
+                    // Texts are scaled, not turned: Qt paints a turned text too large for an image of
+                    // it a level off when in part.
+                    if (!dynamic_cast<TextField*>(m)) m->setRotation(real(-90, 90));
                     m->setScale(real(0.5, 2.5));
                     break;
                 default:

@@ -2,6 +2,7 @@
 #include "platform/Node.h"
 #include "platform/Pixels.h"
 #include "platform/Sprites.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include <QImage>
 #include <QPainter>
@@ -453,8 +454,8 @@ int largestDifference(const RenderedImage& a, const RenderedImage& b) {
 } // namespace
 
 // A small shape, painted from an image of it, has the pixels of the shape filled straight, within a
-// level or two of rounding: the same place to a fraction of a pixel, at every ratio, faded or not,
-// under a mask that holds it too. A mask that cuts it still clips it.
+// level or two of rounding: at its place to a quarter of a device pixel, at every ratio, faded or
+// not. Under a mask it is filled straight; a mask that cuts it still clips it.
 TEST(Render, SmallShapesLookFilledStraight) {
     const struct {
         double x, y, dpr, alpha, rotation, scale;
@@ -487,14 +488,16 @@ TEST(Render, SmallShapesLookFilledStraight) {
             marker->setPos(quarter(at.x), quarter(at.y));
             EXPECT_LE(largestDifference(sprite, directFill(marker, 40, 30, at.dpr)), 2);
             marker->setPos(at.x, at.y);
+            const RenderedImage straight = directFill(marker, 40, 30, at.dpr);
 
-            // Under a mask that holds the whole marker, and under one that cuts it in half.
+            // Under a mask that holds the whole marker, and under one that cuts it in half: filled
+            // straight, where it is.
             Node* mask = root.add<Node>("masque");
             mask->graphics().beginFill(0x000000);
             mask->graphics().drawRect(0, 0, 40, 30);
             mask->graphics().endFill();
             holder->setMask(mask);
-            EXPECT_LE(largestDifference(renderTree(&root, 40, 30, at.dpr), sprite), 2);
+            EXPECT_LE(largestDifference(renderTree(&root, 40, 30, at.dpr), straight), 2);
             // Cut on a whole device row, through the marker.
             const double cutAt = 2 * std::round(at.y / 2);
             mask->graphics().clear();
@@ -508,7 +511,7 @@ TEST(Render, SmallShapesLookFilledStraight) {
                     if (y >= edge) {
                         ASSERT_EQ(pixels::rgb(cut.pixel(x, y)), 0xFFFFFFu) << x << ", " << y;
                     } else if (y < edge - 1) {
-                        ASSERT_TRUE(near(pixels::rgb(cut.pixel(x, y)), pixels::rgb(sprite.pixel(x, y))))
+                        ASSERT_TRUE(near(pixels::rgb(cut.pixel(x, y)), pixels::rgb(straight.pixel(x, y))))
                             << x << ", " << y;
                     }
                 }
@@ -559,6 +562,128 @@ TEST(Render, AnUnchangedSmallShapeIsPaintedFromItsImage) {
         s.apply();
         const size_t before = renderSprites().count();
         renderTree(&root, 100, 60);
+        EXPECT_EQ(renderSprites().count() - before, s.made) << s.change;
+    }
+}
+
+/*---- Short texts painted from images ----*/
+
+namespace {
+
+// `t`'s content painted straight over white, as a text of any size is.
+RenderedImage textPaintedStraight(const TextField* t, int w, int h, double dpr) {
+    QImage img(static_cast<int>(w * dpr), static_cast<int>(h * dpr), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const Matrix m = t->stageMatrix();
+        p.setWorldTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty));
+        t->paintContent(p, ColorTransform{}, t->alpha());
+    }
+    RenderedImage out;
+    out.width = img.width();
+    out.height = img.height();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            out.argb.push_back(img.pixel(x, y));
+    return out;
+}
+
+} // namespace
+
+// A short text painted from an image of it has the pixels of the text painted straight, within a level
+// or two: its letters, hats over angle names, background and border in place to a fraction of a pixel,
+// at every ratio, turned, scaled or faded. A paragraph is painted straight.
+TEST(Render, ShortTextsLookPaintedStraight) {
+    const struct {
+        const char* text;
+        bool background, border;
+        double x, y, dpr, alpha, rotation, scale;
+    } rows[] = {
+        {"C", false, false, 20, 15, 1, 1, 0, 1},
+        {"AB = ", false, false, 20.3, 15.6, 1, 1, 0, 1},
+        {"0,876", false, false, 20.75, 14.2, 1.5, 0.6, 0, 1},
+        {"angle BÂC = ", false, false, 10.4, 12.7, 2, 1, 0, 1.3},
+        {"AC = 4,5", true, true, 15.25, 20.5, 1, 1, 0, 1},
+        {"28,8°", true, false, 15.6, 18.1, 1.5, 1, 0, 1.8},
+        {"Vrai", false, true, 16.1, 17.9, 2, 1, 0, 0.9},
+        {"y", false, false, 30.2, 20.4, 1, 0.4, 25, 1},
+        {"côté", true, true, 25.5, 10.5, 2, 1, -40, 1.2},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << r.text << " at " << r.x << ", " << r.y << ", dpr " << r.dpr << ", alpha " << r.alpha
+                     << ", turned " << r.rotation << ", scale " << r.scale);
+        Node root("stage");
+        auto* t = root.add<TextField>("t");
+        t->setAutoSize(AutoSize::Left);
+        t->setSize(20);
+        t->setColor(0x2A3B55);
+        t->setText(QString::fromUtf8(r.text));
+        t->setBackground(r.background, 0xFFE8D0);
+        t->setBorder(r.border, 0x7E8DA4);
+        t->setPos(r.x, r.y);
+        t->setAlpha(r.alpha);
+        t->setRotation(r.rotation);
+        t->setScale(r.scale);
+        renderSprites().clear();
+        const RenderedImage image = renderTree(&root, 140, 90, r.dpr);
+        EXPECT_EQ(renderSprites().count(), 1u) << "not painted from an image";
+        EXPECT_LE(largestDifference(image, textPaintedStraight(t, 140, 90, r.dpr)), 2);
+    }
+
+    Node root("stage");
+    auto* paragraph = root.add<TextField>("enonce");
+    paragraph->setWordWrap(true);
+    paragraph->setBoxSize(400, 100);
+    paragraph->setSize(20);
+    paragraph->setText(
+        QStringLiteral("Le triangle ABC est rectangle en B. Le point D est sur le segment [AB] et le "
+                       "point E sur la demi-droite [Ay]."));
+    paragraph->setPos(10.5, 10.25);
+    renderSprites().clear();
+    const RenderedImage image = renderTree(&root, 420, 120);
+    EXPECT_EQ(renderSprites().count(), 0u);
+    EXPECT_EQ(image.argb, textPaintedStraight(paragraph, 420, 120, 1).argb);
+}
+
+// An unchanged short text is painted from the image kept of it; a change of what it shows, of its
+// colour transform, or of its place to a fraction of a device pixel makes a new one. Faded over its
+// background, or showing its caret, it is painted straight.
+TEST(Render, AnUnchangedShortTextIsPaintedFromItsImage) {
+    Stage stage(200, 100);
+    auto* t = stage.root()->add<TextField>("mesure");
+    t->setAutoSize(AutoSize::Left);
+    t->setText(QStringLiteral("4,565"));
+    t->setPos(40.5, 30.25);
+    renderSprites().clear();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        size_t made;
+    } steps[] = {
+        {"first paint", [] {}, 1},
+        {"painted again", [] {}, 0},
+        {"moved by whole pixels", [&] { t->setPos(52.5, 31.25); }, 0},
+        {"faded", [&] { t->setAlpha(0.5); }, 0},
+        {"moved by a fraction of a pixel", [&] { t->setPos(52.75, 31.25); }, 1},
+        {"another value", [&] { t->setText(QStringLiteral("4,566")); }, 1},
+        {"tinted", [&] { t->setTint(0xE9573E, 0.5); }, 1},
+        {"untinted", [&] { t->removeTint(); }, 0},
+        {"over a background, faded", [&] { t->setBackground(true, 0xFFFFFF); }, 0},
+        {"opaque again", [&] { t->setAlpha(1); }, 1},
+        {"editable, with the focus", [&] { t->setEditable(true), stage.setFocus(t); }, 0},
+        {"typed into", [&] { t->setCaret(2); }, 0},
+        {"without the focus", [&] { stage.setFocus(nullptr); }, 1},
+    };
+    for (const auto& s : steps) {
+        s.apply();
+        const size_t before = renderSprites().count();
+        renderTree(stage.root(), 200, 100);
         EXPECT_EQ(renderSprites().count() - before, s.made) << s.change;
     }
 }

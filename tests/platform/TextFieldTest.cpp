@@ -1,7 +1,10 @@
 #include "platform/TextField.h"
 #include "platform/Stage.h"
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -316,4 +319,82 @@ TEST(TextField, AngleNamesInRunningText) {
     f.setText(QStringLiteral("BÂC"));
     EXPECT_EQ(f.text(), QStringLiteral("BÂC"));
     EXPECT_EQ(f.numLines(), 1);
+}
+
+// What a field paints has a version: every change of it gives a new one, never one another field has
+// had, and a move or a fade alone keeps it. A field that shows its caret has none (it is painted each
+// time), nor, faded, one over a background or in a border (its text is faded over them, not with them).
+TEST(TextField, ItsContentHasAVersionWhileItCanBePaintedFromAnImage) {
+    Stage stage(400, 300);
+    auto* t = stage.root()->add<TextField>("t");
+    auto* other = stage.root()->add<TextField>("autre");
+    t->setAutoSize(AutoSize::Left);
+    t->setText(QStringLiteral("AB = "));
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool newVersion;
+    } steps[] = {
+        {"nothing", [] {}, false},
+        {"moved", [&] { t->setPos(12.5, 40.25); }, false},
+        {"turned and scaled", [&] { t->setRotation(12), t->setScale(1.4); }, false},
+        {"faded", [&] { t->setAlpha(0.5); }, false},
+        {"the same text again", [&] { t->setText(QStringLiteral("AB = ")); }, false},
+        {"text", [&] { t->setText(QStringLiteral("AC = ")); }, true},
+        {"size", [&] { t->setSize(26); }, true},
+        {"colour", [&] { t->setColor(0x3BAEDA); }, true},
+        {"alignment", [&] { t->setAlign(TextAlign::Right); }, true},
+        {"auto-size", [&] { t->setAutoSize(AutoSize::None); }, true},
+        {"box", [&] { t->setBoxSize(90, 40); }, true},
+        {"width", [&] { t->setWidth(120); }, true},
+        {"word wrap", [&] { t->setWordWrap(true); }, true},
+        {"leading", [&] { t->setLeading(3); }, true},
+        {"background", [&] { t->setBackground(true, 0xFFEEDD); }, true},
+        {"border", [&] { t->setBorder(true, 0x222222); }, true},
+        {"editable", [&] { t->setEditable(true); }, true},
+        {"caret", [&] { t->setCaret(1); }, true},
+        {"another field changed", [&] { other->setText(QStringLiteral("x")); }, false},
+    };
+    std::set<std::uint64_t> seen{other->contentVersion(1)};
+    std::uint64_t last = t->contentVersion(1);
+    ASSERT_NE(last, 0u);
+    seen.insert(last);
+    for (const auto& s : steps) {
+        s.apply();
+        const std::uint64_t v = t->contentVersion(1);
+        ASSERT_NE(v, 0u) << s.change;
+        EXPECT_EQ(v != last, s.newVersion) << s.change;
+        if (s.newVersion) {
+            EXPECT_TRUE(seen.insert(v).second) << s.change << ": a version seen before";
+        }
+        last = v;
+    }
+    EXPECT_NE(other->contentVersion(1), 0u);
+    EXPECT_TRUE(seen.insert(other->contentVersion(1)).second) << "another field's version was this one's";
+
+    // Faded: none over a background or in a border.
+    const struct {
+        bool background, border;
+        double alpha;
+        bool version;
+    } fades[] = {{true, true, 0.5, false},
+                 {true, false, 0.5, false},
+                 {false, true, 0.99, false},
+                 {false, false, 0.5, true},
+                 {true, true, 1, true}};
+    t->setEditable(false);
+    for (const auto& f : fades) {
+        t->setBackground(f.background);
+        t->setBorder(f.border);
+        EXPECT_EQ(t->contentVersion(f.alpha) != 0, f.version)
+            << f.background << " " << f.border << " " << f.alpha;
+    }
+    // With the focus, an editable field shows its caret: none until it loses the focus.
+    t->setEditable(true);
+    const std::uint64_t before = t->contentVersion(1);
+    stage.setFocus(t);
+    ASSERT_TRUE(t->hasFocus());
+    EXPECT_EQ(t->contentVersion(1), 0u);
+    stage.setFocus(nullptr);
+    EXPECT_EQ(t->contentVersion(1), before);
 }
