@@ -137,6 +137,10 @@ struct Painter {
     enum class Part { All, Before, From } part = Part::All;
     const Node* mark = nullptr;
     bool reached = false;
+    // When set, with Part::From: only what comes from `mark` up to `until` (left out, with everything
+    // after it) is painted.
+    const Node* until = nullptr;
+    bool stopped = false;
     // When painting a node's picture: that node, painted at full opacity (its own opacity is the
     // picture's), and everything in it as vectors.
     const Node* whole = nullptr;
@@ -186,6 +190,7 @@ void Painter::paintNode(const Node* n, const QTransform& parentXf, double parent
     // A subtree left out that holds the mark still passes it, in paint order.
     const auto leaveOut = [&] {
         if (part != Part::All && !reached && n->contains(mark)) reached = true;
+        if (until && n->contains(until)) stopped = true;
     };
     const double alpha = parentAlpha * (n == whole ? 1.0 : n->alpha());
     if (alpha <= 0) return leaveOut();
@@ -193,6 +198,24 @@ void Painter::paintNode(const Node* n, const QTransform& parentXf, double parent
         // Antialiased edges reach a pixel beyond the footprint.
         const QRectF f = DamageTracker::footprint(n);
         if (f.isNull() || !cull->intersects(f.adjusted(-2, -2, 2, 2).toAlignedRect())) return leaveOut();
+    }
+    if (until) {
+        if (stopped || n == until) {
+            stopped = true;
+            return;
+        }
+        if (n->contains(until) && (reached || n == mark)) {
+            // An ancestor of `until` (with no mask nor shadow) from the mark on: its own drawing and its
+            // children before `until`.
+            reached = true;
+            const QTransform xf = qtTransform(n->localMatrix()) * parentXf;
+            const ColorTransform ct = parentCt.after(n->colorTransform());
+            putUnderBack();
+            paintOwn(n, xf, alpha, ct);
+            for (const auto& c : n->children())
+                if (painted(c.get())) paintNode(c.get(), xf, alpha, ct);
+            return;
+        }
     }
     if (part != Part::All) {
         if (reached) {
@@ -1201,7 +1224,7 @@ struct KeptUnder {
 
 // One rectangle of the repaint, under its own clip, as a part of the tree.
 void paintPart(const Node* root, QPainter& p, QImage* target, const QRect& r, Painter::Part part,
-               const Node* mark, const KeptUnder& kept = {}) {
+               const Node* mark, const KeptUnder& kept = {}, const Node* until = nullptr) {
     p.save();
     p.setClipRect(r);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -1212,6 +1235,7 @@ void paintPart(const Node* root, QPainter& p, QImage* target, const QRect& r, Pa
     Painter painter{p, base, &cull};
     painter.part = part;
     painter.mark = mark;
+    painter.until = until;
     std::optional<Window> window;
     QPainter shapes;
     if (target) {
@@ -1413,6 +1437,18 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
         if (!area.isEmpty() && areaOf(area) * 4 <= stageArea) keep(steady, area, outside, false);
     }
     if (wideUsable && !kept && u.pixels.isNull() && !stage.isEmpty()) keep(front, stage, givenUp, true);
+    // Kept from the target, the underlay moves on to the first change when that comes later in paint
+    // order and covers as much (a panel growing over the cover that appeared with it): what lies
+    // between, unchanged, is painted onto it once, and is no longer painted on every frame.
+    if (takenKept && since == 1 && first != under && atOrAfter(first, under) && screenWide(first)) {
+        u.pixels.setDevicePixelRatio(dpr);
+        QPainter onto(&u.pixels);
+        if (onto.isActive()) {
+            paintPart(root, onto, &u.pixels, stage, Painter::Part::From, under, {}, first);
+            u.subtree = Ref<Node>(const_cast<Node*>(first));
+            u.place = placeOf(first);
+        }
+    }
     const Node* mark = u.subtree.get();
     for (const QRect& r : pieces) {
         if (!u.pixels.isNull() && u.area.contains(r)) {

@@ -429,13 +429,22 @@ TEST(Damage, PicturePanelRepaintEqualsAFullPaint) {
 // Plays where a cover over the whole stage and a panel over it appear at once, as the shell's windows
 // do (the pixels under them are then taken from the backing picture as it is): over a screen that
 // changed the frame before, while something under them still moves, appearing and going again within
-// two frames, the panel first painted transparent then growing, or the cover painted first and the
+// two frames, the panel first painted transparent then growing, the cover painted first and the
 // panel coming later (a large panel, whose picture is then blended straight from the pixels kept
-// under it). At ratios 1, 2 and 1.5, every frame equals a paint from nothing.
+// under it), or a window whose inside alone moves after it appeared (the pixels kept under the
+// cover then take the cover and the window's own drawing). At ratios 1, 2 and 1.5, every frame
+// equals a paint from nothing.
 TEST(Damage, CoverAndPanelAppearingRepaintEqualsAFullPaint) {
-    enum class Kind { OverAChangingScreen, WhileBehindMoves, AppearAndVanish, TransparentFirst, PanelLater };
+    enum class Kind {
+        OverAChangingScreen,
+        WhileBehindMoves,
+        AppearAndVanish,
+        TransparentFirst,
+        PanelLater,
+        ChangingInside
+    };
     constexpr Kind Kinds[] = {Kind::OverAChangingScreen, Kind::WhileBehindMoves, Kind::AppearAndVanish,
-                              Kind::TransparentFirst, Kind::PanelLater};
+                              Kind::TransparentFirst,    Kind::PanelLater,       Kind::ChangingInside};
     constexpr int Plays = 300, Frames = 12, Appear = 3;
     for (int seed = 0; seed < Plays; ++seed) {
         const Kind kind = Kinds[seed % std::size(Kinds)];
@@ -449,7 +458,23 @@ TEST(Damage, CoverAndPanelAppearingRepaintEqualsAFullPaint) {
         figure->setPos(30, 30);
         Backing backing(W, H, dpr);
         backing.frame(play.root());
-        Ref<Node> cover, panel;
+        Ref<Node> cover, panel, moving;
+        // A window drawn as vectors whose inside moves on every frame (not the window itself).
+        const auto addWindow = [&] {
+            Node* w = play.root()->add<Node>("fenetre");
+            w->graphics().beginFill(0xF4F6FA, play.pick(2) ? 1.0 : 0.7);
+            w->graphics().drawRoundRect(15, 10, 130, 100, 8);
+            w->graphics().endFill();
+            for (int i = static_cast<int>(play.pick(3)); i > 0; --i)
+                play.change(w);
+            Node* inside = w->add<Node>("dedans");
+            inside->graphics().beginFill(0x3BAEDA, play.pick(2) ? 1.0 : 0.5);
+            inside->graphics().drawRect(0, 0, 100, 80);
+            inside->graphics().endFill();
+            inside->setPos(25, 20);
+            if (play.pick(2)) w->add<Node>("apres")->graphics().drawCircle(120, 90, 6);
+            moving = Ref<Node>(inside);
+        };
         // A panel appearing alone over the cover grows over most of the stage.
         const bool large = kind == Kind::TransparentFirst || kind == Kind::PanelLater;
         const double ref = (large ? 2.2 : 1.2) + 0.1 * static_cast<double>(play.pick(4));
@@ -470,7 +495,10 @@ TEST(Damage, CoverAndPanelAppearingRepaintEqualsAFullPaint) {
             if (kind == Kind::WhileBehindMoves && figure) figure->setX(figure->x() + 3);
             if (f == Appear) {
                 addCover();
-                if (kind != Kind::PanelLater) addPicturePanel(kind == Kind::TransparentFirst ? 0.0 : 0.3);
+                if (kind == Kind::ChangingInside)
+                    addWindow();
+                else if (kind != Kind::PanelLater)
+                    addPicturePanel(kind == Kind::TransparentFirst ? 0.0 : 0.3);
                 if (kind == Kind::TransparentFirst && play.pick(2) == 0) cover->setAlpha(0);
             } else if (f == Appear + 1 && kind == Kind::AppearAndVanish) {
                 switch (play.pick(3)) {
@@ -489,6 +517,7 @@ TEST(Damage, CoverAndPanelAppearingRepaintEqualsAFullPaint) {
                 addPicturePanel(0.0);
             } else if (f > Appear) {
                 if (cover) cover->setAlpha(1);
+                if (moving) moving->setX(moving->x() + (play.pick(4) == 0 ? -2 : 1));
                 if (panel) {
                     const double k = std::min(1.0, 0.5 + 0.1 * (f - Appear));
                     panel->setScale(ref * k);
