@@ -542,15 +542,14 @@ bool Painter::paintSprite(SpriteKey key, const QRect& pixels, const QTransform& 
 /*---- Short texts ----*/
 
 // A node's own content (a text) whose painted bounds fit in so many device pixels each way, and its
-// image in so many in all (within what the cache keeps of one), is painted from an image of it: the labels of
-// a figure, its points' names, a measure. Paragraphs are painted straight.
+// image in so many in all (within what the cache keeps of one), is painted from an image of it: the
+// labels of a figure, its points' names, a measure. Paragraphs are painted straight.
 constexpr double ContentWidth = 512, ContentHeight = 128, ContentArea = 24 * 1024;
 
 // Paints n's content from an image of it made at full opacity at its exact device transform but for
-// whole device pixels (a glyph's edges show a shift of a fraction of a pixel), kept while the content
-// and its placement to a fraction of a device pixel stay
-// (false: it is painted straight). As for shapes, the rule depends on the content and its transform
-// alone, never on the clip.
+// whole device pixels (unlike a shape's, not moved to a quarter of a pixel: a glyph's edges would show
+// it), kept while the content and its place to a fraction of a device pixel stay; false: it is painted
+// straight. As for shapes, the rule depends on the content and its transform alone, never on the clip.
 bool Painter::paintContentSmall(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct) {
     const std::uint64_t version = n->contentVersion(alpha);
     if (version == 0 || !spriteTarget()) return false;
@@ -1334,6 +1333,8 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
     if (!root || region.isEmpty()) return;
     const QColor bg = QColor::fromRgb(0xFF000000u | (background & 0xFFFFFFu));
     QImage* target = pixelsUnder(p);
+    // Another window size or ratio: the kept images are of another screen.
+    if (target) renderSprites().screen(target->size(), target->devicePixelRatio());
     const std::vector<QRect> pieces = clusters(region);
     // Collections with something to repaint since the latest repaint of this tree on these pixels
     // (two standing for more), and whether the target holds that repaint, the tree painted whole.

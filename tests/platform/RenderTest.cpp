@@ -1,4 +1,5 @@
 #include "platform/Render.h"
+#include "platform/Damage.h"
 #include "platform/Node.h"
 #include "platform/Pixels.h"
 #include "platform/Sprites.h"
@@ -685,5 +686,39 @@ TEST(Render, AnUnchangedShortTextIsPaintedFromItsImage) {
         const size_t before = renderSprites().count();
         renderTree(stage.root(), 200, 100);
         EXPECT_EQ(renderSprites().count() - before, s.made) << s.change;
+    }
+}
+
+// The window's repaint at another size or ratio lets the images kept for the screen before go; at the
+// same size and ratio it keeps them.
+TEST(Render, AnotherWindowSizeOrRatioLetsTheKeptImagesGo) {
+    Node root("stage");
+    Node* marker = root.add<Node>("marque");
+    drawMarker(marker->graphics(), 1);
+    marker->setPos(30.25, 20.5);
+    const struct {
+        int w, h;
+        double dpr;
+        bool kept;
+    } windows[] = {{100, 60, 1, false}, {100, 60, 1, true}, {120, 60, 1, false},
+                   {120, 60, 2, false}, {120, 60, 2, true}, {100, 60, 1, false}};
+    // Another picture's image, made before each repaint: kept along with the marker's, or let go.
+    Node other("autre");
+    Node* shape = other.add<Node>("forme");
+    drawMarker(shape->graphics(), 4);
+    shape->setPos(10.5, 10.5);
+    renderSprites().clear();
+    for (const auto& win : windows) {
+        renderTree(&other, 40, 30);
+        ASSERT_GT(renderSprites().count(), 0u);
+        QImage backing(static_cast<int>(win.w * win.dpr), static_cast<int>(win.h * win.dpr),
+                       QImage::Format_ARGB32_Premultiplied);
+        backing.setDevicePixelRatio(win.dpr);
+        const size_t before = renderSprites().count();
+        DamageTracker::collect(&root, win.w, win.h, win.dpr); // where each node paints
+        QPainter p(&backing);
+        paintRegion(&root, p, QRegion(0, 0, win.w, win.h), 0xFFFFFF);
+        // Kept: the marker found its image, beside the other's. Let go: the one image is the marker's.
+        EXPECT_EQ(renderSprites().count(), win.kept ? before : 1u) << win.w << " " << win.dpr;
     }
 }
