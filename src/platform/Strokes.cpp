@@ -74,9 +74,8 @@ struct Segment {
 // Where the pixel centres of one row lie from one segment. For pixel x of the row: across the segment
 // c = c0 + cx·x, along it t = t0 + tx·x, and x + ½ − ax from its first end along the row.
 struct RowOf {
-    int first, last;         // the pixels it may reach
-    int coreFirst, coreLast; // pixels it covers wholly (none when coreFirst > coreLast)
-    bool body;               // every pixel of the row lies beside the body, none beyond an end
+    int first, last; // the pixels it may reach
+    bool body;       // every pixel of the row lies beside the body, none beyond an end
     double c0, cx, t0, tx, x0, dy;
 };
 
@@ -131,17 +130,20 @@ bool rowOf(const Segment& s, int y, const QRect& clip, RowOf& r) {
     r.cx = -s.uy;
     r.t0 = s.ux * r.x0 + s.uy * dy;
     r.tx = s.ux;
-    r.coreFirst = 1, r.coreLast = 0;
-    if (s.hasCore) {
-        bl = -HUGE_VAL, bh = HUGE_VAL;
-        if (!r.body) s.coreAlong.narrow(dy, bl, bh);
-        s.coreAcross.narrow(dy, bl, bh);
-        if (bl <= bh) {
-            r.coreFirst = std::max(ceilOf(std::clamp(s.ax + bl - 0.5, left, right)), l);
-            r.coreLast = std::min(floorOf(std::clamp(s.ax + bh - 0.5, left, right)), h);
-        }
-    }
     return true;
+}
+
+// The pixels of row r of segment s that it covers wholly: [first, last], none when first > last.
+void coreOf(const Segment& s, const RowOf& r, int& first, int& last) {
+    first = 1, last = 0;
+    if (!s.hasCore) return;
+    double bl = -HUGE_VAL, bh = HUGE_VAL;
+    if (!r.body) s.coreAlong.narrow(r.dy, bl, bh);
+    s.coreAcross.narrow(r.dy, bl, bh);
+    if (!(bl <= bh)) return;
+    const double left = r.first - 1, right = r.last + 1;
+    first = std::max(ceilOf(std::clamp(s.ax + bl - 0.5, left, right)), r.first);
+    last = std::min(floorOf(std::clamp(s.ax + bh - 0.5, left, right)), r.last);
 }
 
 // Distance from the centre of pixel x of the row to the segment.
@@ -250,7 +252,6 @@ inline void paintPixels(std::uint32_t* row, int from, int to, const Segment& s, 
 // Row r of segment s, alone on its pixels: its edges pixel by pixel, its core at full coverage.
 inline void paintAlone(std::uint32_t* row, const Segment& s, const RowOf& r, const Ink& ink,
                        std::uint32_t full) {
-    const int coreFrom = std::max(r.coreFirst, r.first), coreTo = std::min(r.coreLast, r.last);
 #if ORTALIS_SSE2
     // Beside the body, the whole run four pixels at a time costs less than edges and core apart.
     if (r.body && r.last - r.first >= 3) {
@@ -258,6 +259,8 @@ inline void paintAlone(std::uint32_t* row, const Segment& s, const RowOf& r, con
         return;
     }
 #endif
+    int coreFrom, coreTo;
+    coreOf(s, r, coreFrom, coreTo);
     if (coreFrom > coreTo) {
         paintPixels(row, r.first, r.last, s, r, ink);
         return;
@@ -436,7 +439,7 @@ void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>&
                     double x = r.first;
                     for (int i = r.first; i <= r.last; ++i, x += 1) {
                         int& c = part[static_cast<size_t>(i - from)];
-                        c = i >= r.coreFirst && i <= r.coreLast ? One : std::max(c, coverageAt(s, r, x));
+                        c = std::max(c, coverageAt(s, r, x));
                     }
                 }
                 for (size_t i = 0; i < part.size(); ++i)
