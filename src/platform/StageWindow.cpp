@@ -280,10 +280,9 @@ class StageWindow : public QWindow {
         joinTouching();
         store_->beginPaint(region);
         if (QPaintDevice* device = store_->paintDevice()) {
-            // Once painted whole, the backing picture keeps what each paint leaves in it (one with an
-            // alpha channel is cleared where it is to be painted).
-            const bool opaque =
-                device->devType() == QInternal::Image && !static_cast<QImage*>(device)->hasAlphaChannel();
+            // Once painted whole, the backing picture keeps what each paint leaves in it (a see-through
+            // window's is cleared where it is to be painted).
+            const bool opaque = device->devType() == QInternal::Image && !format().hasAlpha();
             const TargetPixels kept =
                 opaque && (QRegion(all) - upToDate_).isEmpty() ? TargetPixels::Kept : TargetPixels::Unknown;
             QPainter p(device);
