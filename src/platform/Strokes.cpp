@@ -13,7 +13,7 @@
 
 // Each row is worked through on its own: the segments that reach it (kept in a list of those whose
 // rows have begun and not ended), the run of pixels each can reach on it, runs that overlap joined
-// and their coverage taken as the largest of the segments'. Positions are in doubles from each pixel's
+// (within a piece the largest coverage, pieces added up). Positions are in doubles from each pixel's
 // own coordinates, never stepped from a neighbour, so a pixel does not depend on where a run starts.
 
 namespace {
