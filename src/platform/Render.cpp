@@ -532,8 +532,9 @@ bool Painter::paintSprite(SpriteKey key, const QRect& pixels, const QTransform& 
             sp.setTransform(at * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
             paint(sp);
         }
-        sprite = g_noCaches ? std::make_shared<const Sprite>(std::move(made))
-                            : cache.keep(std::move(key), std::move(made));
+        sprite = g_noCaches || !cache.admits(key, made.image)
+                     ? std::make_shared<const Sprite>(std::move(made))
+                     : cache.keep(std::move(key), std::move(made));
     }
     blendSprite(*target, sprite->image, origin + sprite->origin, opacity);
     return true;

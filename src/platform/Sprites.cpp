@@ -56,6 +56,23 @@ std::shared_ptr<const Sprite> SpriteCache::keep(SpriteKey key, Sprite sprite) {
     return shared;
 }
 
+bool SpriteCache::admits(const SpriteKey& key, const QImage& image) {
+    const std::size_t h = key.hash();
+    const auto seen = madeCount_.find(h);
+    const bool again = seen != madeCount_.end();
+    // The hash joins the ring, in place of the oldest once the ring is full.
+    if (made_.size() < Recall) {
+        made_.push_back(h);
+    } else {
+        const auto oldest = madeCount_.find(made_[nextMade_]);
+        if (--oldest->second == 0) madeCount_.erase(oldest);
+        made_[nextMade_] = h;
+        nextMade_ = (nextMade_ + 1) % Recall;
+    }
+    ++madeCount_[h];
+    return again || bytes_ + costOf(key, image) <= maxBytes_;
+}
+
 void SpriteCache::screen(QSize size, double dpr) {
     if (size == screen_ && dpr == dpr_) return;
     clear();
@@ -67,6 +84,9 @@ void SpriteCache::clear() {
     index_.clear();
     order_.clear();
     bytes_ = 0;
+    made_.clear();
+    nextMade_ = 0;
+    madeCount_.clear();
 }
 
 SpriteCache& renderSprites() {

@@ -44,6 +44,12 @@ class SpriteCache {
     // Keeps `sprite` under `key` (in place of any kept under it) unless it is larger than the bound of
     // one image, letting go of the least recently used until all fit; returns it either way.
     std::shared_ptr<const Sprite> keep(SpriteKey key, Sprite sprite);
+    // Whether an image just made under `key` should be kept: while there is room for it without
+    // letting anything go, always; once the cache is full, only if the same key was made not long ago
+    // (among the last `Recall` images made). What changes at every frame (a measure being dragged, a
+    // letter moving with its point) is then made for each frame and let go, and does not push out
+    // what is painted again and again. Notes the key as made.
+    bool admits(const SpriteKey& key, const QImage& image);
     // The screen painted on: when its size or ratio changes, every image is let go.
     void screen(QSize size, double dpr);
     void clear();
@@ -69,6 +75,10 @@ class SpriteCache {
     using Order = std::list<Entry>; // most recently used first
     void drop(Order::iterator it);
 
+    static constexpr std::size_t Recall = 1024;
+    std::vector<std::size_t> made_; // hashes of the last keys made, in a ring
+    std::size_t nextMade_ = 0;
+    std::unordered_map<std::size_t, int> madeCount_; // how often each hash is in the ring
     std::int64_t maxBytes_, maxImageBytes_;
     std::int64_t bytes_ = 0;
     Order order_;

@@ -173,3 +173,39 @@ TEST(Sprites, AnotherScreenEmptiesTheCache) {
         EXPECT_EQ(cache.bytes() > 0, r.kept);
     }
 }
+
+// While there is room, every image made is kept; once full, an image goes in only when its key was
+// made not long ago, so that what is made once and never again does not push out what comes back.
+TEST(Sprites, OnceFullTakesOnlyWhatIsMadeAgain) {
+    const std::int64_t one = SpriteCache::costOf(keyOf({0}), spriteOf(16, 16).image);
+    SpriteCache cache(3 * one, one); // room for three images
+    const auto make = [&](double k) {
+        Sprite s = spriteOf(16, 16);
+        if (cache.admits(keyOf({k}), s.image)) cache.keep(keyOf({k}), std::move(s));
+    };
+    for (double k : {1, 2, 3})
+        make(k);
+    EXPECT_EQ(cache.count(), 3u);
+    // Full: a thousand images made once each (a value changing every frame) leave the three alone.
+    for (int i = 0; i < 1000; ++i)
+        make(100 + i);
+    for (double k : {1, 2, 3})
+        EXPECT_NE(cache.find(keyOf({k})), nullptr) << k;
+    // An image made a second time goes in, in place of the least recently used.
+    make(4);
+    EXPECT_EQ(cache.find(keyOf({4})), nullptr);
+    make(4);
+    EXPECT_NE(cache.find(keyOf({4})), nullptr);
+    EXPECT_EQ(cache.find(keyOf({1})), nullptr);
+    EXPECT_EQ(cache.count(), 3u);
+    // Made again only after more than a thousand others: forgotten, not taken.
+    make(5);
+    for (int i = 0; i < 1100; ++i)
+        make(2000 + i);
+    make(5);
+    EXPECT_EQ(cache.find(keyOf({5})), nullptr);
+    // Emptied, the cache takes anything again.
+    cache.clear();
+    make(6);
+    EXPECT_NE(cache.find(keyOf({6})), nullptr);
+}
