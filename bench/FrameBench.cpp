@@ -79,7 +79,11 @@ struct Backing {
     explicit Backing(Harness& h)
         : h(h), image(static_cast<int>(h.stage().width()), static_cast<int>(h.stage().height()),
                       QImage::Format_RGB32) {}
-    void frame() {
+    // One frame of the animation. Kept a call of its own, so that a profiler told to count only inside
+    // it (callgrind's --toggle-collect) counts the animation's frames and not the first paint.
+    [[gnu::noinline]] void frame() { repaint(); }
+    // The changes since the last paint, painted.
+    void repaint() {
         QRegion region = DamageTracker::collect(h.stage().root(), image.width(), image.height(), 1.0);
         const bool wasDirty = h.stage().dirty();
         h.stage().clearDirty();
@@ -137,7 +141,7 @@ void runAnimation(benchmark::State& state, const Animation& a) {
         h.start();
         Backing backing(h);
         a.setUp(h);
-        backing.frame(); // the state the animation starts from is on screen
+        backing.repaint(); // the state the animation starts from is on screen
         const int threadsBefore = threads().all;
         const long cs0 = contextSwitches();
         const double t0 = processCpuSeconds();
