@@ -394,12 +394,10 @@ QPainterPath splitLongEdges(const QPainterPath& path, const QTransform& xf, doub
 QRect clipInDevice(const QPainter& p, double dpr, QRect within);
 QImage ownPixels(QSize size, QImage::Format format, bool populate = false);
 
-// A sprite's image, transparent. Above a few pages, on pixels of its own that go back to the system
-// when it is let go (the heap would keep the space of the images the cache lets go).
+// A sprite's image, transparent. On the heap: pixels mapped for each would cost a page fault a page
+// and a call to the system for each image made and let go, and a shape or a text drawn anew (a
+// figure's mark following a dragged point, a measure changing) is made every frame.
 QImage spriteImage(QSize size) {
-    constexpr qint64 OwnPixelsFrom = 16 * 1024;
-    if (qint64(size.width()) * size.height() * 4 >= OwnPixelsFrom)
-        return ownPixels(size, QImage::Format_ARGB32_Premultiplied, true); // mapped pixels start transparent
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) std::memset(image.bits(), 0, static_cast<size_t>(image.sizeInBytes()));
     return image;
@@ -409,37 +407,6 @@ QImage spriteImage(QSize size) {
 constexpr double SpriteSide = 128;
 // Places a sprite is made at within a device pixel, each way.
 constexpr double SpriteSteps = 4;
-
-// The pixels of a premultiplied image blended over `target`'s (RGB32 or premultiplied ARGB32) with
-// their corner at device pixel `at`, at `opacity` (0 to 255), over the device pixels of `clip` alone,
-// with Qt's own rounding for a blend at a constant opacity.
-void blendOnto(const QImage& image, QPoint at, int opacity, QImage& target, const QRect& clip) {
-    const QRect r = QRect(at, image.size()).intersected(clip).intersected(target.rect());
-    if (r.isEmpty() || opacity <= 0) return;
-    const auto byteMul = [](std::uint32_t x, std::uint32_t a) {
-        std::uint32_t t = (x & 0xFF00FFu) * a;
-        t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-        x = ((x >> 8) & 0xFF00FFu) * a;
-        x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
-        return x | t;
-    };
-    const bool opaqueTarget = target.format() == QImage::Format_RGB32;
-    const std::uint32_t ca = static_cast<std::uint32_t>(std::min(opacity, 255));
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto* s =
-            reinterpret_cast<const std::uint32_t*>(image.constScanLine(y - at.y())) + (r.left() - at.x());
-        auto* d = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
-        for (int x = 0; x < r.width(); ++x) {
-            std::uint32_t px = s[x];
-            if (px == 0) continue;
-            if (ca != 255) px = byteMul(px, ca);
-            const std::uint32_t keep = 255 - (px >> 24);
-            std::uint32_t out = keep == 0 ? px : px + byteMul(d[x], keep);
-            if (opaqueTarget) out |= 0xFF000000u;
-            d[x] = out;
-        }
-    }
-}
 
 // The 32-bit image a painter paints on, onto which our own code blends sprites. None under a mask:
 // there shapes and texts are painted straight, as before, and Qt's clip masks them.
@@ -459,7 +426,7 @@ void Painter::blendSprite(QImage& target, const QImage& image, QPoint at, double
     const int ca = static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
     // The clip in the device's logical pixels.
     p.setWorldTransform(QTransform());
-    blendOnto(image, at, ca, target, clipInDevice(p, p.device()->devicePixelRatioF(), target.rect()));
+    blendImage(image, at, ca, target, clipInDevice(p, p.device()->devicePixelRatioF(), target.rect()));
 }
 
 // Paints a small shape from an image of it (false: the shape is not small). The image is the shape

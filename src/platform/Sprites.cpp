@@ -1,5 +1,7 @@
 #include "platform/Sprites.h"
+#include <algorithm>
 #include <cstring>
+#include <emmintrin.h>
 
 /*---- Keys ----*/
 
@@ -92,4 +94,79 @@ void SpriteCache::clear() {
 SpriteCache& renderSprites() {
     static SpriteCache cache(640 * 1024, 96 * 1024);
     return cache;
+}
+
+/*---- Blending ----*/
+
+namespace {
+
+// x·a/255 for each channel of a pixel, as Qt rounds it.
+std::uint32_t byteMul(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t t = (x & 0xFF00FFu) * a;
+    t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    x = ((x >> 8) & 0xFF00FFu) * a;
+    x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+    return x | t;
+}
+
+// The same for four pixels whose 16-bit channels are in `lo` (the first two) and `hi`, by the factors in
+// `alo` and `ahi`, lane for lane.
+__m128i byteMul4(__m128i lo, __m128i hi, __m128i alo, __m128i ahi) {
+    const __m128i half = _mm_set1_epi16(0x80);
+    lo = _mm_mullo_epi16(lo, alo);
+    hi = _mm_mullo_epi16(hi, ahi);
+    lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half), 8);
+    return _mm_packus_epi16(lo, hi);
+}
+
+// Each pixel's alpha in its four 16-bit lanes.
+__m128i alphas(__m128i wide) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+} // namespace
+
+void blendImage(const QImage& image, QPoint at, int opacity, QImage& target, const QRect& clip) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied ||
+        (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied))
+        return;
+    const QRect r = QRect(at, image.size()).intersected(clip).intersected(target.rect());
+    if (r.isEmpty() || opacity <= 0) return;
+    const std::uint32_t ca = static_cast<std::uint32_t>(std::min(opacity, 255));
+    const std::uint32_t opaque = target.format() == QImage::Format_RGB32 ? 0xFF000000u : 0;
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i constant = _mm_set1_epi16(static_cast<short>(ca)),
+                  forceOpaque = _mm_set1_epi32(static_cast<int>(opaque));
+    // The target is being painted on: it is not shared, and its pixels are written in place.
+    uchar* bits = const_cast<uchar*>(target.constBits());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* s =
+            reinterpret_cast<const std::uint32_t*>(image.constScanLine(y - at.y())) + (r.left() - at.x());
+        auto* d = reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y) * target.bytesPerLine()) +
+                  r.left();
+        int x = 0;
+        for (; x + 4 <= r.width(); x += 4) {
+            __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(px, zero)) == 0xFFFF) continue; // transparent
+            __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+            if (ca != 255) {
+                px = byteMul4(lo, hi, constant, constant);
+                lo = _mm_unpacklo_epi8(px, zero);
+                hi = _mm_unpackhi_epi8(px, zero);
+            }
+            const __m128i keepLo = _mm_sub_epi16(full, alphas(lo)), keepHi = _mm_sub_epi16(full, alphas(hi));
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            const __m128i under =
+                byteMul4(_mm_unpacklo_epi8(dst, zero), _mm_unpackhi_epi8(dst, zero), keepLo, keepHi);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                             _mm_or_si128(_mm_add_epi8(px, under), forceOpaque));
+        }
+        for (; x < r.width(); ++x) {
+            std::uint32_t px = s[x];
+            if (px == 0) continue;
+            if (ca != 255) px = byteMul(px, ca);
+            d[x] = (px + byteMul(d[x], 255 - (px >> 24))) | opaque;
+        }
+    }
 }

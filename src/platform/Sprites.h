@@ -87,6 +87,13 @@ class SpriteCache {
     double dpr_ = 0;
 };
 
+// Blends the pixels of a premultiplied image over `target`'s (RGB32 or premultiplied ARGB32), their
+// corner at pixel `at` of the target, at `opacity` (0 to 255), over the pixels of `clip` alone, with
+// Qt's rounding for a blend at a constant opacity: each colour channel of a source pixel s is first
+// s·o/255 when o < 255, then d becomes s + d·(255 − alpha(s))/255 (x·a/255 being (t + t/256 + 128)/256
+// with t = x·a, in whole numbers); an RGB32 target stays opaque.
+void blendImage(const QImage& image, QPoint at, int opacity, QImage& target, const QRect& clip);
+
 // The renderer's images: 640 KB in all (with what the heap loses around them, the memory they
 // hold stays under a megabyte), none above 96 KB.
 SpriteCache& renderSprites();

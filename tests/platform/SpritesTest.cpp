@@ -209,3 +209,69 @@ TEST(Sprites, OnceFullTakesOnlyWhatIsMadeAgain) {
     make(6);
     EXPECT_NE(cache.find(keyOf({6})), nullptr);
 }
+
+namespace {
+
+// x·a/255 as the blend rounds it, written out for one channel.
+int mul255(int x, int a) {
+    const int t = x * a;
+    return (t + (t >> 8) + 128) >> 8;
+}
+
+// A premultiplied pixel: transparent, opaque or see-through, its channels within its alpha.
+std::uint32_t randomPixel(std::mt19937& rng) {
+    const int kind = std::uniform_int_distribution<int>(0, 3)(rng);
+    if (kind == 0) return 0;
+    const int a = kind == 1 ? 255 : std::uniform_int_distribution<int>(1, 255)(rng);
+    const auto c = [&] { return static_cast<std::uint32_t>(std::uniform_int_distribution<int>(0, a)(rng)); };
+    return static_cast<std::uint32_t>(a) << 24 | c() << 16 | c() << 8 | c();
+}
+
+} // namespace
+
+// Every pixel blended, four at a time or one by one, follows the rule written out plainly, within the
+// clip and the target alone, at every opacity, over both kinds of target; the pixels outside are left.
+TEST(Sprites, BlendsImagesByTheRule) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 400; ++round) {
+        const int w = 1 + round % 11, h = 1 + (round / 11) % 5;
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                reinterpret_cast<std::uint32_t*>(image.scanLine(y))[x] = randomPixel(rng);
+        const bool rgb32 = round % 2 == 0;
+        QImage target(14, 8, rgb32 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x)
+                reinterpret_cast<std::uint32_t*>(target.scanLine(y))[x] =
+                    rgb32 ? (randomPixel(rng) | 0xFF000000u) : randomPixel(rng);
+        const QImage before = target.copy();
+        const int opacity = round % 5 == 0 ? 255 : std::uniform_int_distribution<int>(1, 255)(rng);
+        const QPoint at(std::uniform_int_distribution<int>(-3, 10)(rng),
+                        std::uniform_int_distribution<int>(-2, 6)(rng));
+        const QRect clip = round % 3 == 0 ? target.rect() : QRect(2, 1, 9, 5);
+        blendImage(image, at, opacity, target, clip);
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) {
+                const std::uint32_t d = reinterpret_cast<const std::uint32_t*>(before.constScanLine(y))[x];
+                std::uint32_t expected = d;
+                const QPoint in = QPoint(x, y) - at;
+                if (clip.contains(x, y) && image.rect().contains(in)) {
+                    const std::uint32_t s =
+                        reinterpret_cast<const std::uint32_t*>(image.constScanLine(in.y()))[in.x()];
+                    int sc[4], out[4];
+                    for (int k = 0; k < 4; ++k)
+                        sc[k] = opacity < 255 ? mul255(static_cast<int>((s >> (8 * k)) & 0xFF), opacity)
+                                              : static_cast<int>((s >> (8 * k)) & 0xFF);
+                    for (int k = 0; k < 4; ++k)
+                        out[k] = sc[k] + mul255(static_cast<int>((d >> (8 * k)) & 0xFF), 255 - sc[3]);
+                    if (rgb32) out[3] = 255;
+                    expected = static_cast<std::uint32_t>(out[3]) << 24 |
+                               static_cast<std::uint32_t>(out[2]) << 16 |
+                               static_cast<std::uint32_t>(out[1]) << 8 | static_cast<std::uint32_t>(out[0]);
+                }
+                ASSERT_EQ(reinterpret_cast<const std::uint32_t*>(target.constScanLine(y))[x], expected)
+                    << "round " << round << ", pixel " << x << ", " << y;
+            }
+    }
+}
