@@ -429,6 +429,52 @@ void Painter::blendSprite(QImage& target, const QImage& image, QPoint at, double
     blendImage(image, at, ca, target, clipInDevice(p, p.device()->devicePixelRatioF(), target.rect()));
 }
 
+// Where the image of something drawn within `bounds` goes under the device transform `dev`: the whole
+// device pixel it is placed from, the transform left once that is taken away (its place within a
+// pixel, taken to the nearest 1/`steps` of a pixel each way when `steps` is set), and the pixels of
+// the image around that place. None when `dev` is not affine, reaches too far, or makes the bounds
+// wider or taller than the most given.
+struct SpritePlace {
+    QPoint whole;
+    QTransform at;
+    QRect pixels;
+};
+
+std::optional<SpritePlace> placeSprite(const QTransform& dev, const QRectF& bounds, double maxWidth,
+                                       double maxHeight, double steps) {
+    if (!dev.isAffine()) return std::nullopt;
+    const QRectF b = dev.mapRect(bounds);
+    if (!(b.width() <= maxWidth && b.height() <= maxHeight) || !(std::abs(dev.dx()) < 1e7) ||
+        !(std::abs(dev.dy()) < 1e7))
+        return std::nullopt;
+    const double qx = steps > 0 ? std::round(dev.dx() * steps) / steps : dev.dx(),
+                 qy = steps > 0 ? std::round(dev.dy() * steps) / steps : dev.dy();
+    const double ox = std::floor(qx), oy = std::floor(qy);
+    SpritePlace place;
+    place.whole = QPoint(static_cast<int>(ox), static_cast<int>(oy));
+    place.at = QTransform(dev.m11(), dev.m12(), dev.m21(), dev.m22(), qx - ox, qy - oy);
+    const QRectF local = place.at.mapRect(bounds);
+    place.pixels = QRect(
+        QPoint(static_cast<int>(std::floor(local.left())) - 1, static_cast<int>(std::floor(local.top())) - 1),
+        QPoint(static_cast<int>(std::ceil(local.right())), static_cast<int>(std::ceil(local.bottom()))));
+    return place;
+}
+
+// The first words of a sprite's key: what it is (`kind`), and how and where within a pixel it is drawn.
+SpriteKey spriteKey(std::uint64_t kind, QPainter::RenderHints hints, double dpr, const QTransform& at) {
+    SpriteKey key;
+    key.add(kind)
+        .add(static_cast<std::uint64_t>(hints.toInt()))
+        .add(dpr)
+        .add(at.m11())
+        .add(at.m12())
+        .add(at.m21())
+        .add(at.m22())
+        .add(at.dx())
+        .add(at.dy());
+    return key;
+}
+
 // Paints a small shape from an image of it (false: the shape is not small). The image is the shape
 // filled in its colour made opaque, at the device transform (its place within a device pixel to the nearest
 // quarter), then blended at the colour's alpha times the opacity: filling a private image never wakes
@@ -438,45 +484,23 @@ void Painter::blendSprite(QImage& target, const QImage& image, QPoint at, double
 bool Painter::fillSmall(const QPainterPath& shape, const QColor& c, const QTransform& xf, double alpha) {
     if (!spriteTarget()) return false;
     const double dpr = p.device()->devicePixelRatioF();
-    const QTransform dev = xf * QTransform::fromScale(dpr, dpr);
-    if (!dev.isAffine()) return false;
-    const QRectF cp = shape.controlPointRect();
-    const QRectF b = dev.mapRect(cp);
-    if (!(b.width() <= SpriteSide && b.height() <= SpriteSide) || !(std::abs(dev.dx()) < 1e7) ||
-        !(std::abs(dev.dy()) < 1e7))
-        return false;
     // The place within a device pixel taken to the nearest quarter: a shape moving (a point being
     // dragged) then finds its image made at one of sixteen places instead of a new one each frame,
     // and is drawn at most an eighth of a pixel off.
-    const double qx = std::round(dev.dx() * SpriteSteps) / SpriteSteps,
-                 qy = std::round(dev.dy() * SpriteSteps) / SpriteSteps;
-    const double ox = std::floor(qx), oy = std::floor(qy);
-    const QTransform at(dev.m11(), dev.m12(), dev.m21(), dev.m22(), qx - ox, qy - oy);
-    const QRectF local = at.mapRect(cp);
-    const QRect pixels(
-        QPoint(static_cast<int>(std::floor(local.left())) - 1, static_cast<int>(std::floor(local.top())) - 1),
-        QPoint(static_cast<int>(std::ceil(local.right())), static_cast<int>(std::ceil(local.bottom()))));
+    const std::optional<SpritePlace> place = placeSprite(
+        xf * QTransform::fromScale(dpr, dpr), shape.controlPointRect(), SpriteSide, SpriteSide, SpriteSteps);
+    if (!place) return false;
     const QRgb colour = c.rgb() | 0xFF000000u;
-    SpriteKey key;
-    key.add(std::uint64_t{1}) // a shape
-        .add(static_cast<std::uint64_t>(shape.fillRule()))
-        .add(static_cast<std::uint64_t>(p.renderHints().toInt()))
-        .add(dpr)
-        .add(at.m11())
-        .add(at.m12())
-        .add(at.m21())
-        .add(at.m22())
-        .add(at.dx())
-        .add(at.dy())
-        .add(static_cast<std::uint64_t>(colour));
+    SpriteKey key = spriteKey(1, p.renderHints(), dpr, place->at); // a shape
+    key.add(static_cast<std::uint64_t>(shape.fillRule())).add(static_cast<std::uint64_t>(colour));
     const int n = shape.elementCount();
     key.add(static_cast<std::uint64_t>(n));
     for (int i = 0; i < n; ++i) {
         const QPainterPath::Element& e = shape.elementAt(i);
         key.add(static_cast<std::uint64_t>(e.type)).add(e.x).add(e.y);
     }
-    if (!paintSprite(std::move(key), pixels, at, QPoint(static_cast<int>(ox), static_cast<int>(oy)),
-                     c.alphaF() * alpha, [&](QPainter& sp) { sp.fillPath(shape, QColor::fromRgba(colour)); }))
+    if (!paintSprite(std::move(key), place->pixels, place->at, place->whole, c.alphaF() * alpha,
+                     [&](QPainter& sp) { sp.fillPath(shape, QColor::fromRgba(colour)); }))
         return false;
     // The painter as paintOwn set it, for what comes next.
     p.setWorldTransform(xf);
@@ -524,37 +548,12 @@ bool Painter::paintContentSmall(const Node* n, const QTransform& xf, double alph
     const QRectF own = n->paintedBounds();
     if (own.isNull()) return false;
     const double dpr = p.device()->devicePixelRatioF();
-    const QTransform dev = xf * QTransform::fromScale(dpr, dpr);
-    if (!dev.isAffine()) return false;
-    const QRectF b = dev.mapRect(own);
-    if (!(b.width() <= ContentWidth && b.height() <= ContentHeight) || !(std::abs(dev.dx()) < 1e7) ||
-        !(std::abs(dev.dy()) < 1e7))
-        return false;
-    const double ox = std::floor(dev.dx()), oy = std::floor(dev.dy());
-    const QTransform at(dev.m11(), dev.m12(), dev.m21(), dev.m22(), dev.dx() - ox, dev.dy() - oy);
-    const QRectF local = at.mapRect(own);
-    const QRect pixels(
-        QPoint(static_cast<int>(std::floor(local.left())) - 1, static_cast<int>(std::floor(local.top())) - 1),
-        QPoint(static_cast<int>(std::ceil(local.right())), static_cast<int>(std::ceil(local.bottom()))));
-    if (qint64(pixels.width()) * pixels.height() > ContentArea) return false;
-    SpriteKey key;
-    key.add(std::uint64_t{2}) // a node's content
-        .add(version)
-        .add(static_cast<std::uint64_t>(p.renderHints().toInt()))
-        .add(dpr)
-        .add(at.m11())
-        .add(at.m12())
-        .add(at.m21())
-        .add(at.m22())
-        .add(at.dx())
-        .add(at.dy())
-        .add(ct.rm)
-        .add(ct.gm)
-        .add(ct.bm)
-        .add(ct.ro)
-        .add(ct.go)
-        .add(ct.bo);
-    if (!paintSprite(std::move(key), pixels, at, QPoint(static_cast<int>(ox), static_cast<int>(oy)), alpha,
+    const std::optional<SpritePlace> place =
+        placeSprite(xf * QTransform::fromScale(dpr, dpr), own, ContentWidth, ContentHeight, 0);
+    if (!place || qint64(place->pixels.width()) * place->pixels.height() > ContentArea) return false;
+    SpriteKey key = spriteKey(2, p.renderHints(), dpr, place->at); // a node's content
+    key.add(version).add(ct.rm).add(ct.gm).add(ct.bm).add(ct.ro).add(ct.go).add(ct.bo);
+    if (!paintSprite(std::move(key), place->pixels, place->at, place->whole, alpha,
                      [&](QPainter& sp) { n->paintContent(sp, ct, 1.0); }))
         return false;
     p.setWorldTransform(xf);

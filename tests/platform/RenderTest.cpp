@@ -413,16 +413,33 @@ void drawMarker(Graphics& g, int kind) {
     }
 }
 
-// `n`'s shapes filled straight by Qt over white, as a shape of any size is.
-RenderedImage directFill(const Node* n, int w, int h, double dpr) {
+// What `paint` draws over white, in `n`'s stage frame, into an image of w × h at `dpr`.
+RenderedImage paintedOverWhite(const Node* n, int w, int h, double dpr,
+                               const std::function<void(QPainter&)>& paint) {
     QImage img(static_cast<int>(w * dpr), static_cast<int>(h * dpr), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::white);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         const Matrix m = n->stageMatrix();
         p.setWorldTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty));
+        paint(p);
+    }
+    RenderedImage out;
+    out.width = img.width();
+    out.height = img.height();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            out.argb.push_back(img.pixel(x, y));
+    return out;
+}
+
+// `n`'s shapes filled straight by Qt over white, as a shape of any size is.
+RenderedImage directFill(const Node* n, int w, int h, double dpr) {
+    return paintedOverWhite(n, w, h, dpr, [n](QPainter& p) {
         p.setOpacity(n->alpha());
         for (const Graphics::Shape& s : n->graphics().shapes()) {
             const auto colour = [](Color c, double a) {
@@ -433,14 +450,7 @@ RenderedImage directFill(const Node* n, int w, int h, double dpr) {
             if (s.filled) p.fillPath(*s.path, colour(s.fill, s.fillAlpha));
             if (s.lineWidth > 0) p.fillPath(s.lineOutline(), colour(s.line, s.lineAlpha));
         }
-    }
-    RenderedImage out;
-    out.width = img.width();
-    out.height = img.height();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            out.argb.push_back(img.pixel(x, y));
-    return out;
+    });
 }
 
 int largestDifference(const RenderedImage& a, const RenderedImage& b) {
@@ -573,25 +583,8 @@ namespace {
 
 // `t`'s content painted straight over white, as a text of any size is.
 RenderedImage textPaintedStraight(const TextField* t, int w, int h, double dpr) {
-    QImage img(static_cast<int>(w * dpr), static_cast<int>(h * dpr), QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
-    img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const Matrix m = t->stageMatrix();
-        p.setWorldTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty));
-        t->paintContent(p, ColorTransform{}, t->alpha());
-    }
-    RenderedImage out;
-    out.width = img.width();
-    out.height = img.height();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            out.argb.push_back(img.pixel(x, y));
-    return out;
+    return paintedOverWhite(t, w, h, dpr,
+                            [t](QPainter& p) { t->paintContent(p, ColorTransform{}, t->alpha()); });
 }
 
 } // namespace
