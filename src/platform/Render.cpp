@@ -1357,6 +1357,21 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
     const bool kept =
         takenKept || (usable && holds(steady, outside, false)) || (wideFits && holds(front, givenUp, true));
     if (!kept) u = Underlay{};
+    // The underlay made: its subtree, and the pixels of `area` as the target holds them now.
+    const auto hold = [&](const Node* mark, const QRect& area, QImage pixels, unsigned count, bool wide,
+                          bool fromTarget) {
+        u.subtree = Ref<Node>(const_cast<Node*>(mark));
+        u.outsideChanges = count;
+        u.wide = wide;
+        u.taken = fromTarget;
+        u.place = placeOf(mark);
+        u.area = area;
+        u.device = toDevice(area, dpr).intersected(target->rect());
+        u.pixels = std::move(pixels);
+        copyRows(*target, u.device, u.pixels, QPoint(0, 0));
+        u.targetSize = target->size();
+        u.dpr = dpr;
+    };
     // One collection alone changed something since the latest repaint, every change in it at or after
     // its first in paint order, which, with everything after it, painted nothing at that repaint: the
     // target holds, as it is, what is painted before that first change. The underlay is a copy of it.
@@ -1365,15 +1380,7 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
         QImage copy = ownPixels(target->size(), target->format(), true);
         if (!copy.isNull()) {
             taken = true;
-            u.subtree = Ref<Node>(const_cast<Node*>(first));
-            u.wide = u.taken = true;
-            u.place = placeOf(first);
-            u.area = stage;
-            u.device = toDevice(stage, dpr).intersected(target->rect());
-            u.pixels = std::move(copy);
-            copyRows(*target, u.device, u.pixels, QPoint(0, 0));
-            u.targetSize = target->size();
-            u.dpr = dpr;
+            hold(first, stage, std::move(copy), 0, true, true);
         }
     }
     const bool wideUsable = wideFits && frontRuns >= 3;
@@ -1387,16 +1394,7 @@ void paintRegion(const Node* root, QPainter& p, const QRegion& region, unsigned 
         p.fillRect(area, bg);
         p.restore();
         paintPart(root, p, target, area, Painter::Part::Before, mark);
-        u.subtree = Ref<Node>(const_cast<Node*>(mark));
-        u.outsideChanges = count;
-        u.wide = wide;
-        u.place = placeOf(mark);
-        u.area = area;
-        u.device = toDevice(area, dpr).intersected(target->rect());
-        u.pixels = std::move(pixels);
-        copyRows(*target, u.device, u.pixels, QPoint(0, 0));
-        u.targetSize = target->size();
-        u.dpr = dpr;
+        hold(mark, area, std::move(pixels), count, wide, false);
         paintPart(root, p, target, area, Painter::Part::From, mark);
     };
     if (usable && !kept && !taken) {
