@@ -257,6 +257,17 @@ struct Backing {
         QPainter p(&image);
         paintRegion(root, p, region, 0xFFFFFF, TargetPixels::Kept);
     }
+    // A rectangle with edges on whole device pixels, chosen by `pick` (a number below its argument),
+    // blanked and repainted alone, the tree unchanged.
+    QRect repaintAlone(Node* root, const std::function<int(int)>& pick) {
+        const int g = dpr == 1.5 ? 2 : 1;
+        const int x = g * pick(width / g - 1), y = g * pick(height / g - 1);
+        const QRect r(x, y, g * (1 + pick((width - x) / g)), g * (1 + pick((height - y) / g)));
+        QPainter blank(&image);
+        blank.fillRect(r, Qt::black);
+        paintRegion(root, blank, QRegion(r), 0xFFFFFF);
+        return r;
+    }
     QImage image;
     int width, height;
     double dpr;
@@ -775,16 +786,8 @@ TEST(Damage, AnyRectangleRepaintedAloneEqualsAFullPaint) {
             if (play.pick(3) == 0) play.change();
             backing.frame(play.root());
             // Edges on whole device pixels, as the repaint's rectangles have them (even at a ratio of 1.5).
-            const int g = dpr == 1.5 ? 2 : 1;
-            const int x = g * static_cast<int>(play.pick(W / g - 1)),
-                      y = g * static_cast<int>(play.pick(H / g - 1));
-            const QRect r(x, y, g * (1 + static_cast<int>(play.pick(static_cast<size_t>((W - x) / g)))),
-                          g * (1 + static_cast<int>(play.pick(static_cast<size_t>((H - y) / g)))));
-            {
-                QPainter blank(&backing.image);
-                blank.fillRect(r, Qt::black);
-                paintRegion(play.root(), blank, QRegion(r), 0xFFFFFF);
-            }
+            const QRect r = backing.repaintAlone(
+                play.root(), [&](int n) { return static_cast<int>(play.pick(static_cast<size_t>(n))); });
             const long at = firstDifference(backing, play.root());
             ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y()
                               << " " << r.width() << "x" << r.height() << ", pixel ("
@@ -930,14 +933,7 @@ TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
             ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
                               << at % backing.image.width() << ", " << at / backing.image.width() << ")";
             // A rectangle repainted alone, edges on whole device pixels.
-            const int g = dpr == 1.5 ? 2 : 1;
-            const int x = g * pick(W / g - 1), y = g * pick(H / g - 1);
-            const QRect r(x, y, g * (1 + pick((W - x) / g)), g * (1 + pick((H - y) / g)));
-            {
-                QPainter blank(&backing.image);
-                blank.fillRect(r, Qt::black);
-                paintRegion(&root, blank, QRegion(r), 0xFFFFFF);
-            }
+            const QRect r = backing.repaintAlone(&root, pick);
             at = firstDifference(backing, &root);
             ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y()
                               << " " << r.width() << "x" << r.height() << ", pixel ("
@@ -1066,14 +1062,7 @@ TEST(Damage, StraightStrokesRepaintEqualsAFullPaint) {
             long at = firstDifference(backing, &root);
             ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
                               << at % backing.image.width() << ", " << at / backing.image.width() << ")";
-            const int g = dpr == 1.5 ? 2 : 1;
-            const int x = g * pick(SW / g - 1), y = g * pick(SH / g - 1);
-            const QRect r(x, y, g * (1 + pick((SW - x) / g)), g * (1 + pick((SH - y) / g)));
-            {
-                QPainter blank(&backing.image);
-                blank.fillRect(r, Qt::black);
-                paintRegion(&root, blank, QRegion(r), 0xFFFFFF);
-            }
+            const QRect r = backing.repaintAlone(&root, pick);
             at = firstDifference(backing, &root);
             ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y()
                               << " " << r.width() << "x" << r.height() << ", pixel ("
