@@ -537,6 +537,10 @@ bool Painter::paintSprite(SpriteKey key, const QRect& pixels, const QTransform& 
 // image in so many in all (within what the cache keeps of one), is painted from an image of it: the
 // labels of a figure, its points' names, a measure. Paragraphs are painted straight.
 constexpr double ContentWidth = 512, ContentHeight = 128, ContentArea = 24 * 1024;
+// A see-through text is painted through an image up to so many device pixels each way and in all
+// (made anew at each paint when too large to be kept): Qt blends large glyphs at an opacity over its
+// thread pool.
+constexpr double SeeThroughSide = 4096, SeeThroughArea = 1024 * 1024;
 
 // Paints n's content from an image of it made at full opacity at its exact device transform but for
 // whole device pixels (unlike a shape's, not moved to a quarter of a pixel: a glyph's edges would show
@@ -548,9 +552,13 @@ bool Painter::paintContentSmall(const Node* n, const QTransform& xf, double alph
     const QRectF own = n->paintedBounds();
     if (own.isNull()) return false;
     const double dpr = p.device()->devicePixelRatioF();
+    const bool seeThrough = alpha < 1;
     const std::optional<SpritePlace> place =
-        placeSprite(xf * QTransform::fromScale(dpr, dpr), own, ContentWidth, ContentHeight, 0);
-    if (!place || qint64(place->pixels.width()) * place->pixels.height() > ContentArea) return false;
+        placeSprite(xf * QTransform::fromScale(dpr, dpr), own, seeThrough ? SeeThroughSide : ContentWidth,
+                    seeThrough ? SeeThroughSide : ContentHeight, 0);
+    if (!place ||
+        qint64(place->pixels.width()) * place->pixels.height() > (seeThrough ? SeeThroughArea : ContentArea))
+        return false;
     SpriteKey key = spriteKey(2, p.renderHints(), dpr, place->at); // a node's content
     key.add(version).add(ct.rm).add(ct.gm).add(ct.bm).add(ct.ro).add(ct.go).add(ct.bo);
     if (!paintSprite(std::move(key), place->pixels, place->at, place->whole, alpha,
