@@ -40,12 +40,8 @@ bool painted(const Node* n) {
 
 // The image a painter paints on, when it paints straight into one with no transform of its own.
 QImage* pixelsUnder(QPainter& p) {
-    QPaintEngine* e = p.paintEngine();
-    if (!e || e->type() != QPaintEngine::Raster || !p.worldTransform().isIdentity()) return nullptr;
-    QPaintDevice* d = e->paintDevice();
-    if (!d || d->devType() != QInternal::Image) return nullptr;
-    auto* img = static_cast<QImage*>(d);
-    return img->depth() % 8 == 0 && img->depth() >= 8 ? img : nullptr;
+    QImage* img = p.worldTransform().isIdentity() ? imageUnder(p) : nullptr;
+    return img && img->depth() % 8 == 0 && img->depth() >= 8 ? img : nullptr;
 }
 
 // A window onto a rectangle of an image: painting on it paints those pixels of the image, in the
@@ -412,14 +408,8 @@ constexpr double SpriteSteps = 4;
 // there shapes and texts are painted straight, as before, and Qt's clip masks them.
 QImage* Painter::spriteTarget() const {
     if (masked > 0) return nullptr;
-    QPaintEngine* e = p.paintEngine();
-    if (!e || e->type() != QPaintEngine::Raster) return nullptr;
-    QPaintDevice* d = e->paintDevice();
-    if (!d || d->devType() != QInternal::Image) return nullptr;
-    auto* img = static_cast<QImage*>(d);
-    return img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32_Premultiplied
-               ? img
-               : nullptr;
+    QImage* img = imageUnder(p);
+    return img && ownFormat(*img) ? img : nullptr;
 }
 
 void Painter::blendSprite(QImage& target, const QImage& image, QPoint at, double opacity) {
@@ -934,9 +924,7 @@ void Painter::paintWithShadow(const Node* n, const QTransform& parentXf, double 
 QRect clipInDevice(const QPainter& p, double dpr, QRect within) {
     if (!p.hasClipping()) return within;
     const QRectF c = p.clipBoundingRect();
-    const auto edge = [dpr](double v) { return static_cast<int>(std::ceil(v * dpr - 0.5)); };
-    return within &
-           QRect(QPoint(edge(c.left()), edge(c.top())), QPoint(edge(c.right()) - 1, edge(c.bottom()) - 1));
+    return within & pixelsCentredIn(QRectF(c.topLeft() * dpr, c.bottomRight() * dpr));
 }
 
 void Painter::blendPixels(const QImage& image, QPoint at, const QRect& source, double opacity) {
@@ -1060,9 +1048,7 @@ bool Painter::paintPicture(const Node* n, const QTransform& parentXf, double par
     // Scaled without turning, unmasked, straight onto an image: blended in place.
     QImage* target = masked == 0 ? pixelsUnder(p) : nullptr;
     if (target && std::abs(toTarget.m12()) < 1e-9 && std::abs(toTarget.m21()) < 1e-9 && toTarget.m11() > 0 &&
-        toTarget.m22() > 0 &&
-        (target->format() == QImage::Format_RGB32 ||
-         target->format() == QImage::Format_ARGB32_Premultiplied)) {
+        toTarget.m22() > 0 && ownFormat(*target)) {
         if (under && n == mark && target == underOn && underPending.contains(need)) {
             // The first thing painted over the kept pixels: blended from them in one pass.
             blendScaled(use->pixels, toTarget.m11(), toTarget.m22(), toTarget.dx(), toTarget.dy(), alpha,

@@ -1,4 +1,5 @@
 #include "platform/Sprites.h"
+#include "platform/PaintSupport.h"
 #include <algorithm>
 #include <cstring>
 #include <emmintrin.h>
@@ -128,9 +129,7 @@ __m128i alphas(__m128i wide) {
 } // namespace
 
 void blendImage(const QImage& image, QPoint at, int opacity, QImage& target, const QRect& clip) {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied ||
-        (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied))
-        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || !ownFormat(target)) return;
     const QRect r = QRect(at, image.size()).intersected(clip).intersected(target.rect());
     if (r.isEmpty() || opacity <= 0) return;
     const std::uint32_t ca = static_cast<std::uint32_t>(std::min(opacity, 255));

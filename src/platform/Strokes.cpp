@@ -1,5 +1,5 @@
 #include "platform/Strokes.h"
-#include <QPaintEngine>
+#include "platform/PaintSupport.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -280,8 +280,7 @@ inline void paintAlone(std::uint32_t* row, const Segment& s, const RowOf& r, con
 
 void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>& segments, double width,
                    const QColor& colour, double opacity, const std::vector<int>& pieces) {
-    if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied)
-        return;
+    if (!ownFormat(target)) return;
     const QRect area = clip & target.rect();
     const double strength = colour.alphaF() * std::clamp(opacity, 0.0, 1.0);
     if (area.isEmpty() || !(width > 0) || !(width < Far) || !(strength > 0)) return;
@@ -453,14 +452,9 @@ void paintSegments(QImage& target, const QRect& clip, const std::vector<QLineF>&
 }
 
 std::optional<StrokeSurface> strokeSurfaceOf(QPainter& p) {
-    QPaintEngine* e = p.paintEngine();
-    if (!e || e->type() != QPaintEngine::Raster || !p.renderHints().testFlag(QPainter::Antialiasing) ||
+    QImage* image = imageUnder(p);
+    if (!image || !ownFormat(*image) || !p.renderHints().testFlag(QPainter::Antialiasing) ||
         p.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return std::nullopt;
-    QPaintDevice* d = e->paintDevice();
-    if (!d || d->devType() != QInternal::Image) return std::nullopt;
-    auto* image = static_cast<QImage*>(d);
-    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
         return std::nullopt;
     const QTransform world = p.worldTransform();
     p.setWorldTransform(QTransform());
@@ -472,12 +466,7 @@ std::optional<StrokeSurface> strokeSurfaceOf(QPainter& p) {
     if (clip) {
         if (clip->rectCount() > 1) return std::nullopt;
         // The pixels whose centres the clip holds.
-        const QRectF c = s.toDevice.mapRect(QRectF(clip->boundingRect()));
-        const auto edge = [](double v) {
-            return static_cast<int>(std::ceil(std::clamp(v, -Far, Far) - 0.5));
-        };
-        s.clip &=
-            QRect(QPoint(edge(c.left()), edge(c.top())), QPoint(edge(c.right()) - 1, edge(c.bottom()) - 1));
+        s.clip &= pixelsCentredIn(s.toDevice.mapRect(QRectF(clip->boundingRect())));
     }
     return s;
 }
