@@ -300,20 +300,26 @@ std::optional<Matrix> DamageTracker::pictureMatrix(const Node* n) {
     return Matrix{cs * *s, sn * *s, -sn * *s, cs * *s, n->x(), n->y()};
 }
 
-QRectF DamageTracker::pictureExtent(const Node* n, const Matrix& toFrame) {
+namespace {
+
+// Where a shown subtree paints in the frame `toFrame` maps its own frame to, each node's rectangle
+// (its own drawing and its children's) ended by `end`.
+QRectF walkExtent(const Node* n, const Matrix& toFrame, QRectF (*end)(const Node*, const Matrix&, QRectF)) {
     if (!painted(n)) return QRectF();
     QRectF r = ownRect(n, toFrame);
     for (const auto& c : n->children())
-        r = unite(r, pictureExtent(c.get(), c->localMatrix().then(toFrame)));
-    return withShadow(n, toFrame, r);
+        r = unite(r, walkExtent(c.get(), c->localMatrix().then(toFrame), end));
+    return end(n, toFrame, r);
+}
+
+} // namespace
+
+QRectF DamageTracker::pictureExtent(const Node* n, const Matrix& toFrame) {
+    return walkExtent(n, toFrame, withShadow);
 }
 
 QRectF DamageTracker::extent(const Node* n, const Matrix& toStage) {
-    if (!painted(n)) return QRectF();
-    QRectF r = ownRect(n, toStage);
-    for (const auto& c : n->children())
-        r = unite(r, extent(c.get(), c->localMatrix().then(toStage)));
-    return finish(n, toStage, r);
+    return walkExtent(n, toStage, finish);
 }
 
 namespace {
