@@ -287,6 +287,26 @@ long firstDifference(const Backing& b, Node* root) {
     return -1;
 }
 
+// The ratio of a play of its own: 1, 1.5 and 2 in turn.
+double ratioOfPlay(int seed) {
+    return seed % 3 == 0 ? 1.0 : (seed % 3 == 1 ? 1.5 : 2.0);
+}
+
+// A play's backdrop: the stage, w × h, in `colour`, with a white card of corner `radius` inset by
+// (dx, dy) when `radius` is set.
+Node* addBackdrop(Node& root, int w, int h, Color colour, double dx = 0, double dy = 0, double radius = 0) {
+    Node* fond = root.add<Node>("fond");
+    fond->graphics().beginFill(colour);
+    fond->graphics().drawRect(0, 0, w, h);
+    fond->graphics().endFill();
+    if (radius > 0) {
+        fond->graphics().beginFill(0xFFFFFF);
+        fond->graphics().drawRoundRect(dx, dy, w - 2 * dx, h - 2 * dy, radius);
+        fond->graphics().endFill();
+    }
+    return fond;
+}
+
 // A panel as windows have: a light rounded card, with a drop shadow or not, at (x, H/2), then
 // `changes` random changes within it (things drawn inside it).
 Ref<Node> addPanel(Play& play, bool shadow, double x, int changes) {
@@ -681,15 +701,9 @@ TEST(Damage, LongStrokesRedrawnRepaintEqualsAFullPaint) {
             return std::uniform_real_distribution<double>(a, b)(rng);
         };
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-        const double dpr = seed % 3 == 0 ? 1.0 : (seed % 3 == 1 ? 1.5 : 2.0);
+        const double dpr = ratioOfPlay(seed);
         Node root("stage");
-        Node* fond = root.add<Node>("fond");
-        fond->graphics().beginFill(0xDDE6F0);
-        fond->graphics().drawRect(0, 0, SW, SH);
-        fond->graphics().endFill();
-        fond->graphics().beginFill(0xFFFFFF);
-        fond->graphics().drawRoundRect(12, 10, SW - 24, SH - 20, 10);
-        fond->graphics().endFill();
+        Node* fond = addBackdrop(root, SW, SH, 0xDDE6F0, 12, 10, 10);
         Node* figure = root.add<Node>("figure");
         figure->setPos(real(-20, 20), real(-20, 20));
         Node* dessin = figure->add<Node>("dessin");
@@ -809,15 +823,9 @@ TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
             return std::uniform_real_distribution<double>(a, b)(rng);
         };
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-        const double dpr = seed % 3 == 0 ? 1.0 : (seed % 3 == 1 ? 1.5 : 2.0);
+        const double dpr = ratioOfPlay(seed);
         Node root("stage");
-        Node* fond = root.add<Node>("fond");
-        fond->graphics().beginFill(0xDDE6F0);
-        fond->graphics().drawRect(0, 0, W, H);
-        fond->graphics().endFill();
-        fond->graphics().beginFill(0xFFFFFF);
-        fond->graphics().drawRoundRect(8, 6, W - 16, H - 12, 8);
-        fond->graphics().endFill();
+        addBackdrop(root, W, H, 0xDDE6F0, 8, 6, 8);
         Node* open = root.add<Node>("figure");
         Node* masked = root.add<Node>("masque");
         Node* mask = root.add<Node>("forme");
@@ -956,12 +964,9 @@ TEST(Damage, StraightStrokesRepaintEqualsAFullPaint) {
             return std::uniform_real_distribution<double>(a, b)(rng);
         };
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-        const double dpr = seed % 3 == 0 ? 1.0 : (seed % 3 == 1 ? 1.5 : 2.0);
+        const double dpr = ratioOfPlay(seed);
         Node root("stage");
-        Node* fond = root.add<Node>("fond");
-        fond->graphics().beginFill(0xEEF2F8);
-        fond->graphics().drawRect(0, 0, SW, SH);
-        fond->graphics().endFill();
+        addBackdrop(root, SW, SH, 0xEEF2F8);
         Node* panel = root.add<Node>("panneau");
         panel->setPos(SW / 2.0, SH / 2.0);
         if (seed % 4 == 0) panel->setPictureScale(0.8);
