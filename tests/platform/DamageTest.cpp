@@ -287,6 +287,28 @@ long firstDifference(const Backing& b, Node* root) {
     return -1;
 }
 
+// The backing repainted where the tree changed, against a paint from nothing: on failure, the play,
+// the frame and the first pixel that differs.
+testing::AssertionResult frameMatches(Backing& b, Node* root, int seed, int f) {
+    b.frame(root);
+    const long at = firstDifference(b, root);
+    if (at == -1) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "play " << seed << ", frame " << f << ", pixel ("
+                                       << at % b.image.width() << ", " << at / b.image.width() << ")";
+}
+
+// A rectangle chosen by `pick` repainted alone (Backing::repaintAlone), against a paint from nothing:
+// on failure, the play, the frame, the rectangle and the first pixel that differs.
+testing::AssertionResult rectangleMatches(Backing& b, Node* root, const std::function<int(int)>& pick,
+                                          int seed, int f) {
+    const QRect r = b.repaintAlone(root, pick);
+    const long at = firstDifference(b, root);
+    if (at == -1) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y() << " " << r.width()
+           << "x" << r.height() << ", pixel (" << at % b.image.width() << ", " << at / b.image.width() << ")";
+}
+
 // The ratio of a play of its own: 1, 1.5 and 2 in turn.
 double ratioOfPlay(int seed) {
     return seed % 3 == 0 ? 1.0 : (seed % 3 == 1 ? 1.5 : 2.0);
@@ -339,10 +361,7 @@ TEST(Damage, IncrementalRepaintEqualsAFullPaint) {
             const size_t changes = 1 + play.pick(4);
             for (size_t c = 0; c < changes; ++c)
                 play.change();
-            backing.frame(play.root());
-            const long at = firstDifference(backing, play.root());
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(frameMatches(backing, play.root(), seed, f));
         }
     }
 }
@@ -367,10 +386,7 @@ TEST(Damage, SteadySubtreeRepaintEqualsAFullPaint) {
             else
                 for (size_t c = 1 + play.pick(3); c > 0; --c)
                     play.change(figure.get()); // the whole tree once the figure is gone
-            backing.frame(play.root());
-            const long at = firstDifference(backing, play.root());
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(frameMatches(backing, play.root(), seed, f));
         }
     }
 }
@@ -411,10 +427,7 @@ TEST(Damage, ScreenWideCoverRepaintEqualsAFullPaint) {
                 window->setScale(0.2 + f * 0.06);
                 if (play.pick(2) == 0) play.change(window.get());
             }
-            backing.frame(play.root());
-            const long at = firstDifference(backing, play.root());
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(frameMatches(backing, play.root(), seed, f));
         }
     }
 }
@@ -449,10 +462,7 @@ TEST(Damage, PicturePanelRepaintEqualsAFullPaint) {
                 if (what >= 5 && what < 10) play.change(panel.get());
                 if (what >= 10 && what < 12) play.change();
             }
-            backing.frame(play.root());
-            const long at = firstDifference(backing, play.root());
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(frameMatches(backing, play.root(), seed, f));
         }
     }
 }
@@ -557,10 +567,7 @@ TEST(Damage, CoverAndPanelAppearingRepaintEqualsAFullPaint) {
                     if (play.pick(4) == 0) play.change(panel.get());
                 }
             }
-            backing.frame(play.root());
-            const long at = firstDifference(backing, play.root());
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(frameMatches(backing, play.root(), seed, f));
         }
     }
 }
@@ -772,10 +779,7 @@ TEST(Damage, LongStrokesRedrawnRepaintEqualsAFullPaint) {
             if (what == 1) figure->setScale(real(0.6, 1.4));
             if (what == 2) fond->setAlpha(real(0.5, 1));
             if (what == 3) lettre->setText(pick(2) ? QStringLiteral("E") : QStringLiteral("AC = 4,5"));
-            backing.frame(&root);
-            const long at = firstDifference(backing, &root);
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(frameMatches(backing, &root, seed, f));
         }
     }
 }
@@ -800,12 +804,9 @@ TEST(Damage, AnyRectangleRepaintedAloneEqualsAFullPaint) {
             if (play.pick(3) == 0) play.change();
             backing.frame(play.root());
             // Edges on whole device pixels, as the repaint's rectangles have them (even at a ratio of 1.5).
-            const QRect r = backing.repaintAlone(
-                play.root(), [&](int n) { return static_cast<int>(play.pick(static_cast<size_t>(n))); });
-            const long at = firstDifference(backing, play.root());
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y()
-                              << " " << r.width() << "x" << r.height() << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(rectangleMatches(
+                backing, play.root(),
+                [&](int n) { return static_cast<int>(play.pick(static_cast<size_t>(n))); }, seed, f));
         }
     }
 }
@@ -936,16 +937,9 @@ TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
             }
             if (pick(4) == 0) mask->setPos(mask->x() + real(-3, 3), mask->y() + real(-3, 3));
             if (pick(6) == 0) open->setAlpha(real(0.4, 1));
-            backing.frame(&root);
-            long at = firstDifference(backing, &root);
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(frameMatches(backing, &root, seed, f));
             // A rectangle repainted alone, edges on whole device pixels.
-            const QRect r = backing.repaintAlone(&root, pick);
-            at = firstDifference(backing, &root);
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y()
-                              << " " << r.width() << "x" << r.height() << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(rectangleMatches(backing, &root, pick, seed, f));
         }
     }
 }
@@ -1063,15 +1057,8 @@ TEST(Damage, StraightStrokesRepaintEqualsAFullPaint) {
                     break;
                 }
             }
-            backing.frame(&root);
-            long at = firstDifference(backing, &root);
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
-            const QRect r = backing.repaintAlone(&root, pick);
-            at = firstDifference(backing, &root);
-            ASSERT_EQ(at, -1) << "play " << seed << ", frame " << f << ", rect " << r.x() << "," << r.y()
-                              << " " << r.width() << "x" << r.height() << ", pixel ("
-                              << at % backing.image.width() << ", " << at / backing.image.width() << ")";
+            ASSERT_TRUE(frameMatches(backing, &root, seed, f));
+            ASSERT_TRUE(rectangleMatches(backing, &root, pick, seed, f));
         }
     }
 }
