@@ -128,6 +128,10 @@ struct Painter {
     QImage* target = nullptr; // the pixels under `shapes`
     QRect area{};             // the rectangle `shapes` paints (stage pixels)
     int masked = 0;           // masks clipping the node being painted
+    // Their shapes (the painter's logical pixels), and the clip there was before the outermost one
+    // (null: none).
+    std::vector<QPainterPath> masks{};
+    QRectF beforeMasks{};
     // Part of the tree painted, by paint order around `mark`: everything, only what comes before
     // `mark` (the underlay of a steady subtree), or only `mark` and what comes after it.
     enum class Part { All, Before, From } part = Part::All;
@@ -159,6 +163,8 @@ struct Painter {
   private:
     void paintBody(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     void fill(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha);
+    void fillInBands(const QPainterPath& shape, const QColor& c, const QTransform& xf, double alpha,
+                     bool windowed);
     bool fillSmall(const QPainterPath& path, const QColor& c, const QTransform& xf, double alpha);
     bool paintContentSmall(const Node* n, const QTransform& xf, double alpha, const ColorTransform& ct);
     // The sprite kept under `key`, or made by `paint` (given a painter at `at` moved to the image's
@@ -253,6 +259,7 @@ void Painter::paintBody(const Node* n, const QTransform& xf, double alpha, const
         if (painted(c.get())) paintNode(c.get(), xf, alpha, ct);
     if (mask) {
         --masked;
+        masks.pop_back();
         p.restore();
     }
 }
@@ -561,11 +568,54 @@ bool Painter::paintContentSmall(const Node* n, const QTransform& xf, double alph
 
 /*---- Fills ----*/
 
+// Bands of a see-through fill are kept to an estimate below the 96 spans that wake the pool.
+constexpr double MaxSpans = 64;
+
+// A path's outlines flattened into polygons mapped by `to` (curves cut finely enough for the
+// rasterizer to cover their pixels as it covers the curves).
+QPainterPath flattened(const QPainterPath& path, const QTransform& to) {
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    for (const QPolygonF& poly : path.toSubpathPolygons(to))
+        out.addPolygon(poly);
+    return out;
+}
+
 void Painter::fill(const QPainterPath& shape, const QColor& c, const QTransform& xf, double alpha) {
     // Nothing to paint (a hit area drawn see-through): Qt would blend nothing anyway.
     if (c.alpha() == 0 || alpha <= 0) return;
     if (fillSmall(shape, c, xf, alpha)) return;
-    const bool windowed = shapes && masked == 0;
+    if (masked == 0) return fillInBands(shape, c, xf, alpha, shapes != nullptr);
+    // A large see-through fill under a mask: Qt would intersect the mask's clip with every band anew
+    // (a cost of the bands times the rows), and hand its clipped spans to the blender in batches big
+    // enough for the thread pool. The part of the shape the masks leave is filled instead, under the
+    // clip there was before them: in bands as any see-through fill, through windows when it can. Which
+    // way a fill goes depends on the fill alone, never on the clip.
+    const double dpr = p.device()->devicePixelRatioF();
+    const QRectF bounds = xf.mapRect(shape.controlPointRect());
+    // Opaque, or small (as small as a sprite): clipped by the masks as it is.
+    if ((c.alpha() == 255 && alpha >= 1) ||
+        (bounds.width() * dpr <= SpriteSide && bounds.height() * dpr <= SpriteSide))
+        return fillInBands(shape, c, xf, alpha, false);
+    // Flattened at a quarter of a device pixel, as Qt flattens a curve it fills; the clipper would
+    // flatten more coarsely.
+    const QTransform fine = QTransform::fromScale(2 * dpr, 2 * dpr);
+    QPainterPath inside = flattened(shape, xf * fine);
+    for (const QPainterPath& m : masks)
+        inside = inside.intersected(flattened(m, fine));
+    inside = fine.inverted().map(inside);
+    p.save();
+    p.setWorldTransform(QTransform());
+    if (beforeMasks.isNull())
+        p.setClipping(false);
+    else
+        p.setClipRect(beforeMasks);
+    fillInBands(inside, c, QTransform(), alpha, shapes != nullptr);
+    p.restore();
+}
+
+void Painter::fillInBands(const QPainterPath& shape, const QColor& c, const QTransform& xf, double alpha,
+                          bool windowed) {
     QPainter& p = windowed ? *shapes : this->p;
     if (windowed) p.setOpacity(alpha);
     // A see-through fill that would give Qt's blender batches big enough for its thread pool (waking
@@ -590,7 +640,6 @@ void Painter::fill(const QPainterPath& shape, const QColor& c, const QTransform&
         if (!cover.isEmpty()) p.fillPath(path, c);
         return;
     }
-    constexpr double MaxSpans = 64; // below the 96 that wake the pool, for the estimate's sake
     const Edges edges(shape, xf);
     const double x0 = std::floor(cover.left()) - 1, width = std::ceil(cover.right()) + 1 - x0;
     const double end = std::ceil(cover.bottom() / unit) * unit;
@@ -644,6 +693,8 @@ void Painter::clipToMask(const Node* mask) {
     QPainterPath clip;
     collectMask(mask, qtTransform(mask->stageMatrix()) * fromStage, clip);
     p.setWorldTransform(QTransform());
+    if (masks.empty()) beforeMasks = p.hasClipping() ? p.clipBoundingRect() : QRectF();
+    masks.push_back(clip);
     p.setClipPath(clip, Qt::IntersectClip);
 }
 

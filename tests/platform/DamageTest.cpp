@@ -944,6 +944,64 @@ TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
     }
 }
 
+// A large see-through disc under a rounded mask, as a card's glow: growing from inside the mask to past
+// its corners, moving, fading, over a card with a text, the mask moving at times and the card turned
+// or scaled. At ratios 1, 1.5 and 2, every frame equals a paint from nothing, and so does any
+// rectangle repainted alone.
+TEST(Damage, LargeSeeThroughFillsUnderAMaskRepaintEqualsAFullPaint) {
+    constexpr int Plays = 90, Frames = 10;
+    for (int seed = 0; seed < Plays; ++seed) {
+        std::mt19937 rng(static_cast<unsigned>(seed) + 950000);
+        const auto real = [&](double a, double b) {
+            return std::uniform_real_distribution<double>(a, b)(rng);
+        };
+        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        const double dpr = ratioOfPlay(seed);
+        Node root("stage");
+        addBackdrop(root, W, H, 0xDDE6F0);
+        Node* card = root.add<Node>("carte");
+        card->setPos(real(10, 40), real(10, 30));
+        if (pick(3) == 0) card->setRotation(real(-20, 20));
+        if (pick(3) == 0) card->setScale(real(0.8, 1.4));
+        const double w = real(70, 110), h = real(50, 80), radius = real(4, 16);
+        card->graphics().beginFill(0x4E8A2E);
+        card->graphics().drawRoundRect(0, 0, w, h, radius);
+        card->graphics().endFill();
+        Node* mask = card->add<Node>("masque");
+        mask->graphics().beginFill(0xFFFFFF);
+        mask->graphics().drawRoundRect(0, 0, w, h, radius);
+        mask->graphics().endFill();
+        Node* glow = card->add<Node>("effet");
+        glow->graphics().beginFill(0xFFFFFF, pick(2) ? 1.0 : 0.6);
+        if (pick(3) == 0)
+            glow->graphics().drawRoundRect(-20, -14, 40, 28, 6);
+        else
+            glow->graphics().drawCircle(0, 0, 20);
+        glow->graphics().endFill();
+        glow->setPos(real(10, w - 10), real(10, h - 10));
+        glow->setAlpha(0.3);
+        // Wider than 128 device pixels from the start: smaller fills are clipped by the mask as they
+        // are, and Qt cuts a mask's clip to a repaint's rectangle on whole pixels at its level edges.
+        glow->setScale(70 / (20 * dpr));
+        glow->setMask(mask);
+        auto* text = card->add<TextField>("nom");
+        text->setText(QStringLiteral("Équations"));
+        text->setSize(16);
+        text->setColor(0xFFFFFF);
+        text->setPos(real(4, 20), real(10, 30));
+        Backing backing(W, H, dpr);
+        backing.frame(&root);
+        for (int f = 0; f < Frames; ++f) {
+            glow->setScale(std::min(glow->scaleX() * real(1.1, 1.5), 2 * w / 20));
+            glow->setAlpha(std::min(0.6, glow->alpha() + 0.03));
+            if (pick(3) == 0) glow->setPos(glow->x() + real(-6, 6), glow->y() + real(-6, 6));
+            if (pick(4) == 0) mask->setPos(mask->x() + real(-3, 3), mask->y() + real(-3, 3));
+            ASSERT_TRUE(frameMatches(backing, &root, seed, f));
+            ASSERT_TRUE(rectangleMatches(backing, &root, pick, seed, f));
+        }
+    }
+}
+
 // Straight strokes of every kind, as the figures draw them: long lines past the stage's edges and short
 // ones (crosses, ticks, pieces shorter than a pixel), thick and thin, opaque and see-through, at any
 // angle, polylines and closed outlines over fills, in nodes turned, scaled alike or stretched (then

@@ -529,6 +529,74 @@ TEST(Render, SmallShapesLookFilledStraight) {
         }
 }
 
+// A large see-through fill under a mask covers each pixel as the part of the fill inside the mask
+// does, against a paint at eight times the ratio without antialiasing, averaged: within a few levels,
+// or at least as closely as Qt's own clip by the mask's shape does it. Held whole, cut by the mask's
+// corners and sides, covering the whole of it or outside it, at every ratio, the mask turned or not.
+TEST(Render, LargeSeeThroughFillsUnderAMaskCoverWhatTheMaskLeaves) {
+    const struct {
+        double radius, x, y, dpr, rotation, alpha;
+    } cases[] = {{70, 60, 45, 1, 0, 0.4},  {48, 60, 45, 1.5, 0, 0.8}, {45, 95, 20, 2, 0, 0.5},
+                 {150, 60, 45, 1, 0, 0.3}, {80, 20, 80, 1, 25, 0.6},  {70, 60, 45, 1.5, -40, 1},
+                 {70, 400, 300, 1, 0, 0.5}};
+    constexpr int Fine = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "disc of " << c.radius << " at " << c.x << ", " << c.y << ", dpr "
+                                        << c.dpr << ", turned " << c.rotation);
+        Node root("stage");
+        Node* card = root.add<Node>("carte");
+        card->setPos(20.3, 15.6);
+        card->setRotation(c.rotation);
+        Node* mask = card->add<Node>("masque");
+        mask->graphics().beginFill(0xFFFFFF);
+        mask->graphics().drawRoundRect(0, 0, 120, 90, 14);
+        mask->graphics().endFill();
+        Node* glow = card->add<Node>("effet");
+        glow->graphics().beginFill(0x3BAEDA, c.alpha);
+        glow->graphics().drawCircle(0, 0, c.radius);
+        glow->graphics().endFill();
+        glow->setPos(c.x, c.y);
+        glow->setAlpha(0.7);
+        glow->setMask(mask);
+        // The fill clipped by the mask's shape, by Qt, at `ratio`.
+        const auto clipped = [&](double ratio, bool antialiased) {
+            return paintedOverWhite(glow, 160, 120, ratio, [&](QPainter& p) {
+                p.setRenderHint(QPainter::Antialiasing, antialiased);
+                const QTransform at = p.worldTransform();
+                const Matrix m = mask->stageMatrix();
+                p.setWorldTransform(QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty));
+                p.setClipPath(*mask->graphics().shapes().front().path);
+                p.setWorldTransform(at);
+                p.setOpacity(glow->alpha());
+                QColor colour = QColor::fromRgb(0xFF3BAEDA);
+                colour.setAlphaF(static_cast<float>(c.alpha));
+                p.fillPath(*glow->graphics().shapes().front().path, colour);
+            });
+        };
+        const RenderedImage fine = clipped(c.dpr * Fine, false);
+        const auto offCoverage = [&](const RenderedImage& img) {
+            int most = 0;
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x)
+                    for (int shift : {16, 8, 0}) {
+                        int sum = 0;
+                        for (int j = 0; j < Fine; ++j)
+                            for (int i = 0; i < Fine; ++i)
+                                sum += pixels::channel(
+                                    fine.argb[static_cast<size_t>(y * Fine + j) * fine.width + x * Fine + i],
+                                    shift);
+                        const int mean = (sum + Fine * Fine / 2) / (Fine * Fine);
+                        const int own =
+                            pixels::channel(img.argb[static_cast<size_t>(y) * img.width + x], shift);
+                        most = std::max(most, std::abs(own - mean));
+                    }
+            return most;
+        };
+        EXPECT_LE(offCoverage(renderTree(&root, 160, 120, c.dpr)),
+                  std::max(4, offCoverage(clipped(c.dpr, true))));
+    }
+}
+
 // An unchanged small shape is painted from the image kept of it, even once its drawing is made again:
 // only a change of what its pixels show (its colour, its shape, its place to a quarter of a device
 // pixel, its size or turn) makes a new one. A large shape is filled straight.
