@@ -127,9 +127,8 @@ struct Painter {
     QPainter* shapes = nullptr;
     QImage* target = nullptr; // the pixels under `shapes`
     QRect area{};             // the rectangle `shapes` paints (stage pixels)
-    int masked = 0;           // masks clipping the node being painted
-    // Their shapes (the painter's logical pixels), and the clip there was before the outermost one
-    // (null: none).
+    // The shapes of the masks clipping the node being painted (the painter's logical pixels), and the
+    // clip there was before the outermost one (null: none).
     std::vector<QPainterPath> masks{};
     QRectF beforeMasks{};
     // Part of the tree painted, by paint order around `mark`: everything, only what comes before
@@ -252,13 +251,11 @@ void Painter::paintBody(const Node* n, const QTransform& xf, double alpha, const
     if (mask) {
         p.save();
         clipToMask(mask);
-        ++masked;
     }
     paintOwn(n, xf, alpha, ct);
     for (const auto& c : n->children())
         if (painted(c.get())) paintNode(c.get(), xf, alpha, ct);
     if (mask) {
-        --masked;
         masks.pop_back();
         p.restore();
     }
@@ -285,7 +282,7 @@ void Painter::paintOwn(const Node* n, const QTransform& xf, double alpha, const 
 // there at a cost linear in its pixels (Qt's rasterizer costs, for a long slanted outline, the rows it
 // spans times its edges, and more for its round ends).
 bool Painter::straightLine(const Graphics::Shape& s, const QColor& c, const QTransform& xf, double alpha) {
-    if (masked > 0) return false;
+    if (!masks.empty()) return false;
     if (c.alpha() == 0 || alpha <= 0) return true;
     if (!straight) straight = strokeSurfaceOf(shapes ? *shapes : p);
     return *straight && strokeStraight(**straight, *s.path, xf, s.lineWidth, c, alpha);
@@ -414,7 +411,7 @@ constexpr double SpriteSteps = 4;
 // The 32-bit image a painter paints on, onto which our own code blends sprites. None under a mask:
 // there shapes and texts are painted straight, as before, and Qt's clip masks them.
 QImage* Painter::spriteTarget() const {
-    if (masked > 0) return nullptr;
+    if (!masks.empty()) return nullptr;
     QImage* img = imageUnder(p);
     return img && ownFormat(*img) ? img : nullptr;
 }
@@ -585,7 +582,7 @@ void Painter::fill(const QPainterPath& shape, const QColor& c, const QTransform&
     // Nothing to paint (a hit area drawn see-through): Qt would blend nothing anyway.
     if (c.alpha() == 0 || alpha <= 0) return;
     if (fillSmall(shape, c, xf, alpha)) return;
-    if (masked == 0) return fillInBands(shape, c, xf, alpha, shapes != nullptr);
+    if (masks.empty()) return fillInBands(shape, c, xf, alpha, shapes != nullptr);
     // A large see-through fill under a mask: Qt would intersect the mask's clip with every band anew
     // (a cost of the bands times the rows), and hand its clipped spans to the blender in batches big
     // enough for the thread pool. The part of the shape the masks leave is filled instead, under the
@@ -988,7 +985,7 @@ void Painter::blendPixels(const QImage& image, QPoint at, const QRect& source, d
     // At a fractional ratio Qt draws an image placed in logical pixels through its filtered scaling,
     // whose pixels then depend on the clip: unmasked, it is drawn on the target's own pixels instead,
     // through a view of them at one logical pixel a device pixel.
-    QImage* target = masked == 0 && std::abs(dpr - std::round(dpr)) > 1e-9 ? pixelsUnder(p) : nullptr;
+    QImage* target = masks.empty() && std::abs(dpr - std::round(dpr)) > 1e-9 ? pixelsUnder(p) : nullptr;
     if (target) {
         const QRect clip = clipInDevice(p, dpr, QRect(QPoint(0, 0), target->size()));
         QImage view(const_cast<uchar*>(target->constBits()), target->width(), target->height(),
@@ -1097,7 +1094,7 @@ bool Painter::paintPicture(const Node* n, const QTransform& parentXf, double par
         clipInDevice(p, dpr, drawn.intersected(QRect(0, 0, p.device()->width(), p.device()->height())));
     if (need.isEmpty() || drawn.width() > MaxSide) return true;
     // Scaled without turning, unmasked, straight onto an image: blended in place.
-    QImage* target = masked == 0 ? pixelsUnder(p) : nullptr;
+    QImage* target = masks.empty() ? pixelsUnder(p) : nullptr;
     if (target && std::abs(toTarget.m12()) < 1e-9 && std::abs(toTarget.m21()) < 1e-9 && toTarget.m11() > 0 &&
         toTarget.m22() > 0 && ownFormat(*target)) {
         if (under && n == mark && target == underOn && underPending.contains(need)) {

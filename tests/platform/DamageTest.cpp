@@ -244,6 +244,18 @@ class Play {
     Ref<Node> card_; // the card, until a change removes it
 };
 
+// A play's random draws, made from its seed, so that a play is the same at every run.
+struct Draws {
+    explicit Draws(unsigned seed) : rng(seed) {}
+    double real(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); }
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    Color colour() { return static_cast<Color>(std::uniform_int_distribution<unsigned>(0, 0xFFFFFF)(rng)); }
+    std::function<int(int)> picker() {
+        return [this](int n) { return pick(n); };
+    }
+    std::mt19937 rng;
+};
+
 // A backing picture kept from frame to frame, as the window's, repainted where the tree changed.
 struct Backing {
     Backing(int w, int h, double dpr)
@@ -703,40 +715,36 @@ TEST(Damage, AChangeInsideAShadowedCardLeavesItsShadow) {
 TEST(Damage, LongStrokesRedrawnRepaintEqualsAFullPaint) {
     constexpr int Plays = 150, Frames = 12, SW = 320, SH = 240;
     for (int seed = 0; seed < Plays; ++seed) {
-        std::mt19937 rng(static_cast<unsigned>(seed) + 300000);
-        const auto real = [&](double a, double b) {
-            return std::uniform_real_distribution<double>(a, b)(rng);
-        };
-        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        Draws draws(static_cast<unsigned>(seed) + 300000);
         const double dpr = ratioOfPlay(seed);
         Node root("stage");
         Node* fond = addBackdrop(root, SW, SH, 0xDDE6F0, 12, 10, 10);
         Node* figure = root.add<Node>("figure");
-        figure->setPos(real(-20, 20), real(-20, 20));
+        figure->setPos(draws.real(-20, 20), draws.real(-20, 20));
         Node* dessin = figure->add<Node>("dessin");
         Node* point = figure->add<Node>("point");
-        point->graphics().beginFill(0xE9573E, pick(2) ? 1.0 : 0.3);
-        point->graphics().drawCircle(0, 0, real(2, 9));
+        point->graphics().beginFill(0xE9573E, draws.pick(2) ? 1.0 : 0.3);
+        point->graphics().drawCircle(0, 0, draws.real(2, 9));
         point->graphics().endFill();
-        point->graphics().lineStyle(real(0.5, 3), 0x222222);
-        point->graphics().drawCircle(0, 0, real(3, 12));
+        point->graphics().lineStyle(draws.real(0.5, 3), 0x222222);
+        point->graphics().drawCircle(0, 0, draws.real(3, 12));
         auto* lettre = figure->add<TextField>("lettre");
         lettre->setAutoSize(AutoSize::Left);
         lettre->setText(QStringLiteral("C"));
-        lettre->setSize(real(10, 24));
+        lettre->setSize(draws.real(10, 24));
         // The moving point and the fixed ones the strokes join.
-        const QPointF a(real(0, SW), real(0, SH)), b(real(0, SW), real(0, SH));
-        QPointF c(real(0, SW), real(0, SH));
-        const int strokes = 2 + pick(4);
+        const QPointF a(draws.real(0, SW), draws.real(0, SH)), b(draws.real(0, SW), draws.real(0, SH));
+        QPointF c(draws.real(0, SW), draws.real(0, SH));
+        const int strokes = 2 + draws.pick(4);
         std::vector<int> kinds;
         for (int i = 0; i < strokes; ++i)
-            kinds.push_back(pick(5));
+            kinds.push_back(draws.pick(5));
         const auto redraw = [&] {
             Graphics& g = dessin->graphics();
             g.clear();
             for (int i = 0; i < strokes; ++i) {
-                const double w = pick(3) == 0 ? real(0.3, 1.2) : real(1.5, 7);
-                const double alpha = pick(3) == 0 ? real(0.2, 0.9) : 1.0;
+                const double w = draws.pick(3) == 0 ? draws.real(0.3, 1.2) : draws.real(1.5, 7);
+                const double alpha = draws.pick(3) == 0 ? draws.real(0.2, 0.9) : 1.0;
                 const Color colour = static_cast<Color>(0x203040 + 0x101010 * i);
                 g.lineStyle(w, colour, alpha);
                 switch (kinds[static_cast<size_t>(i)]) {
@@ -754,9 +762,9 @@ TEST(Damage, LongStrokesRedrawnRepaintEqualsAFullPaint) {
                     g.curveTo(c.x(), c.y(), b.x(), b.y());
                     break;
                 case 3: // an arc, or a see-through pie with an edge
-                    if (pick(2)) g.beginFill(0x7D5ABE, 0.3);
-                    g.drawPie(a.x(), a.y(), std::hypot(c.x() - a.x(), c.y() - a.y()) / 2, real(0, 360),
-                              real(-120, 120));
+                    if (draws.pick(2)) g.beginFill(0x7D5ABE, 0.3);
+                    g.drawPie(a.x(), a.y(), std::hypot(c.x() - a.x(), c.y() - a.y()) / 2, draws.real(0, 360),
+                              draws.real(-120, 120));
                     g.endFill();
                     break;
                 default: // the segment's perpendicular at C, drawn long
@@ -772,13 +780,13 @@ TEST(Damage, LongStrokesRedrawnRepaintEqualsAFullPaint) {
         Backing backing(SW, SH, dpr);
         backing.frame(&root);
         for (int f = 0; f < Frames; ++f) {
-            c += QPointF(real(-14, 14), real(-14, 14));
+            c += QPointF(draws.real(-14, 14), draws.real(-14, 14));
             redraw();
-            const int what = pick(10);
-            if (what == 0) figure->setRotation(real(-30, 30));
-            if (what == 1) figure->setScale(real(0.6, 1.4));
-            if (what == 2) fond->setAlpha(real(0.5, 1));
-            if (what == 3) lettre->setText(pick(2) ? QStringLiteral("E") : QStringLiteral("AC = 4,5"));
+            const int what = draws.pick(10);
+            if (what == 0) figure->setRotation(draws.real(-30, 30));
+            if (what == 1) figure->setScale(draws.real(0.6, 1.4));
+            if (what == 2) fond->setAlpha(draws.real(0.5, 1));
+            if (what == 3) lettre->setText(draws.pick(2) ? QStringLiteral("E") : QStringLiteral("AC = 4,5"));
             ASSERT_TRUE(frameMatches(backing, &root, seed, f));
         }
     }
@@ -819,11 +827,7 @@ TEST(Damage, AnyRectangleRepaintedAloneEqualsAFullPaint) {
 TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
     constexpr int Plays = 240, Frames = 12, Markers = 7;
     for (int seed = 0; seed < Plays; ++seed) {
-        std::mt19937 rng(static_cast<unsigned>(seed) + 900000);
-        const auto real = [&](double a, double b) {
-            return std::uniform_real_distribution<double>(a, b)(rng);
-        };
-        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        Draws draws(static_cast<unsigned>(seed) + 900000);
         const double dpr = ratioOfPlay(seed);
         Node root("stage");
         addBackdrop(root, W, H, 0xDDE6F0, 8, 6, 8);
@@ -833,23 +837,22 @@ TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
         mask->graphics().beginFill(0x000000);
         // Curved edges only: Qt clips a repaint's rectangle by a mask with level or upright edges at a
         // fraction of a pixel on whole pixels (the mask's antialiasing is lost), not as a full paint.
-        if (pick(2))
-            mask->graphics().drawCircle(0, 0, real(15, 40));
+        if (draws.pick(2))
+            mask->graphics().drawCircle(0, 0, draws.real(15, 40));
         else
-            mask->graphics().drawEllipse(-30, -20, real(30, 70), real(20, 50));
+            mask->graphics().drawEllipse(-30, -20, draws.real(30, 70), draws.real(20, 50));
         mask->graphics().endFill();
-        mask->setPos(real(40, W - 40), real(30, H - 30));
+        mask->setPos(draws.real(40, W - 40), draws.real(30, H - 30));
         masked->setMask(mask);
         const auto draw = [&](Node* n) {
             Graphics& g = n->graphics();
             g.clear();
-            const double size = real(1.5, 14);
-            const double alpha = pick(2) ? 1.0 : real(0.2, 0.9);
-            const Color colour =
-                static_cast<Color>(std::uniform_int_distribution<unsigned>(0, 0xFFFFFF)(rng));
-            switch (pick(5)) {
+            const double size = draws.real(1.5, 14);
+            const double alpha = draws.pick(2) ? 1.0 : draws.real(0.2, 0.9);
+            const Color colour = draws.colour();
+            switch (draws.pick(5)) {
             case 0: // a ring
-                g.lineStyle(real(0.5, 3), colour, alpha);
+                g.lineStyle(draws.real(0.5, 3), colour, alpha);
                 g.drawCircle(0, 0, size);
                 break;
             case 1: // a disc
@@ -858,20 +861,20 @@ TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
                 g.endFill();
                 break;
             case 2: // a cross
-                g.lineStyle(real(0.5, 2.5), colour, alpha);
+                g.lineStyle(draws.real(0.5, 2.5), colour, alpha);
                 g.moveTo(-size / 2, -size / 2);
                 g.lineTo(size / 2, size / 2);
                 g.moveTo(-size / 2, size / 2);
                 g.lineTo(size / 2, -size / 2);
                 break;
             case 3: // a right-angle mark
-                g.lineStyle(real(0.5, 2), colour, alpha);
+                g.lineStyle(draws.real(0.5, 2), colour, alpha);
                 g.moveTo(0, -size);
                 g.lineTo(size, -size);
                 g.lineTo(size, 0);
                 break;
             default: // a curved shape with an edge
-                if (pick(2)) g.lineStyle(real(0.5, 2), 0x222222, alpha);
+                if (draws.pick(2)) g.lineStyle(draws.real(0.5, 2), 0x222222, alpha);
                 g.beginFill(colour, alpha);
                 g.moveTo(-size, size / 2);
                 g.lineTo(size, size / 2);
@@ -884,7 +887,7 @@ TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
         for (int i = 0; i < Markers; ++i) {
             Node* m = (i % 3 == 2 ? masked : open)->add<Node>("marque");
             draw(m);
-            m->setPos(real(10, W - 10), real(10, H - 10));
+            m->setPos(draws.real(10, W - 10), draws.real(10, H - 10));
             markers.push_back(m);
         }
         // Faded, a field over a background or in a border is painted straight, its text faded over
@@ -895,51 +898,52 @@ TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
         for (int i = 0; i < 3; ++i) {
             auto* t = (i == 1 ? masked : labels)->add<TextField>("etiquette");
             t->setAutoSize(AutoSize::Left);
-            t->setSize(real(8, 22));
-            t->setText(texts[pick(5)]);
-            t->setColor(static_cast<Color>(std::uniform_int_distribution<unsigned>(0, 0xFFFFFF)(rng)));
+            t->setSize(draws.real(8, 22));
+            t->setText(texts[draws.pick(5)]);
+            t->setColor(draws.colour());
             // Not under the mask: Qt cuts a mask's clip to a repaint's rectangle on whole pixels where
             // it meets a level edge of what it clips.
-            if (i != 1 && pick(2)) t->setBackground(true, 0xFFF4E0);
-            if (i != 1 && pick(3) == 0) t->setBorder(true, 0x7E8DA4);
-            t->setPos(real(0, W - 30), real(0, H - 20));
+            if (i != 1 && draws.pick(2)) t->setBackground(true, 0xFFF4E0);
+            if (i != 1 && draws.pick(3) == 0) t->setBorder(true, 0x7E8DA4);
+            t->setPos(draws.real(0, W - 30), draws.real(0, H - 20));
             markers.push_back(t);
         }
         Backing backing(W, H, dpr);
         backing.frame(&root);
         for (int f = 0; f < Frames; ++f) {
             for (Node* m : markers) {
-                if (pick(3) == 0) continue;
-                m->setPos(m->x() + real(-2.5, 2.5), m->y() + real(-2.5, 2.5));
-                switch (pick(10)) {
+                if (draws.pick(3) == 0) continue;
+                m->setPos(m->x() + draws.real(-2.5, 2.5), m->y() + draws.real(-2.5, 2.5));
+                switch (draws.pick(10)) {
                 case 0:
                     if (auto* t = dynamic_cast<TextField*>(m); !t || !(t->hasBackground() || t->hasBorder()))
-                        m->setAlpha(real(0.1, 1));
+                        m->setAlpha(draws.real(0.1, 1));
                     break;
                 case 1:
                     if (auto* t = dynamic_cast<TextField*>(m))
-                        t->setText(texts[pick(5)]);
+                        t->setText(texts[draws.pick(5)]);
                     else
                         draw(m);
                     break;
                 case 2:
-                    m->setTint(0x7D5ABE, real(0, 1));
+                    m->setTint(0x7D5ABE, draws.real(0, 1));
                     break;
                 case 3:
                     // Texts are scaled, not turned: Qt paints a turned text too large for an image of
                     // it a level off when in part.
-                    if (!dynamic_cast<TextField*>(m)) m->setRotation(real(-90, 90));
-                    m->setScale(real(0.5, 2.5));
+                    if (!dynamic_cast<TextField*>(m)) m->setRotation(draws.real(-90, 90));
+                    m->setScale(draws.real(0.5, 2.5));
                     break;
                 default:
                     break;
                 }
             }
-            if (pick(4) == 0) mask->setPos(mask->x() + real(-3, 3), mask->y() + real(-3, 3));
-            if (pick(6) == 0) open->setAlpha(real(0.4, 1));
+            if (draws.pick(4) == 0)
+                mask->setPos(mask->x() + draws.real(-3, 3), mask->y() + draws.real(-3, 3));
+            if (draws.pick(6) == 0) open->setAlpha(draws.real(0.4, 1));
             ASSERT_TRUE(frameMatches(backing, &root, seed, f));
             // A rectangle repainted alone, edges on whole device pixels.
-            ASSERT_TRUE(rectangleMatches(backing, &root, pick, seed, f));
+            ASSERT_TRUE(rectangleMatches(backing, &root, draws.picker(), seed, f));
         }
     }
 }
@@ -951,19 +955,15 @@ TEST(Damage, SmallShapesAndShortTextsMovingByFractionsRepaintEqualsAFullPaint) {
 TEST(Damage, LargeSeeThroughFillsUnderAMaskRepaintEqualsAFullPaint) {
     constexpr int Plays = 90, Frames = 10;
     for (int seed = 0; seed < Plays; ++seed) {
-        std::mt19937 rng(static_cast<unsigned>(seed) + 950000);
-        const auto real = [&](double a, double b) {
-            return std::uniform_real_distribution<double>(a, b)(rng);
-        };
-        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        Draws draws(static_cast<unsigned>(seed) + 950000);
         const double dpr = ratioOfPlay(seed);
         Node root("stage");
         addBackdrop(root, W, H, 0xDDE6F0);
         Node* card = root.add<Node>("carte");
-        card->setPos(real(10, 40), real(10, 30));
-        if (pick(3) == 0) card->setRotation(real(-20, 20));
-        if (pick(3) == 0) card->setScale(real(0.8, 1.4));
-        const double w = real(70, 110), h = real(50, 80), radius = real(4, 16);
+        card->setPos(draws.real(10, 40), draws.real(10, 30));
+        if (draws.pick(3) == 0) card->setRotation(draws.real(-20, 20));
+        if (draws.pick(3) == 0) card->setScale(draws.real(0.8, 1.4));
+        const double w = draws.real(70, 110), h = draws.real(50, 80), radius = draws.real(4, 16);
         card->graphics().beginFill(0x4E8A2E);
         card->graphics().drawRoundRect(0, 0, w, h, radius);
         card->graphics().endFill();
@@ -972,13 +972,13 @@ TEST(Damage, LargeSeeThroughFillsUnderAMaskRepaintEqualsAFullPaint) {
         mask->graphics().drawRoundRect(0, 0, w, h, radius);
         mask->graphics().endFill();
         Node* glow = card->add<Node>("effet");
-        glow->graphics().beginFill(0xFFFFFF, pick(2) ? 1.0 : 0.6);
-        if (pick(3) == 0)
+        glow->graphics().beginFill(0xFFFFFF, draws.pick(2) ? 1.0 : 0.6);
+        if (draws.pick(3) == 0)
             glow->graphics().drawRoundRect(-20, -14, 40, 28, 6);
         else
             glow->graphics().drawCircle(0, 0, 20);
         glow->graphics().endFill();
-        glow->setPos(real(10, w - 10), real(10, h - 10));
+        glow->setPos(draws.real(10, w - 10), draws.real(10, h - 10));
         glow->setAlpha(0.3);
         // Wider than 128 device pixels from the start: smaller fills are clipped by the mask as they
         // are, and Qt cuts a mask's clip to a repaint's rectangle on whole pixels at its level edges.
@@ -988,16 +988,18 @@ TEST(Damage, LargeSeeThroughFillsUnderAMaskRepaintEqualsAFullPaint) {
         text->setText(QStringLiteral("Équations"));
         text->setSize(16);
         text->setColor(0xFFFFFF);
-        text->setPos(real(4, 20), real(10, 30));
+        text->setPos(draws.real(4, 20), draws.real(10, 30));
         Backing backing(W, H, dpr);
         backing.frame(&root);
         for (int f = 0; f < Frames; ++f) {
-            glow->setScale(std::min(glow->scaleX() * real(1.1, 1.5), 2 * w / 20));
+            glow->setScale(std::min(glow->scaleX() * draws.real(1.1, 1.5), 2 * w / 20));
             glow->setAlpha(std::min(0.6, glow->alpha() + 0.03));
-            if (pick(3) == 0) glow->setPos(glow->x() + real(-6, 6), glow->y() + real(-6, 6));
-            if (pick(4) == 0) mask->setPos(mask->x() + real(-3, 3), mask->y() + real(-3, 3));
+            if (draws.pick(3) == 0)
+                glow->setPos(glow->x() + draws.real(-6, 6), glow->y() + draws.real(-6, 6));
+            if (draws.pick(4) == 0)
+                mask->setPos(mask->x() + draws.real(-3, 3), mask->y() + draws.real(-3, 3));
             ASSERT_TRUE(frameMatches(backing, &root, seed, f));
-            ASSERT_TRUE(rectangleMatches(backing, &root, pick, seed, f));
+            ASSERT_TRUE(rectangleMatches(backing, &root, draws.picker(), seed, f));
         }
     }
 }
@@ -1011,11 +1013,7 @@ TEST(Damage, LargeSeeThroughFillsUnderAMaskRepaintEqualsAFullPaint) {
 TEST(Damage, StraightStrokesRepaintEqualsAFullPaint) {
     constexpr int Plays = 240, Frames = 8, SW = 200, SH = 150;
     for (int seed = 0; seed < Plays; ++seed) {
-        std::mt19937 rng(static_cast<unsigned>(seed) + 900000);
-        const auto real = [&](double a, double b) {
-            return std::uniform_real_distribution<double>(a, b)(rng);
-        };
-        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        Draws draws(static_cast<unsigned>(seed) + 900000);
         const double dpr = ratioOfPlay(seed);
         Node root("stage");
         addBackdrop(root, SW, SH, 0xEEF2F8);
@@ -1026,17 +1024,18 @@ TEST(Damage, StraightStrokesRepaintEqualsAFullPaint) {
         const auto draw = [&](Node* n) {
             Graphics& g = n->graphics();
             g.clear();
-            const double w = pick(3) == 0 ? real(0.1, 1.2) : real(1.2, 9);
-            g.lineStyle(w, static_cast<Color>(0x102030 * (1 + pick(6))), pick(2) ? 1.0 : real(0.15, 0.9));
-            switch (pick(6)) {
+            const double w = draws.pick(3) == 0 ? draws.real(0.1, 1.2) : draws.real(1.2, 9);
+            g.lineStyle(w, static_cast<Color>(0x102030 * (1 + draws.pick(6))),
+                        draws.pick(2) ? 1.0 : draws.real(0.15, 0.9));
+            switch (draws.pick(6)) {
             case 0: { // a long line, at times past the stage
-                const double a = real(0, 2 * M_PI), r = real(20, 260);
+                const double a = draws.real(0, 2 * M_PI), r = draws.real(20, 260);
                 g.moveTo(-r * std::cos(a), -r * std::sin(a));
                 g.lineTo(r * std::cos(a), r * std::sin(a));
                 break;
             }
             case 1: { // a cross
-                const double s = real(1, 8);
+                const double s = draws.real(1, 8);
                 g.moveTo(-s, -s);
                 g.lineTo(s, s);
                 g.moveTo(-s, s);
@@ -1045,43 +1044,43 @@ TEST(Damage, StraightStrokesRepaintEqualsAFullPaint) {
             }
             case 2: // pieces shorter than a pixel, and a tick
                 g.moveTo(0, 0);
-                g.lineTo(real(-0.8, 0.8), real(-0.8, 0.8));
-                g.moveTo(real(-10, 10), real(-10, 10));
-                g.lineTo(real(-10, 10), real(-10, 10));
+                g.lineTo(draws.real(-0.8, 0.8), draws.real(-0.8, 0.8));
+                g.moveTo(draws.real(-10, 10), draws.real(-10, 10));
+                g.lineTo(draws.real(-10, 10), draws.real(-10, 10));
                 break;
             case 3: { // a polyline, sharp turns included
-                g.moveTo(real(-40, 40), real(-40, 40));
-                for (int i = pick(6); i >= 0; --i)
-                    g.lineTo(real(-40, 40), real(-40, 40));
+                g.moveTo(draws.real(-40, 40), draws.real(-40, 40));
+                for (int i = draws.pick(6); i >= 0; --i)
+                    g.lineTo(draws.real(-40, 40), draws.real(-40, 40));
                 break;
             }
             case 4: // an outline over a fill, see-through or not
-                g.beginFill(0xE9573E, pick(2) ? 1.0 : 0.4);
-                if (pick(2))
-                    g.drawRect(real(-30, 0), real(-30, 0), real(1, 40), real(1, 40));
+                g.beginFill(0xE9573E, draws.pick(2) ? 1.0 : 0.4);
+                if (draws.pick(2))
+                    g.drawRect(draws.real(-30, 0), draws.real(-30, 0), draws.real(1, 40), draws.real(1, 40));
                 else
-                    g.drawPolygon({QPointF(real(-30, 30), real(-30, 30)),
-                                   QPointF(real(-30, 30), real(-30, 30)),
-                                   QPointF(real(-30, 30), real(-30, 30))});
+                    g.drawPolygon({QPointF(draws.real(-30, 30), draws.real(-30, 30)),
+                                   QPointF(draws.real(-30, 30), draws.real(-30, 30)),
+                                   QPointF(draws.real(-30, 30), draws.real(-30, 30))});
                 g.endFill();
                 break;
             default: // a right angle's mark
-                g.moveTo(0, -real(3, 9));
-                g.lineTo(real(3, 9), -real(3, 9));
-                g.lineTo(real(3, 9), 0);
+                g.moveTo(0, -draws.real(3, 9));
+                g.lineTo(draws.real(3, 9), -draws.real(3, 9));
+                g.lineTo(draws.real(3, 9), 0);
                 break;
             }
         };
         const auto place = [&](Node* n) {
-            n->setPos(real(-20, SW + 20), real(-20, SH + 20));
-            n->setRotation(pick(3) == 0 ? 0 : real(-180, 180));
-            n->setScale(real(0.3, 2.5));
-            if (pick(6) == 0) n->setScaleY(n->scaleX() * real(0.5, 2)); // stretched
+            n->setPos(draws.real(-20, SW + 20), draws.real(-20, SH + 20));
+            n->setRotation(draws.pick(3) == 0 ? 0 : draws.real(-180, 180));
+            n->setScale(draws.real(0.3, 2.5));
+            if (draws.pick(6) == 0) n->setScaleY(n->scaleX() * draws.real(0.5, 2)); // stretched
         };
         for (int i = 0; i < 8; ++i) {
             Node* n = (i % 3 == 2 ? panel : &root)->add<Node>("trait");
             if (n->parent() == panel)
-                n->setPos(real(-40, 40), real(-30, 30));
+                n->setPos(draws.real(-40, 40), draws.real(-30, 30));
             else
                 place(n);
             draw(n);
@@ -1091,32 +1090,32 @@ TEST(Damage, StraightStrokesRepaintEqualsAFullPaint) {
         Backing backing(SW, SH, dpr);
         backing.frame(&root);
         for (int f = 0; f < Frames; ++f) {
-            for (int c = 1 + pick(3); c > 0; --c) {
-                Node* n = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
-                switch (pick(5)) {
+            for (int c = 1 + draws.pick(3); c > 0; --c) {
+                Node* n = nodes[static_cast<size_t>(draws.pick(static_cast<int>(nodes.size())))];
+                switch (draws.pick(5)) {
                 case 0:
                     draw(n);
                     break;
                 case 1:
-                    n->setAlpha(pick(4) == 0 ? 1.0 : real(0.1, 1));
+                    n->setAlpha(draws.pick(4) == 0 ? 1.0 : draws.real(0.1, 1));
                     break;
                 case 2:
                     if (n->parent() == panel)
-                        n->setPos(real(-40, 40), real(-30, 30));
+                        n->setPos(draws.real(-40, 40), draws.real(-30, 30));
                     else
                         place(n);
                     break;
                 case 3:
-                    panel->setScale(real(0.5, 1.2));
-                    panel->setRotation(pick(2) ? 0 : real(-30, 30));
+                    panel->setScale(draws.real(0.5, 1.2));
+                    panel->setRotation(draws.pick(2) ? 0 : draws.real(-30, 30));
                     break;
                 default:
-                    n->setX(n->x() + real(-6, 6));
+                    n->setX(n->x() + draws.real(-6, 6));
                     break;
                 }
             }
             ASSERT_TRUE(frameMatches(backing, &root, seed, f));
-            ASSERT_TRUE(rectangleMatches(backing, &root, pick, seed, f));
+            ASSERT_TRUE(rectangleMatches(backing, &root, draws.picker(), seed, f));
         }
     }
 }

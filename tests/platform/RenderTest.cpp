@@ -453,6 +453,31 @@ RenderedImage directFill(const Node* n, int w, int h, double dpr) {
     });
 }
 
+// A change to a tree, and how many images painting it again must then make.
+struct ImageStep {
+    const char* change;
+    std::function<void()> apply;
+    size_t made;
+};
+
+// Makes each change in turn and paints `root`, w × h, after it: each makes as many images as it says.
+void expectImagesMade(const Node* root, int w, int h, const std::vector<ImageStep>& steps) {
+    for (const ImageStep& s : steps) {
+        s.apply();
+        const size_t before = renderSprites().count();
+        renderTree(root, w, h);
+        EXPECT_EQ(renderSprites().count() - before, s.made) << s.change;
+    }
+}
+
+// Puts `n` where a row of a table of places says: at (x, y), faded, turned and scaled.
+template <typename Row> void place(Node* n, const Row& at) {
+    n->setPos(at.x, at.y);
+    n->setAlpha(at.alpha);
+    n->setRotation(at.rotation);
+    n->setScale(at.scale);
+}
+
 int largestDifference(const RenderedImage& a, const RenderedImage& b) {
     int most = 0;
     for (size_t i = 0; i < a.argb.size(); ++i)
@@ -487,10 +512,7 @@ TEST(Render, SmallShapesLookFilledStraight) {
             Node* holder = root.add<Node>("porteur");
             Node* marker = holder->add<Node>("marque");
             drawMarker(marker->graphics(), kind);
-            marker->setPos(at.x, at.y);
-            marker->setAlpha(at.alpha);
-            marker->setRotation(at.rotation);
-            marker->setScale(at.scale);
+            place(marker, at);
             renderSprites().clear();
             const RenderedImage sprite = renderTree(&root, 40, 30, at.dpr);
             EXPECT_GT(renderSprites().count(), 0u) << "not painted from an image";
@@ -617,11 +639,7 @@ TEST(Render, AnUnchangedSmallShapeIsPaintedFromItsImage) {
             drawMarker(g, kind);
         }
     };
-    const struct {
-        const char* change;
-        std::function<void()> apply;
-        size_t made;
-    } steps[] = {
+    const std::vector<ImageStep> steps = {
         {"first paint", [] {}, 1},
         {"painted again", [] {}, 0},
         {"drawing made again", [&] { redraw(0); }, 0},
@@ -637,12 +655,7 @@ TEST(Render, AnUnchangedSmallShapeIsPaintedFromItsImage) {
         {"tinted", [&] { marker->setTint(0xFF0000, 0.5); }, 1},
         {"too large", [&] { marker->setScale(20); }, 0},
     };
-    for (const auto& s : steps) {
-        s.apply();
-        const size_t before = renderSprites().count();
-        renderTree(&root, 100, 60);
-        EXPECT_EQ(renderSprites().count() - before, s.made) << s.change;
-    }
+    expectImagesMade(&root, 100, 60, steps);
 }
 
 /*---- Short texts painted from images ----*/
@@ -688,10 +701,7 @@ TEST(Render, ShortTextsLookPaintedStraight) {
         t->setText(QString::fromUtf8(r.text));
         t->setBackground(r.background, 0xFFE8D0);
         t->setBorder(r.border, 0x7E8DA4);
-        t->setPos(r.x, r.y);
-        t->setAlpha(r.alpha);
-        t->setRotation(r.rotation);
-        t->setScale(r.scale);
+        place(t, r);
         renderSprites().clear();
         const RenderedImage image = renderTree(&root, 140, 90, r.dpr);
         EXPECT_EQ(renderSprites().count(), 1u) << "not painted from an image";
@@ -723,11 +733,7 @@ TEST(Render, AnUnchangedShortTextIsPaintedFromItsImage) {
     t->setText(QStringLiteral("4,565"));
     t->setPos(40.5, 30.25);
     renderSprites().clear();
-    const struct {
-        const char* change;
-        std::function<void()> apply;
-        size_t made;
-    } steps[] = {
+    const std::vector<ImageStep> steps = {
         {"first paint", [] {}, 1},
         {"painted again", [] {}, 0},
         {"moved by whole pixels", [&] { t->setPos(52.5, 31.25); }, 0},
@@ -742,12 +748,7 @@ TEST(Render, AnUnchangedShortTextIsPaintedFromItsImage) {
         {"typed into", [&] { t->setCaret(2); }, 0},
         {"without the focus", [&] { stage.setFocus(nullptr); }, 1},
     };
-    for (const auto& s : steps) {
-        s.apply();
-        const size_t before = renderSprites().count();
-        renderTree(stage.root(), 200, 100);
-        EXPECT_EQ(renderSprites().count() - before, s.made) << s.change;
-    }
+    expectImagesMade(stage.root(), 200, 100, steps);
 }
 
 // The window's repaint at another size or ratio lets the images kept for the screen before go; at the

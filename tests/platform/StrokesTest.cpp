@@ -60,6 +60,20 @@ double distanceToSegment(QPointF p, const QLineF& s) {
     return std::hypot(q.x(), q.y());
 }
 
+// The darkest red that segments 5 wide, in pieces as given, leave when stroked in 0x204080 at opacity
+// ½ over white; full coverage gives `FullAtHalf`.
+int darkestAtHalf(const std::vector<QLineF>& segments, const std::vector<int>& pieces) {
+    QImage img(200, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    paintSegments(img, img.rect(), segments, 5, QColor(0x20, 0x40, 0x80), 0.5, pieces);
+    int darkest = 255;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            darkest = std::min(darkest, qRed(raw(img, x, y)));
+    return darkest;
+}
+constexpr double FullAtHalf = (0x20 + 255) / 2.0;
+
 // A picture with something in every channel, opaque or see-through.
 QImage background(QImage::Format format, int w, int h) {
     QImage img(w, h, format);
@@ -172,17 +186,8 @@ TEST(Strokes, SegmentsThatMeetAreOneStroke) {
     const std::vector<QLineF> crossing = {QLineF(20, 100, 180, 100), QLineF(100, 20, 100, 180)};
     const std::vector<QLineF> polyline = {QLineF(20, 150, 80, 40), QLineF(80, 40, 120, 160),
                                           QLineF(120, 160, 180, 30)};
-    for (const auto* segments : {&crossing, &polyline}) {
-        QImage img(200, 200, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        paintSegments(img, img.rect(), *segments, 5, QColor(0x20, 0x40, 0x80), 0.5);
-        int darkest = 255;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                darkest = std::min(darkest, qRed(raw(img, x, y)));
-        // Full coverage at opacity ½ over white: (0x20 + 255) / 2.
-        EXPECT_NEAR(darkest, (0x20 + 255) / 2.0, 1);
-    }
+    for (const auto* segments : {&crossing, &polyline})
+        EXPECT_NEAR(darkestAtHalf(*segments, {}), FullAtHalf, 1);
 }
 
 // Pieces of a stroke (its subpaths) add up, to full coverage at most: a thin line drawn twice, each
@@ -198,15 +203,7 @@ TEST(Strokes, PiecesAddUpToFullCoverage) {
     };
     EXPECT_NEAR(ink({0, 0}), once, 1e-9);
     EXPECT_NEAR(ink({0, 1}), 2 * once, 0.01 * once);
-    QImage img(200, 200, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    paintSegments(img, img.rect(), {QLineF(20, 100, 180, 100), QLineF(100, 20, 100, 180)}, 5,
-                  QColor(0x20, 0x40, 0x80), 0.5, {0, 1});
-    int darkest = 255;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            darkest = std::min(darkest, qRed(raw(img, x, y)));
-    EXPECT_NEAR(darkest, (0x20 + 255) / 2.0, 1);
+    EXPECT_NEAR(darkestAtHalf({QLineF(20, 100, 180, 100), QLineF(100, 20, 100, 180)}, {0, 1}), FullAtHalf, 1);
 }
 
 // Blended source over in whole numbers: the colour itself where an opaque stroke covers a pixel
