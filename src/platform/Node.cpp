@@ -219,24 +219,30 @@ namespace {
 // descendants of each child in turn, topmost child first, by the same rule: a name given by the
 // behaviour to a direct part of an asset wins over the same name deeper inside an earlier part (a
 // toggle named "c1" over the sign "c1" inside the toggle above it). The first candidate under which the
-// rest of the chain is found wins.
-Node* findChain(const Node* n, const QStringList& steps, int k) {
+// rest of the chain is found wins. With `lookShown`, only parts on their parent's current look count.
+Node* findChain(const Node* n, const QStringList& steps, int k, bool lookShown) {
     for (int i = n->numChildren() - 1; i >= 0; --i) {
         Node* c = n->childAt(i);
-        if (c->name() != steps[k]) continue;
+        if (c->name() != steps[k] || (lookShown && !c->onCurrentLook())) continue;
         if (k + 1 == steps.size()) return c;
-        if (Node* f = findChain(c, steps, k + 1)) return f;
+        if (Node* f = findChain(c, steps, k + 1, lookShown)) return f;
     }
-    for (int i = n->numChildren() - 1; i >= 0; --i)
-        if (Node* f = findChain(n->childAt(i), steps, k)) return f;
+    for (int i = n->numChildren() - 1; i >= 0; --i) {
+        Node* c = n->childAt(i);
+        if (lookShown && !c->onCurrentLook()) continue;
+        if (Node* f = findChain(c, steps, k, lookShown)) return f;
+    }
     return nullptr;
 }
 } // namespace
 
+// A page whose looks carry parts of the same name (a label `etiquette1` on two pages) answers with the
+// one of the look it shows; when no look shows the path, with the first by the rule above.
 Node* Node::find(const QString& path) const {
     const QStringList steps = path.split('/', Qt::SkipEmptyParts);
     if (steps.isEmpty()) return nullptr;
-    return findChain(this, steps, 0);
+    if (Node* f = findChain(this, steps, 0, true)) return f;
+    return findChain(this, steps, 0, false);
 }
 
 /*---- Transform ----*/

@@ -123,3 +123,50 @@ TEST_F(Ap04Test, lesEtiquettesAtteignentLeursCases) {
         page->removeFromParent();
     }
 }
+
+// The parts that the behaviour names, looked up by their bare names on the page: on each page they
+// must be the ones that page shows (a label of page 6 named like one of page 2 is never taken for it).
+TEST_F(Ap04Test, chaquePartieNommeeEstCelleDeSaPage) {
+    auto suite = [](const char* prefixe, int de, int a) {
+        std::vector<QString> noms;
+        for (int i = de; i <= a; ++i)
+            noms.push_back(QStringLiteral("%1%2").arg(QLatin1String(prefixe)).arg(i));
+        return noms;
+    };
+    auto et = [](std::vector<QString> a, const std::vector<QString>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<QString> choix{"question2", "question2/bt1", "question2/bt2", "question2/bt3"};
+    struct Page {
+        int actif, look;
+        std::vector<QString> noms;
+    };
+    const Page pages[] = {
+        {0, 1, {"bt01", "bt02"}},
+        {0, 2, et(suite("etiquette", 1, 6), suite("cible", 1, 4))},
+        {0, 3, choix},
+        {0, 4, et(suite("etiquette", 1, 4), suite("cible", 1, 4))},
+        {0, 5, suite("b", 1, 4)},
+        {0, 6, et(et(suite("b", 2, 3), suite("etiquette", 1, 3)), {"cible1"})},
+        {1, 1, et(suite("etiquette", 1, 6), suite("cible", 1, 4))},
+        {1, 2, choix},
+        {1, 3, et(suite("etiquette", 1, 4), suite("cible", 1, 4))},
+        {1, 4, choix},
+        {1, 5, et(suite("etiquette", 1, 3), suite("cible", 1, 3))},
+        {1, 6, choix},
+    };
+    for (const Page& p : pages) {
+        Node* page = pose(actifs[p.actif]);
+        page->setLook(p.look);
+        for (const QString& nom : p.noms) {
+            const QString chemin = QStringLiteral("activite/") + nom;
+            const Node* n = h.find(chemin);
+            ASSERT_NE(n, nullptr) << actifs[p.actif].nom << " page " << p.look << ": "
+                                  << chemin.toStdString();
+            EXPECT_TRUE(n->shown()) << actifs[p.actif].nom << " page " << p.look << ": "
+                                    << chemin.toStdString();
+        }
+        page->removeFromParent();
+    }
+}

@@ -79,6 +79,35 @@ TEST(NodeTest, PathLookupWalksDescendantsTopmostFirst) {
     EXPECT_EQ(tree.find("a/k"), low);
 }
 
+// A part of a page shown only on some looks is found by its name on those looks, even when a part
+// of the same name, on another look, lies above it; with no such part shown, the rule above holds.
+TEST(NodeTest, PathLookupPrefersThePartsOfTheLookShown) {
+    Node root("stage");
+    Node* page = root.add<Node>("activite");
+    page->setLookCount(3);
+    Node* q1 = page->add<Node>("q1");
+    Node* q3 = page->add<Node>("q3");
+    page->setChildLooks(q1, {1});
+    page->setChildLooks(q3, {2});
+    Node* e1 = q1->add<Node>("etiquette1");
+    Node* e3 = q3->add<Node>("etiquette1");
+    Node* v1 = e1->add<Node>("val");
+    Node* v3 = e3->add<Node>("val");
+    struct Cas {
+        int look;
+        Node *etiquette, *val;
+    } cas[] = {{1, e1, v1}, {2, e3, v3}, {3, e3, v3}};
+    for (const Cas& c : cas) {
+        page->setLook(c.look);
+        EXPECT_EQ(root.find("activite/etiquette1"), c.etiquette) << c.look;
+        EXPECT_EQ(root.find("activite/etiquette1/val"), c.val) << c.look;
+        EXPECT_EQ(root.find("etiquette1"), c.etiquette) << c.look;
+        // A path that names its container finds it on any look.
+        EXPECT_EQ(root.find("activite/q1/etiquette1"), e1) << c.look;
+        EXPECT_EQ(root.find("activite/q3/etiquette1/val"), v3) << c.look;
+    }
+}
+
 TEST(NodeTest, BoundsFollowScaleRotationAndLooks) {
     Node root("stage");
     Node* parent = root.add<Node>("p");
