@@ -70,7 +70,10 @@ std::unique_ptr<Node> figureCosinus(const QString& name) {
         const QString champ = QString::fromUtf8(m.champ);
         TextField* l =
             texte(panneau, champ + "Libelle", QString::fromUtf8(m.libelle), 25, couleur::Ardoise, 0, m.y);
-        texte(panneau, champ, QString::fromUtf8(m.exemple), 25, m.couleur, l->x() + l->boxWidth(), m.y);
+        // The value's text starts where the label's (its trailing space included) ends: the margins
+        // of the two boxes overlap, else the gap reads as two spaces.
+        texte(panneau, champ, QString::fromUtf8(m.exemple), 25, m.couleur,
+              l->x() + l->boxWidth() - 2 * TextField::Gutter, m.y);
     }
     texte(panneau, "titreABC", "Triangle ABC", 23, couleur::Ardoise, 0, 44);
     texte(panneau, "titreADE", "Triangle ADE", 23, couleur::Ardoise, 0, 180);

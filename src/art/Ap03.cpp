@@ -498,7 +498,7 @@ std::unique_ptr<Node> figureSinus(const QString& name) {
         libelle->setName(QString::fromUtf8(l.nouveau) + "Libelle");
         libelle->setText(QString::fromUtf8(l.libelle));
         valeur->setName(QString::fromUtf8(l.nouveau));
-        valeur->setX(libelle->x() + libelle->boxWidth());
+        valeur->setX(libelle->x() + libelle->boxWidth() - 2 * TextField::Gutter);
         valeur->setText(QStringLiteral("2"));
     }
     // The ratio fields, at the figure's scale the size of the page's texts; the page places them.

@@ -1,4 +1,5 @@
 #include "art/Ap01.h"
+#include "art/Ap03.h"
 #include "art/LigneVraiFaux.h"
 #include "platform/Render.h"
 #include "platform/Stage.h"
@@ -34,6 +35,34 @@ TEST_F(Ap01Test, partiesDeChaquePage) {
         EXPECT_EQ(r->lookCount(), 3);
         EXPECT_NE(r->child("bt01"), nullptr);
         EXPECT_NE(r->child("bt02"), nullptr);
+    }
+}
+
+// Each measure of the figure follows its label as one word follows another: its text starts where the
+// label's, trailing space included, ends (the two boxes' margins overlap), whatever the figure writes.
+// Activity 3's figure gives two of the lines other labels.
+TEST(FigureMesures, chaqueMesureAUnEspaceDeSonLibelle) {
+    const struct {
+        std::unique_ptr<Node> (*dessine)(const QString&);
+        std::vector<const char*> champs;
+    } figures[] = {
+        {art::figureCosinus, {"langle", "lAB", "lAC", "lcos", "lAD", "lAE", "lcos2"}},
+        {art::figureSinus, {"langle", "lAB", "lAC", "lBC", "lAD", "lAE", "lDE"}},
+    };
+    for (const auto& f : figures) {
+        const auto figure = f.dessine(QStringLiteral("triangle"));
+        for (const char* champ : f.champs) {
+            auto* libelle = figure->findAs<TextField>(QStringLiteral("mesures/%1Libelle").arg(champ));
+            auto* valeur = figure->findAs<TextField>(QStringLiteral("mesures/") + champ);
+            ASSERT_NE(libelle, nullptr) << champ;
+            ASSERT_NE(valeur, nullptr) << champ;
+            ASSERT_TRUE(libelle->text().endsWith(' ')) << champ;
+            for (const char* texte : {"4", "0,707", "12,345"}) {
+                valeur->setText(QString::fromUtf8(texte));
+                const double finLibelle = libelle->x() + libelle->boxWidth() - TextField::Gutter;
+                EXPECT_NEAR(valeur->x() + TextField::Gutter, finLibelle, 1e-9) << champ << " " << texte;
+            }
+        }
     }
 }
 
