@@ -71,6 +71,12 @@ void Activite4::goVersAP4Q4() {
     valider().active([this] { checkAP4Q4(); });
 }
 
+void Activite4::basculeSwipeAP4Q4(Node* b) {
+    if (!bascules_ || page() != 5 || !b) return;
+    for (int i = 1; i <= bascules_->nombre(); ++i)
+        if (bascules_->bascule(i) == b) bascules_->basculeSwipe(b);
+}
+
 void Activite4::checkAP4Q4() {
     if (bascules_) bilan(bascules_->nombreErreurs(reponsesQ4), 4);
 }

@@ -32,8 +32,13 @@ class Activite4 : public ActiviteGuidee {
     void goVersAP4Q4();
     void goVersAP4Q5();
     void goVersAP4Bilan();
+    void checkAP4Q1() { checkEtiquettes(2); }
     void valideAP4Q2();
+    void checkAP4Q3() { checkEtiquettes(4); }
     void checkAP4Q4();
+    void checkAP4Q5() { checkEtiquettes(6); }
+    // The toggles' click handler: flips a toggle of question 4 (nothing else, nor a frozen one).
+    void basculeSwipeAP4Q4(Node* b);
     void quitterAP4() { quitter(); }
 
     void libere() override;

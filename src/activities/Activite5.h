@@ -23,8 +23,11 @@ class Activite5 : public ActiviteGuidee {
     void goVersAP5Q6();
     void goVersAP5Q7();
     void goVersAP5Bilan();
+    void checkAP5Q1() { checkEtiquettes(1); }
     void valideAP5Q2();
+    void checkAP5Q3() { checkEtiquettes(3); }
     void valideAP5Q4();
+    void checkAP5Q5() { checkEtiquettes(5); }
     void valideAP5Q6();
     void quitterAP5() { quitter(); }
 };

@@ -20,6 +20,10 @@ void ActiviteGuidee::questionEtiquettes(const QString& conteneur, DescriptionCib
     EcranActivite::questionEtiquettes(requis(conteneur), std::move(description), codeSuite);
 }
 
+void ActiviteGuidee::checkEtiquettes(int pageQuestion) {
+    if (EtiquettesCibles* q = etiquettes(); q && page() == pageQuestion) q->check();
+}
+
 void ActiviteGuidee::questionChoix(const QString& chemin, int nbChoix, std::function<void()> jugement) {
     finQuestion();
     valider().desactive();

@@ -32,6 +32,9 @@ class ActiviteGuidee : public EcranActivite {
     void valideChoix(int juste, int codeSuite);
     // Ends the question open: its labels unhooked and hidden, its clip's handlers gone with the page.
     void finQuestion();
+    // The judgement of the slot question of page `pageQuestion` (what its validate button runs):
+    // nothing on another page.
+    void checkEtiquettes(int pageQuestion);
 
   private:
     std::unique_ptr<ChoixMultiple> choix_;

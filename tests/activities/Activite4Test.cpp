@@ -218,3 +218,78 @@ TEST_F(Activite4Test, quitterDepuisChaquePageNeLaisseRien) {
         EXPECT_EQ(h.listeners(), auMenu) << c.page;
     }
 }
+
+// The named judgements of the slot questions and the toggles' handler: each judges its own question
+// on its page (a wrong answer first, then the right one) and does nothing on another page.
+TEST_F(Activite4Test, lesJugementsNommesJugentLeurQuestion) {
+    struct Cas {
+        int page;
+        void (Activite4::*jugement)();
+        std::function<void()> faux, juste;
+    } cas[] = {
+        {2, &Activite4::checkAP4Q1,
+         [&] {
+             pose("q1", 3, 1);
+             pose("q1", 2, 2);
+             pose("q1", 4, 3);
+             pose("q1", 5, 4);
+         },
+         [&] {
+             for (int n : {3, 4})
+                 pose("q1", n, surPage(n <= 3 ? -300 : 300, 240));
+             pose("q1", 1, 1);
+             pose("q1", 6, 3);
+         }},
+        {4, &Activite4::checkAP4Q3,
+         [&] {
+             for (int n = 1; n <= 4; ++n)
+                 pose("q3", n, n);
+         },
+         [&] {
+             for (int n : {1, 4})
+                 pose("q3", n, surPage(200, 240));
+             pose("q3", 4, 1);
+             pose("q3", 1, 4);
+         }},
+        {6, &Activite4::checkAP4Q5, [&] { pose("q5", 2, 1); },
+         [&] {
+             pose("q5", 2, surPage(400, 128));
+             pose("q5", 3, 1);
+         }},
+    };
+    for (const Cas& c : cas) {
+        ap4Jusqua(c.page);
+        // The other questions' judgements hear nothing here.
+        for (const Cas& autre : cas) {
+            if (autre.page == c.page) continue;
+            (ap4->*autre.jugement)();
+            h.advance(0.5);
+            EXPECT_FALSE(fenetre()) << c.page << " " << autre.page;
+        }
+        c.faux();
+        (ap4->*c.jugement)();
+        h.advance(0.5);
+        ASSERT_TRUE(fenetre()) << c.page;
+        EXPECT_EQ(lookFenetre(), 2) << c.page;
+        fermeFenetre();
+        c.juste();
+        (ap4->*c.jugement)();
+        h.advance(0.5);
+        ASSERT_TRUE(fenetre()) << c.page;
+        EXPECT_EQ(lookFenetre(), 1) << c.page;
+        fermeFenetre();
+        EXPECT_EQ(page(), c.page + 1);
+    }
+    // The toggles' handler flips a toggle of question 4, and no frozen one of question 5.
+    ap4Jusqua(5);
+    ap4->basculeSwipeAP4Q4(h.need("activite/b1"));
+    EXPECT_EQ(h.look("activite/b1"), 2);
+    ap4->basculeSwipeAP4Q4(h.need("activite/b1"));
+    EXPECT_EQ(h.look("activite/b1"), 1);
+    ap4->basculeSwipeAP4Q4(nullptr);
+    h.click("activite/b2");
+    h.click("activite/b3");
+    reussit();
+    ap4->basculeSwipeAP4Q4(h.need("activite/b2"));
+    EXPECT_EQ(h.look("activite/b2"), 2) << "frozen";
+}

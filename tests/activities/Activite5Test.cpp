@@ -126,3 +126,77 @@ TEST_F(Activite5Test, quitterDepuisChaquePageRetireLeFond) {
         }
     }
 }
+
+// The named judgements of the slot questions: each judges its own question on its page (a wrong
+// answer first, then the right one) and does nothing on another page.
+TEST_F(Activite5Test, lesJugementsNommesJugentLeurQuestion) {
+    struct Cas {
+        int page;
+        void (Activite5::*jugement)();
+        std::function<void()> faux, juste;
+    } cas[] = {
+        {1, &Activite5::checkAP5Q1,
+         [&] {
+             pose("q1", 3, 1);
+             pose("q1", 2, 2);
+             pose("q1", 4, 3);
+             pose("q1", 5, 4);
+         },
+         [&] {
+             for (int n : {3, 4})
+                 pose("q1", n, surPage(n <= 3 ? -300 : 300, 240));
+             pose("q1", 1, 1);
+             pose("q1", 6, 3);
+         }},
+        // AC² on a numerator, then AB² in its place.
+        {3, &Activite5::checkAP5Q3,
+         [&] {
+             pose("q3", 2, 1);
+             pose("q3", 4, 2);
+             pose("q3", 1, 3);
+             pose("q3", 3, 4);
+         },
+         [&] {
+             for (int n : {2, 1})
+                 pose("q3", n, surPage(420, n == 1 ? 30 : 93.6));
+             pose("q3", 1, 1);
+             pose("q3", 2, 3);
+         }},
+        // AC² first, then the terms in the other order.
+        {5, &Activite5::checkAP5Q5,
+         [&] {
+             pose("q5", 2, 1);
+             pose("q5", 1, 2);
+             pose("q5", 3, 3);
+         },
+         [&] {
+             for (int n = 1; n <= 3; ++n)
+                 pose("q5", n, surPage(96.45 + 137 * (n - 1), 47));
+             pose("q5", 3, 1);
+             pose("q5", 1, 2);
+             pose("q5", 2, 3);
+         }},
+    };
+    for (const Cas& c : cas) {
+        ap5Jusqua(c.page);
+        for (const Cas& autre : cas) {
+            if (autre.page == c.page) continue;
+            (ap5->*autre.jugement)();
+            h.advance(0.5);
+            EXPECT_FALSE(fenetre()) << c.page << " " << autre.page;
+        }
+        c.faux();
+        (ap5->*c.jugement)();
+        h.advance(0.5);
+        ASSERT_TRUE(fenetre()) << c.page;
+        EXPECT_EQ(lookFenetre(), 2) << c.page;
+        fermeFenetre();
+        c.juste();
+        (ap5->*c.jugement)();
+        h.advance(0.5);
+        ASSERT_TRUE(fenetre()) << c.page;
+        EXPECT_EQ(lookFenetre(), 1) << c.page;
+        fermeFenetre();
+        EXPECT_EQ(page(), c.page + 1);
+    }
+}
