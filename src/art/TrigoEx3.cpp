@@ -13,6 +13,8 @@ namespace {
 
 constexpr double TailleFormule = 22;
 constexpr double LargeurPanneau = 466, HauteurPanneau = 492;
+// The right margin of the pupil's answer in the panel.
+constexpr double TaReponseDroite = LargeurPanneau - 20;
 
 // A field of the panel: anchored by its left edge, right edge or centre at x, centred on the line
 // cy. The sample text only places it; the behaviour writes it.
@@ -180,12 +182,6 @@ void lookSolutionT3(Node* solution, int look) {
                                                       : std::span<const Place>(Look3);
     for (const Place& p : places)
         place(champ(p.champ), p);
-    // The pupil's answer on the result's line, in the panel's frame.
-    if (auto* rep = solution->parent() ? solution->parent()->childAs<TextField>(QStringLiteral("taReponse"))
-                                       : nullptr) {
-        const double ligne = look == 1 ? 190 : look == 2 ? 272 : 170;
-        rep->setY(solution->y() + ligne - rep->boxHeight() / 2);
-    }
     if (look == 3) {
         // The angle's name follows the words "On en déduit la mesure de l'angle", one space further.
         Node* decor = solution->child(QStringLiteral("decor3"));
@@ -194,6 +190,37 @@ void lookSolutionT3(Node* solution, int look) {
         const double cy = deduit ? deduit->y() + deduit->boxHeight() / 2 : LigneDeduit;
         place(champ(3), {3, x, cy, TextAlign::Left, Ardoise, 20});
     }
+}
+
+void ecritTaReponse(Node* panneau, const TextField* fin, const QString& valeur) {
+    auto* legende = panneau ? panneau->childAs<TextField>(QStringLiteral("taReponse")) : nullptr;
+    auto* val = panneau ? panneau->childAs<TextField>(QStringLiteral("taReponseValeur")) : nullptr;
+    if (!legende || !val || !fin) return;
+    const QRectF ligne = fin->bounds(panneau);
+    const double cy = ligne.center().y();
+    // The answer starts this far right of the result, at the least.
+    const double gauche = ligne.right() - TextField::Gutter + 24;
+    const QString titre = QString::fromUtf8("Ta réponse\u00A0:");
+    // A field right-aligned at the panel's margin, centred on the line cy; returns where its text
+    // starts.
+    auto pose = [](TextField* t, const QString& texte, double taille, double y) {
+        t->setSize(taille);
+        t->setText(texte);
+        t->setX(TaReponseDroite - t->boxWidth());
+        t->setY(y - t->boxHeight() / 2);
+        return t->x() + TextField::Gutter;
+    };
+    val->setText(QString());
+    if (pose(legende, titre + QLatin1Char(' ') + valeur, TailleFormule, cy) >= gauche) return;
+
+    // Too long beside the result: the caption on the line above, the value under it, smaller if need
+    // be, and cut short as a last resort (the display holds up to 47 characters).
+    pose(legende, titre, 20, cy - 30);
+    double taille = TailleFormule;
+    while (pose(val, valeur, taille, cy) < gauche && taille > 16)
+        --taille;
+    for (qsizetype n = valeur.size() - 1; n > 0 && val->x() + TextField::Gutter < gauche; --n)
+        pose(val, valeur.left(n) + QString::fromUtf8("…"), taille, cy);
 }
 
 namespace {
@@ -251,11 +278,13 @@ std::unique_ptr<Node> panneau() {
         texte(p.get(), QStringLiteral("txt1"), QStringLiteral("Dans le triangle ABC, rectangle en B, on a :"),
               20, Ardoise, 16, bande + 10);
     t1->setText(QString());
-    // The pupil's own answer, beside the correction.
-    // It ends the result's line on the right; lookSolutionT3 puts it on that line.
-    TextField* rep = texte(p.get(), QStringLiteral("taReponse"), QStringLiteral("Ta réponse"), 22, Ardoise2,
-                           w - 20, 0, 0, TextAlign::Right);
-    rep->setText(QString());
+    // The pupil's own answer, beside the correction, written by ecritTaReponse: the caption, and the
+    // value when it goes under the caption.
+    for (const char* n : {"taReponse", "taReponseValeur"}) {
+        TextField* rep = texte(p.get(), QString::fromLatin1(n), QStringLiteral("Ta réponse"), TailleFormule,
+                               Ardoise2, TaReponseDroite, 0, 0, TextAlign::Right);
+        rep->setText(QString());
+    }
     champ(p.get(), QStringLiteral("txt2"), 150, 134, TextAlign::Right);
     champ(p.get(), QStringLiteral("txt3"), 154, 134);
     signe(p.get(), Egal, 236, 134);

@@ -3,6 +3,7 @@
 #include <memory>
 
 class Node;
+class TextField;
 
 // Exercise 3, "computing lengths and angles": the skeleton of the exercise pages (the validate and
 // next buttons under the grid's place) with the statement `txt1`, the task `txt2` followed by what
@@ -23,5 +24,10 @@ std::unique_ptr<Node> boutonSwitch();
 // Turns the solution to a look and lays its fields out for it, emptied: their texts, written next,
 // keep the anchors of that look.
 void lookSolutionT3(Node* solution, int look);
+
+// Writes the pupil's answer `valeur` in the answer panel, on the line of the result whose last field
+// is `fin`: "Ta réponse : 9,6" at the line's right end when it fits there, else the caption on the
+// line above and the value under it, shrunk to 16 px at the least and then cut short.
+void ecritTaReponse(Node* panneau, const TextField* fin, const QString& valeur);
 
 } // namespace art

@@ -369,14 +369,14 @@ void ExerciceT3::afficheSolution() {
     }
     for (int i : s.anglesSolution)
         setChapeau(champSolution(i), CouleurChapeau);
-    if (auto* rep = p->childAs<TextField>(QStringLiteral("taReponse")))
-        rep->setText(QString::fromUtf8("Ta réponse\u00A0: ") + saisie_ +
-                     (s.look == 3 ? QString::fromUtf8("°") : QString()));
-    // The unit follows the value.
+    // The unit follows the value; the pupil's answer follows them.
     if (s.look != 3) {
         const int valeur = s.look == 1 ? 11 : 15;
         placeApres(champSolution(valeur + 1), champSolution(valeur));
     }
+    const int finResultat = s.look == 1 ? 12 : s.look == 2 ? 16 : 8;
+    art::ecritTaReponse(p, champSolution(finResultat),
+                        saisie_ + (s.look == 3 ? QString::fromUtf8("°") : QString()));
 }
 
 void ExerciceT3::suiteT3() {

@@ -7,6 +7,8 @@
 #include "geom/Segment.h"
 #include "parsers/Numbers.h"
 #include "tools/Aides.h"
+#include <QRegularExpression>
+#include <set>
 
 namespace {
 
@@ -390,6 +392,88 @@ TEST_F(ExerciceT3Test, jugementEtSolution) {
     suivant();
     ASSERT_NE(ecran->finExo(), nullptr);
     EXPECT_EQ(ecran->finExo()->scoreFinal(), 0.67);
+}
+
+namespace {
+
+// Where the text of a field is drawn, in the panel's frame: its box less the gutters.
+QRectF encre(const TextField* t, const Node* panneau) {
+    const QRectF b = t->bounds(panneau);
+    return b.adjusted(TextField::Gutter, TextField::Gutter, -TextField::Gutter, -TextField::Gutter);
+}
+
+// The texts and bars of the panel shown now, but for the fields that show the pupil's answer.
+std::vector<const Node*> traceDuPanneau(const Node* n) {
+    std::vector<const Node*> r;
+    for (const auto& c : n->children()) {
+        if (!c->shown() || c->name().startsWith(QStringLiteral("taReponse"))) continue;
+        if (auto* t = dynamic_cast<const TextField*>(c.get())) {
+            if (!t->text().isEmpty()) r.push_back(t);
+        } else if (c->name() == QStringLiteral("barre")) {
+            r.push_back(c.get());
+        } else {
+            for (const Node* d : traceDuPanneau(c.get()))
+                r.push_back(d);
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+// The pupil's answer is shown beside the worked solution, whole and apart from it, in every look:
+// a short answer and a long one, copied unrounded from the calculator.
+TEST_F(ExerciceT3Test, laReponseDeLElevePresDeLaSolutionSansLaCouvrir) {
+    commence();
+    std::set<int> looks;
+    for (int q = 1; q <= 6; ++q) {
+        const bool longue = q % 2 == 1;
+        if (longue) {
+            h.click("exercice/btSwitchMode");
+            calcule("1÷7");
+        } else {
+            tape("7,5");
+        }
+        const QString saisie =
+            h.text(longue ? "exercice/calculatrice/affichage" : "exercice/clavier/affichage");
+        valide();
+        Node* panneau = h.need("exercice/correction");
+        const int look = enfant("exercice", "correction/solution")->look();
+        looks.insert(look);
+        const QString quoi = QStringLiteral("look %1, %2").arg(look).arg(saisie);
+        std::vector<const TextField*> reponse;
+        QString lu;
+        for (const auto& c : panneau->children())
+            if (auto* t = dynamic_cast<const TextField*>(c.get());
+                t && t->name().startsWith(QStringLiteral("taReponse")) && t->shown() &&
+                !t->text().isEmpty()) {
+                reponse.push_back(t);
+                lu += t->text();
+            }
+        // Read as one text, blanks aside (one line, or the caption over the value).
+        auto sansBlancs = [](QString t) {
+            return t.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}]")));
+        };
+        EXPECT_TRUE(lu.startsWith(QString::fromUtf8("Ta réponse\u00A0:"))) << quoi.toStdString();
+        EXPECT_EQ(
+            sansBlancs(lu).toStdString(),
+            sansBlancs(QString::fromUtf8("Ta réponse :") + saisie + (look == 3 ? "°" : "")).toStdString())
+            << quoi.toStdString();
+        const QRectF dedans(0, 0, panneau->width(), panneau->height());
+        for (const TextField* t : reponse) {
+            EXPECT_TRUE(dedans.contains(encre(t, panneau))) << quoi.toStdString();
+            EXPECT_GE(t->size(), 16) << quoi.toStdString();
+            for (const Node* n : traceDuPanneau(panneau)) {
+                const auto* tf = dynamic_cast<const TextField*>(n);
+                const QRectF r = tf ? encre(tf, panneau) : n->bounds(panneau);
+                EXPECT_FALSE(encre(t, panneau).intersects(r))
+                    << quoi.toStdString() << ": " << t->text().toStdString() << " over "
+                    << (tf ? tf->text().toStdString() : n->name().toStdString());
+            }
+        }
+        suivant();
+    }
+    EXPECT_EQ(looks, (std::set<int>{1, 2, 3}));
 }
 
 // The question's scope: what a question hears while it is answered (the screen-wide check of the
