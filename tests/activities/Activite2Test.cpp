@@ -340,6 +340,48 @@ TEST_F(Activite2Test, question4UnClicBascule) {
     EXPECT_EQ(h.look("activite/q4/b6"), 1);
 }
 
+/*---- Paths ----*/
+
+// The pages repeat names (t1 of pages 3 and 4, cible1 of pages 2 and 3): a path that gives only
+// the names of the parts, without the page's group, finds the part of the page shown.
+TEST_F(Activite2Test, cheminsSansGroupeTrouventLaPageMontree) {
+    struct Cas {
+        const char* chemin;
+        const char* attendu;
+    };
+    auto verifie = [this](std::initializer_list<Cas> cas) {
+        for (const Cas& c : cas)
+            EXPECT_EQ(h.find(c.chemin), h.find(c.attendu)) << "page " << page() << ": " << c.chemin;
+    };
+    verifie({{"activite/question1/bt3", "activite/q1/question1/bt3"}});
+    jusquaQuestion2();
+    verifie({{"activite/cible1", "activite/q2/cible1"},
+             {"activite/cible4", "activite/q2/cible4"},
+             {"activite/etiquette1/val", "activite/q2/etiquette1/val"}});
+    // Answered through the short paths alone.
+    for (int k = 1; k <= 6; ++k) {
+        const QString e = etiquette("q2", "etiquette", arraySolAP2Q2().front()[k - 1]);
+        const QPointF c = h.centre(QStringLiteral("activite/cible%1").arg(k));
+        h.drag(e, c.x(), c.y());
+        h.advance(0.5);
+    }
+    ASSERT_EQ(valide(), Juste);
+    fermeFenetre();
+    ASSERT_EQ(page(), 3);
+    verifie({{"activite/t1", "activite/q3/t1"},
+             {"activite/t4", "activite/q3/t4"},
+             {"activite/cible1", "activite/q3/cible1"},
+             {"activite/sel1", "activite/q3/sel1"}});
+    EXPECT_EQ(h.text("activite/t1"), "AD");
+    repondQ3({"AC", "AB", "AE"});
+    ASSERT_EQ(valide(), Juste);
+    fermeFenetre();
+    ASSERT_EQ(page(), 4);
+    verifie({{"activite/t1", "activite/q4/t1"},
+             {"activite/f4", "activite/q4/f4"},
+             {"activite/b1", "activite/q4/b1"}});
+}
+
 /*---- Leaving ----*/
 
 // Whatever the screen is doing when it is left, nothing it registered stays behind, and coming back

@@ -422,6 +422,30 @@ TEST_F(Activite3Test, quitterDepuisChaquePageNeLaisseRien) {
     EXPECT_TRUE(valideActif());
 }
 
+// Pages 1 and 2 each have a figure `triangle`, pages 2 and 5 buttons `bt01`: a path that gives only
+// the names of the parts, without the page's group, finds the part of the page shown.
+TEST_F(Activite3Test, cheminsSansGroupeTrouventLaPageMontree) {
+    auto verifie = [this](std::initializer_list<std::pair<const char*, QString>> cas) {
+        for (const auto& [court, long_] : cas)
+            EXPECT_EQ(h.find(court), h.find(long_)) << "page " << page() << ": " << court;
+    };
+    verifie(
+        {{"activite/triangle", chemin(1, "triangle")}, {"activite/triangle/ptD", chemin(1, "triangle/ptD")}});
+    // D dragged by the short path moves page 1's D.
+    const QPointF g = h.need(chemin(1, "triangle"))->localToGlobal(QPointF(100, 150));
+    h.drag("activite/triangle/ptD", g.x(), g.y());
+    EXPECT_EQ(texte(1, "lAD"), "3");
+    jusquaPage(2);
+    verifie({{"activite/triangle", chemin(2, "triangle")},
+             {"activite/triangle/ptC", chemin(2, "triangle/ptC")},
+             {"activite/bt01", chemin(2, "bt01")},
+             {"activite/bt02", chemin(2, "bt02")}});
+    jusquaPage(3);
+    verifie({{"activite/etiquette1", chemin(3, "etiquette1")}, {"activite/cible1", chemin(3, "cible1")}});
+    jusquaPage(5);
+    verifie({{"activite/r1/bt01", chemin(5, "r1/bt01")}});
+}
+
 // Page 5's statements against the figure of page 2, wherever C and D stand, as each expected answer
 // says. Rows 2 and 3: the sine BC/AC and the tangent BC/AB differ (AC > AB). Row 4: the angle at C is
 // 90° − BÂC and its sine is AB/AC. Row 5: the sine lies between 0 and 1. Row 6: the small triangle
