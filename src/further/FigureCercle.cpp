@@ -1,6 +1,7 @@
 #include "further/FigureCercle.h"
 #include "app/Requis.h"
 #include "platform/Acces.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include <cmath>
 #include <numbers>
@@ -80,7 +81,15 @@ QPointF FigureCercle::origine() const {
 }
 
 void FigureCercle::activeGlisse() {
-    rendGlissable(point_, [this](QPointF p) { deplace(p); });
+    surPression(point_, [this] {
+        glisse(point_, [this](QPointF p) { deplace(p); });
+        // Held, A follows the pointer's direction from the press on, not only once the pointer moves:
+        // a press on its shape away from its centre puts it there.
+        if (Stage::exists() && page_) {
+            deplace(page_->globalToLocal(Stage::current().pointer()));
+            effectueTraces();
+        }
+    });
 }
 
 void FigureCercle::position(int a) {

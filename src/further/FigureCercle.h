@@ -28,7 +28,7 @@ class FigureCercle : public FigureVivante {
     const cercleTrigo::Placements& trace() const { return trace_; }
 
     /*---- Moving A ----*/
-    // A press on A drags it for as long as the press lasts.
+    // A press on A drags it for as long as the press lasts, in the pointer's direction from the press on.
     void activeGlisse();
     // A on the circle at angle a (page orientation).
     void position(int a);

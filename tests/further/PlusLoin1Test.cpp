@@ -164,6 +164,37 @@ TEST_F(PlusLoin1Test, seulLaDirectionDuPointeurDansLePremierQuadrantCompte) {
     h.releaseAt(coin.x(), coin.y());
 }
 
+// While A is held, every frame puts it in the pointer's direction: a press on its drawn shape away
+// from its centre moves it there at once, before any move of the pointer.
+TEST_F(PlusLoin1Test, unePressionSurAPrendLaDirectionDuPointeur) {
+    struct Cas {
+        double depuis;      // A's angle before the press
+        double le, travers; // the press's offset from A's centre: along OA, across it (to higher angles)
+        int attendu;
+    } cas[] = {
+        {45, 0, 20, 48}, {45, 0, -20, 42}, {45, 20, 0, 45}, {45, -18, 12, 47}, {3, 0, -20, 0},
+        {87, 0, 20, 90}, {30, 0, 6, 31},   {2, 0, -20, 2},  {88, 0, 20, 88}, // the pointer below the axis,
+                                                                             // left of the vertical one
+    };
+    for (const auto& c : cas) {
+        tireA(c.depuis);
+        ASSERT_EQ(ecran->figure().x(), static_cast<int>(c.depuis));
+        const double t = c.depuis * std::numbers::pi / 180;
+        Node* a = h.need("activite/point");
+        // Along OA (outwards) and across it, in the page's frame (y downwards).
+        const QPointF le(std::cos(t), -std::sin(t)), travers(-std::sin(t), -std::cos(t));
+        const QPointF p = page()->localToGlobal(QPointF(a->x(), a->y()) + le * c.le + travers * c.travers);
+        h.pressAt(p.x(), p.y());
+        h.frames(1);
+        EXPECT_TRUE(ecran->figure().glissementEnCours()) << c.depuis << " " << c.travers;
+        EXPECT_EQ(ecran->figure().x(), c.attendu) << c.depuis << " " << c.le << " " << c.travers;
+        EXPECT_EQ(texte("angleTxt"), QString::number(c.attendu) + QString::fromUtf8("°")) << c.depuis;
+        h.releaseAt(p.x(), p.y());
+        h.frames(1);
+        EXPECT_EQ(ecran->figure().x(), c.attendu) << c.depuis;
+    }
+}
+
 TEST_F(PlusLoin1Test, valeursEtTangenteAuxAnglesRemarquables) {
     jusqua(10);
     ASSERT_TRUE(ecran->figure().drapeaux.tangente && ecran->figure().drapeaux.valeurs);
