@@ -29,7 +29,7 @@ std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, in
     return page;
 }
 
-void titreEtCarte(Node* page, const QString& titre, double x, double y, bool surPuce) {
+void titreEtCarte(Node* page, const QString& titre, double x, double y, bool surPuce, double basCarte) {
     Node* puce = surPuce ? page->add<Node>("puceTitre") : nullptr;
     TextField* t = texte(page, "intitule", titre, 32, Blanc, x, y);
     if (puce) {
@@ -38,7 +38,7 @@ void titreEtCarte(Node* page, const QString& titre, double x, double y, bool sur
         puce->setMouseEnabled(false);
     }
     Node* fondCarte = page->add<Node>("carte");
-    carte(fondCarte, QRectF(-470, -300, 940, 664));
+    carte(fondCarte, QRectF(-470, -300, 940, basCarte + 300));
     fondCarte->setMouseEnabled(false);
 }
 

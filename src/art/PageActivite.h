@@ -24,8 +24,8 @@ std::unique_ptr<Node> pageActivite(const QString& name, const QString& titre, in
                                    double yValider = 318);
 
 // The title at (x, y) (white, on a slate chip with `surPuce`: "puceTitre", "intitule") and the white
-// card ("carte") of a 1024 × 768 page.
-void titreEtCarte(Node* page, const QString& titre, double x, double y, bool surPuce);
+// card ("carte") of a 1024 × 768 page, from y −300 down to `basCarte` (its shadow 4 lower).
+void titreEtCarte(Node* page, const QString& titre, double x, double y, bool surPuce, double basCarte = 364);
 
 // The page's two buttons: `btValider` at the bottom right (x 362, `yValider`) on `pagesValider`,
 // `btQuitter` in the top-right corner on every page; the first page shown.

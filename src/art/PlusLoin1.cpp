@@ -19,8 +19,11 @@ QString fr(const char* utf8) {
 }
 
 constexpr double R = 400;
-// The figure's panel: everything the figure draws stays inside it.
-const QRectF Panneau(-460, -290, 550, 640);
+// The figure's panel, 10 units inside the card: everything the figure draws stays inside it.
+const QRectF Panneau(-460, -290, 550, 648);
+// The card reaches as low as its shadow may go in the safe area: the validate button lies in its
+// bottom-right corner, under the keypads.
+constexpr double BasCarte = 368;
 // The right column.
 constexpr double ColX = 106, ColL = 360;
 
@@ -377,13 +380,15 @@ std::unique_ptr<Node> plusLoin1(const QString& name) {
     QString titre = titrePlus(1);
     if (!titre.isEmpty()) titre[0] = titre[0].toLower();
     // The title on a slate chip, as activity 1's on the same blue ground, which white does not read on.
-    titreEtCarte(page, fr("Pour aller plus loin~: ") + titre, -450, -360, true);
+    titreEtCarte(page, fr("Pour aller plus loin~: ") + titre, -450, -360, true, BasCarte);
 
     figure(page);
     pages(page);
 
+    // The keypads leave the button no more than its height under them: it is docked in the card's
+    // corner, as far from the bottom edge as from the right one, its shadow on the card.
     Node* valider = page->addChild(boutonValider("btValider"));
-    valider->setPos(378, 336);
+    valider->setPos(376, 337);
     page->setChildLooks(valider, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     Node* quitter = page->addChild(boutonQuitter("btQuitter"));
     quitter->setPos(436, -336);

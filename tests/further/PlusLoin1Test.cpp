@@ -650,3 +650,24 @@ TEST_F(PlusLoin1Test, saisieDevenueInvalideSansClicNonJugee) {
 }
 
 } // namespace
+
+namespace {
+
+// The validate button lies on the card, shadow included, as far in from its right edge as from its
+// bottom one, and clear of the keypad of every keypad question.
+TEST_F(PlusLoin1Test, boutonValiderDansLeCoinDeLaCarte) {
+    const QRectF carte = h.need("activite/carte")->graphics().bounds();
+    // The card's face: its shadow lies 4 units under it.
+    const QRectF face(carte.left(), carte.top(), carte.width(), carte.height() - 4);
+    for (int p = 1; p <= 10; ++p) {
+        jusqua(p);
+        const QRectF b = h.need("activite/btValider")->bounds(page());
+        EXPECT_TRUE(face.contains(b)) << p << " " << b.right() << "," << b.bottom();
+        EXPECT_NEAR(face.right() - b.right(), face.bottom() - b.bottom(), 4) << p;
+        if (Node* k = h.find("activite/clavier")) {
+            EXPECT_FALSE(k->bounds(page()).intersects(b)) << p;
+        }
+    }
+}
+
+} // namespace
