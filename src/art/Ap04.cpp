@@ -173,7 +173,11 @@ void bascules(Node* page) {
 void question4(Node* page) {
     Node* q = conteneur(page, "q4", 5);
     entete(q, "entete", "Question 4 sur 5", -456, -286);
-    enonce(q, "consigne", frTexte("Complète chaque phrase~: touche la réponse qui la rend vraie."),
+    // A touch anywhere on a toggle flips it: the statement must not ask to touch the right answer,
+    // which, already shown, would turn into the wrong one.
+    enonce(q, "consigne",
+           frTexte("Complète chaque phrase~: touche un sélecteur pour changer de réponse~; la réponse "
+                   "retenue est celle sur fond foncé."),
            -456 + 220, -280, 692);
     panneauFigure(q, "cadreFigure", QRectF(-456, 58, 440, 296));
     // The box ends above the validate button.
