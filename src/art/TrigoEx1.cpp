@@ -106,7 +106,7 @@ std::unique_ptr<Node> panneauCorrection(const QString& name, double w, double h,
 namespace {
 
 constexpr double XColonne = 30;
-constexpr double LargeurOption = 138, HauteurOption = 50, EcartOption = 13;
+constexpr double LargeurOption = 132, HauteurOption = 50, EcartOption = 12;
 
 // A prompt line: its fixed beginning, then the field the behaviour writes (and moves the rest after).
 // The field's text starts where the beginning's text ends, so the gap is the beginning's own space,
@@ -120,7 +120,7 @@ TextField* invite(Node* page, const QString& debut, double y, const QString& cha
 } // namespace
 
 std::unique_ptr<Node> trigoEx1(const QString& name) {
-    auto p = pageExercice(name, 1, QString::fromUtf8("Nommer les côtés d’un triangle rectangle"), {375, 320});
+    auto p = pageExercice(name, 1, QString::fromUtf8("Nommer les côtés d’un triangle rectangle"), {358, 320});
     Node* page = p.get();
 
     texte(page, QStringLiteral("txt1"), fr("Dans le triangle ABC, rectangle en B~:"), 24, Ardoise, XColonne,
@@ -140,13 +140,13 @@ std::unique_ptr<Node> trigoEx1(const QString& name) {
     page->addChild(selecteur(QStringLiteral("selecteur3"), LargeurOption, HauteurOption, EcartOption))
         ->setPos(XColonne, 104);
 
-    page->addChild(panneauCorrection(QStringLiteral("correction"), 440, 96,
+    page->addChild(panneauCorrection(QStringLiteral("correction"), 420, 96,
                                      {fr("Bravo~! Les trois côtés sont bien nommés."),
                                       fr("Presque~! Deux réponses sur trois sont justes."),
                                       fr("Une seule réponse juste~: regarde la correction."),
                                       fr("Aucune réponse juste~: regarde la correction.")},
                                      {VertFonce, BleuFonce, Violet, Rouge}, {QString(), "2/3", "1/3", "0/3"}))
-        ->setPos(XColonne, 180);
+        ->setPos(XColonne, 165);
     return p;
 }
 

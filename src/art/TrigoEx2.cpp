@@ -12,7 +12,7 @@ namespace {
 
 constexpr double XColonne = 30;
 constexpr double XFraction = 302, YBarre = 155, LargeurBarre = 104;
-constexpr double LargeurCible = 98, HauteurCible = 52;
+constexpr double LargeurCible = 76, HauteurCible = 52;
 
 // A dashed rounded outline of w × h centred on the origin, drawn as short strokes.
 void tirets(Graphics& g, double w, double h, Color c) {
@@ -99,7 +99,7 @@ std::unique_ptr<Node> etiquetteCote(const QString& name, double w, double h) {
 }
 
 std::unique_ptr<Node> trigoEx2(const QString& name) {
-    auto p = pageExercice(name, 2, QString::fromUtf8("Choisir la formule de trigonométrie"), {375, 320});
+    auto p = pageExercice(name, 2, QString::fromUtf8("Choisir la formule de trigonométrie"), {358, 320});
     Node* page = p.get();
 
     texte(page, QStringLiteral("txt1"), QStringLiteral("Le triangle ABC est rectangle en B."), 24, Ardoise,
@@ -111,7 +111,7 @@ std::unique_ptr<Node> trigoEx2(const QString& name) {
     texte(page, QStringLiteral("txt3"), QStringLiteral("AB"), 24, BleuFonce, t2->x() + t2->boxWidth(), -134);
 
     texte(page, QStringLiteral("legendeRapport"), fr("Rapport~:"), 22, Ardoise2, XColonne, -86);
-    page->addChild(selecteur(QStringLiteral("selecteur1"), 84, 46, 9))->setPos(200, -96);
+    page->addChild(selecteur(QStringLiteral("selecteur1"), 84, 46, 9))->setPos(180, -96);
     texte(page, QStringLiteral("consigne2"), QString::fromUtf8("Puis glisse deux côtés dans la fraction."),
           20, Ardoise3, XColonne, -22);
 
@@ -139,13 +139,13 @@ std::unique_ptr<Node> trigoEx2(const QString& name) {
     ligne->setAlpha(0);
     ligne->setMouseChildren(false);
 
-    page->addChild(panneauCorrection(QStringLiteral("correction"), 440, 84,
+    page->addChild(panneauCorrection(QStringLiteral("correction"), 420, 84,
                                      {fr("Bravo~! La formule est juste."),
                                       fr("Presque~! Deux éléments sur trois sont justes."),
                                       fr("Un seul élément juste~: regarde la correction."),
                                       fr("Aucun élément juste~: regarde la correction.")},
                                      {VertFonce, BleuFonce, Violet, Rouge}, {QString(), "2/3", "1/3", "0/3"}))
-        ->setPos(XColonne, -25);
+        ->setPos(XColonne, -40);
 
     for (int n = 1; n <= 3; ++n)
         page->addChild(

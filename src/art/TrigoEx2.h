@@ -13,7 +13,7 @@ class Node;
 // at their homes at x 425, and `correctLigneTrigo` (text `val`) names the right ratio.
 namespace art {
 
-constexpr double T2LargeurEtiquette = 92, T2HauteurEtiquette = 44;
+constexpr double T2LargeurEtiquette = 68, T2HauteurEtiquette = 44;
 
 std::unique_ptr<Node> trigoEx2(const QString& name = "exercice");
 

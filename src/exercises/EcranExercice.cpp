@@ -107,14 +107,14 @@ void EcranExercice::cachePanneau(bool bouge) {
     Node* p = noeud(QStringLiteral("correction"));
     if (!p) return;
     auto& t = tween(p).to(Prop::Alpha, 0).duration(DureePanneau);
-    if (bouge) t.to(Prop::Y, yPanneau_);
+    if (bouge) t.to(Prop::Y, yPanneau_ + DecalagePanneau);
 }
 
 void EcranExercice::montrePanneau(int look) {
     Node* p = noeud(QStringLiteral("correction"));
     if (!p) return;
     p->setLook(look);
-    tween(p).to(Prop::Alpha, 1).to(Prop::Y, yPanneau_ - DecalagePanneau).duration(DureePanneau);
+    tween(p).to(Prop::Alpha, 1).to(Prop::Y, yPanneau_).duration(DureePanneau);
 }
 
 void EcranExercice::placeApres(TextField* suivant, const TextField* champ) {

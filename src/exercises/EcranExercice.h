@@ -63,7 +63,7 @@ class EcranExercice : public Ecran {
     void avanceQuestion(Color couleurQuestion);
     void retireChapeaux();
 
-    // The answer panel hidden at its drawn place, or shown 15 higher. Both fade in 0.3 s; `bouge`
+    // The answer panel shown at its drawn place, or hidden 15 lower. Both fade in 0.3 s; `bouge`
     // false only changes the opacity.
     void cachePanneau(bool bouge = true);
     void montrePanneau(int look);

@@ -72,6 +72,25 @@ template <class E, int N> class EcranFixture : public FixtureEcran<E, N> {
             EXPECT_EQ(QPointF(p.elementAt(i)), attendus[i]) << champ.toStdString() << " point " << i;
     }
 
+    // Every part named (a path under the content) lies whole inside the page's white card, at least
+    // `marge` units from its edges, all its looks included.
+    void dansLaCarte(const QStringList& parties, double marge) const {
+        const Node* page = h.find("exercice");
+        const Node* carte = h.find("exercice/carte");
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(carte, nullptr);
+        const QRectF dedans = carte->bounds(page).adjusted(marge, marge, -marge, -marge);
+        for (const QString& partie : parties) {
+            const Node* n = h.find("exercice/" + partie);
+            ASSERT_NE(n, nullptr) << partie.toStdString();
+            const QRectF b = n->bounds(page);
+            EXPECT_TRUE(dedans.contains(b))
+                << partie.toStdString() << " spans x " << b.left() << ".." << b.right() << ", y " << b.top()
+                << ".." << b.bottom() << "; the card leaves x " << dedans.left() << ".." << dedans.right()
+                << ", y " << dedans.top() << ".." << dedans.bottom();
+        }
+    }
+
     // The colour a node drawn in white shows through its tint.
     static Color teinte(const Node* n) { return n ? n->colorTransform().apply(0xFFFFFF) : 0; }
     Color teinte(const QString& path) const { return teinte(h.find(path)); }

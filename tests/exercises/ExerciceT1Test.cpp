@@ -1,5 +1,6 @@
 #include "exercises/ExerciceT1.h"
 #include "EcranFixture.h"
+#include "art/TrigoEx1.h"
 #include "exercises/FinExercice.h"
 #include "tools/Aides.h"
 
@@ -250,6 +251,7 @@ TEST_F(ExerciceT1Test, chapeauxSurLesAngles) {
 // The panel fades in over 0.3 s while rising 15, and fades out over 0.3 s going 15 down again.
 TEST_F(ExerciceT1Test, panneauMonteEtRedescend) {
     Node* p = h.find("exercice/correction");
+    h.advance(0.35);
     const double y = p->y();
     repond(2);
     h.click("exercice/btValider");
@@ -265,4 +267,38 @@ TEST_F(ExerciceT1Test, panneauMonteEtRedescend) {
     h.advance(0.2);
     EXPECT_EQ(p->alpha(), 0);
     EXPECT_EQ(p->y(), y);
+}
+
+// The panel shows at the place it is drawn at and hides 15 below it: the first question already
+// moves it down as it fades out, and so does the report.
+TEST_F(ExerciceT1Test, panneauMontreASaPlaceEtCacheQuinzePlusBas) {
+    const double dessine = art::trigoEx1()->child("correction")->y();
+    Node* p = h.find("exercice/correction");
+    h.advance(0.35);
+    EXPECT_EQ(p->y(), dessine + 15);
+    repond(1);
+    valide();
+    EXPECT_EQ(p->y(), dessine);
+    suivant();
+    h.advance(0.35);
+    EXPECT_EQ(p->y(), dessine + 15);
+    joue({3, 3, 3, 3, 3, 3, 3, 3});
+    repond(3);
+    valide();
+    EXPECT_EQ(p->y(), dessine);
+    suivant();
+    ASSERT_NE(ecran->finExo(), nullptr);
+    h.advance(0.35);
+    EXPECT_EQ(p->y(), dessine + 15);
+    EXPECT_EQ(p->alpha(), 0);
+}
+
+// The selectors, the panel where it shows and the buttons stay inside the white card.
+TEST_F(ExerciceT1Test, toutDansLaCarte) {
+    const QStringList parties{"txt1",    "selecteur1", "selecteur2", "selecteur3",
+                              "invite3", "btValider",  "btSuite"};
+    dansLaCarte(parties, 4);
+    repond(1);
+    valide();
+    dansLaCarte({"correction"}, 4);
 }

@@ -1,5 +1,6 @@
 #include "exercises/ExerciceT2.h"
 #include "EcranFixture.h"
+#include "art/TrigoEx2.h"
 #include "exercises/FinExercice.h"
 #include "geom/NomsGeom.h"
 #include "geom/Segment.h"
@@ -289,4 +290,31 @@ TEST_F(ExerciceT2Test, continuerApresLaConfirmation) {
     depose(attendu()[2], 2);
     EXPECT_TRUE(valideActif());
     EXPECT_EQ(ecran->array3Rep(), (QStringList{"tan", attendu()[1], attendu()[2]}));
+}
+
+// The panel shows at the place it is drawn at and hides 15 below it, from the first question on.
+TEST_F(ExerciceT2Test, panneauMontreASaPlaceEtCacheQuinzePlusBas) {
+    const double dessine = art::trigoEx2()->child("correction")->y();
+    Node* p = h.find("exercice/correction");
+    h.advance(0.35);
+    EXPECT_EQ(p->y(), dessine + 15);
+    repond(false, false);
+    valide();
+    EXPECT_EQ(p->y(), dessine);
+    EXPECT_EQ(p->alpha(), 1);
+    suivant();
+    h.advance(0.35);
+    EXPECT_EQ(p->y(), dessine + 15);
+    EXPECT_EQ(p->alpha(), 0);
+}
+
+// The statement, the selector, the labels at home, the slots (their wrong look's tag included), the
+// panel where it shows and the buttons stay inside the white card.
+TEST_F(ExerciceT2Test, toutDansLaCarte) {
+    dansLaCarte({"txt1", "consigne", "selecteur1", "etiquette1", "etiquette2", "etiquette3", "cible1",
+                 "cible2", "correctLigneTrigo", "btValider", "btSuite"},
+                4);
+    repond(false, false);
+    valide();
+    dansLaCarte({"correction", "cible1", "cible2"}, 4);
 }
