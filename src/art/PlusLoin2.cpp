@@ -79,6 +79,34 @@ std::unique_ptr<Node> quitterCercle() {
     return b;
 }
 
+// The band under the keypad, left of the validate button, while the pupil works: what the field
+// buttons and the validate button are for, on the card that the try-again message comes over (the
+// same place and card, so that only the icon and the words change).
+const QRectF BandeMessage(-470, 284, 700, 76);
+
+void aideSaisie(Node* page) {
+    Node* aide = page->add<Node>(QStringLiteral("aideSaisie"));
+    const QRectF& r = BandeMessage;
+    carte(aide, r, Blanc, 14);
+    Node* contenu = aide->add<Node>(QStringLiteral("contenuAide"));
+    Graphics& g = contenu->graphics();
+    g.noLine();
+    g.beginFill(BleuFonce);
+    g.drawRoundRect(r.x() + 10, r.y() + 10, 56, 56, 12);
+    // An "i": its dot and its stem.
+    g.beginFill(Blanc);
+    g.drawCircle(r.x() + 38, r.y() + 24, 4.5);
+    g.drawRoundRect(r.x() + 34, r.y() + 32, 8, 24, 4);
+    g.endFill();
+    TextField* t = texte(contenu, QStringLiteral("texteAide"),
+                         fr("Touche une case pour y écrire avec le clavier. Quand les cinq cases sont "
+                            "remplies, valide tes réponses."),
+                         21, Ardoise, r.x() + 82, 0, r.width() - 100);
+    t->setY(r.center().y() - t->boxHeight() / 2);
+    aide->setMouseEnabled(false);
+    aide->setMouseChildren(false);
+}
+
 void panneauBilan(Node* page) {
     Node* bilan = page->add<Node>(QStringLiteral("bilan"));
     bilan->setLookCount(2);
@@ -95,7 +123,7 @@ void panneauBilan(Node* page) {
 
     // Look 2, try again: a strip under the keypad, left of the validate button.
     Node* erreur = bilan->add<Node>(QStringLiteral("erreur"));
-    const QRectF r(-470, 284, 700, 76);
+    const QRectF& r = BandeMessage;
     carte(erreur, r, Blanc, 14);
     Graphics& g = erreur->graphics();
     g.noLine();
@@ -172,6 +200,7 @@ std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions) {
 
     p->addChild(boutonValider())->setPos(362, 322);
     p->addChild(quitterCercle())->setPos(436, -336);
+    aideSaisie(p);
     panneauBilan(p);
     return page;
 }

@@ -26,8 +26,9 @@ struct LigneQuestion {
 // "PlusLoin2": the title, the dark panel under the graph, the card of the instruction and of the
 // five questions with their fields "val1"…"val5" (showing "?") inside their buttons "b1"…"b5" and
 // frames "f1"…"f5" (look 1 at rest, look 2 the keypad's target, looks 3 and 4 judged right and wrong),
-// "btValider", "btQuitter" and the result panel "bilan" (look 1 success, look 2 try again), which lets the
-// pointer through.
+// "btValider", "btQuitter", the help on the fields and the keypad "aideSaisie" (its icon and words in
+// "contenuAide") in the band under the keypad and, over it, the result panel "bilan" (look 1 success,
+// look 2 try again, in the same band as the help), which lets the pointer through.
 std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions);
 
 // "Axes": the axes of the graph, its graduations every 10° and every 0,2 with their labels, the

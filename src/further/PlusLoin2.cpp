@@ -67,6 +67,8 @@ void PlusLoin2::chargePL2() {
     if (!page) return;
     bilan_ = Ref<Node>(requis("bilan"));
     quitter_ = Ref<Node>(requis("btQuitter"));
+    aide_ = Ref<Node>(requis("aideSaisie"));
+    contenuAide_ = Ref<Node>(requis("aideSaisie/contenuAide"));
     if (Node* b = bilan_.get()) b->setAlpha(0);
 
     // The graph's frame, just over its dark panel: the grid, the axes, then the two curves.
@@ -208,6 +210,7 @@ void PlusLoin2::verifResultatAPL2() {
             Node* b = bilan_.get();
             attenteBilan_.ferme();
             if (b) Portee::anime(b).to(Prop::Alpha, 0).duration(DureeFondu);
+            if (Node* c = contenuAide_.get()) Portee::anime(c).to(Prop::Alpha, 1).duration(DureeFondu);
         });
         return;
     }
@@ -219,6 +222,7 @@ void PlusLoin2::verifResultatAPL2() {
     valider().desactive();
     if (Node* v = valider().noeud()) v->setVisible(false);
     if (Node* q = quitter_.get()) q->setPos(0, QuitterFinY);
+    if (Node* a = aide_.get()) a->setVisible(false);
     montreBilan(1);
 }
 
@@ -227,6 +231,9 @@ void PlusLoin2::montreBilan(int look) {
     if (!b) return;
     b->setLook(look);
     Portee::anime(b).to(Prop::Alpha, 1).duration(DureeFondu);
+    // The try-again message comes over the help in the same band: the help's words go as it comes.
+    if (Node* c = contenuAide_.get(); c && look == 2)
+        Portee::anime(c).to(Prop::Alpha, 0).duration(DureeFondu);
 }
 
 /*---- Leaving ----*/

@@ -63,6 +63,9 @@ class PlusLoin2 : public EcranActivite {
     // The dismissal of the try-again panel by the next press.
     Portee attenteBilan_;
     Ref<Node> graphe_, grid_, axes_, cosCourbe_, sinCourbe_, ptM1_, ptM2_, bilan_, quitter_;
+    // The help in the band under the keypad, and its icon and words, which give way to the try-again
+    // message.
+    Ref<Node> aide_, contenuAide_;
     Ref<TextField> t1_, t2_;
     std::array<Ref<TextField>, courbes::NbChamps> champs_;
     std::array<Ref<Node>, courbes::NbChamps> cadres_;

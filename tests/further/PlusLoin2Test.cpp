@@ -245,6 +245,46 @@ TEST_F(PlusLoin2Test, WrongAnswersTurnRedAndThePanelFadesOutOnTheNextPress) {
     EXPECT_EQ(t2(), "M2(23 ; 0,3907)");
 }
 
+// The band under the keypad tells what the fields and the validate button are for, on the card the
+// try-again message comes over: the help's words fade out as the message fades in, and back as it
+// goes; at success, where the quit button comes, it is gone.
+TEST_F(PlusLoin2Test, TheBandUnderTheKeypadHelpsUntilAMessageComesOverIt) {
+    Node* aide = h.need("activite/aideSaisie");
+    Node* contenu = h.need("activite/aideSaisie/contenuAide");
+    Node* page = h.need("activite");
+    EXPECT_TRUE(h.visible("activite/aideSaisie"));
+    EXPECT_EQ(contenu->alpha(), 1);
+    EXPECT_FALSE(h.text("activite/aideSaisie/texteAide").isEmpty());
+    // Under the message's card, in the safe area, clear of the keypad and of the validate button.
+    EXPECT_EQ(aide->graphics().bounds(), h.need("activite/bilan/erreur")->graphics().bounds());
+    EXPECT_LT(page->childIndex(aide), page->childIndex(h.need("activite/bilan")));
+    const QRectF b = aide->bounds(page);
+    EXPECT_TRUE(QRectF(-470, -372, 940, 744).contains(b));
+    EXPECT_FALSE(b.intersects(h.need("activite/clavier")->bounds(page)));
+    EXPECT_FALSE(b.intersects(h.need("activite/btValider")->bounds(page)));
+
+    remplitTout({"0,225", "0,5878", "69", "23", "97"});
+    h.click("activite/btValider");
+    h.advance(0.2);
+    EXPECT_GT(contenu->alpha(), 0.1);
+    EXPECT_LT(contenu->alpha(), 0.9);
+    h.advance(0.3);
+    EXPECT_EQ(contenu->alpha(), 0);
+    EXPECT_EQ(alphaBilan(), 1);
+    h.click("activite/b5");
+    h.advance(0.5);
+    EXPECT_EQ(contenu->alpha(), 1);
+    EXPECT_EQ(alphaBilan(), 0);
+
+    h.click("activite/clavier/btBack");
+    h.click("activite/clavier/btBack");
+    tape("79");
+    h.frames(1);
+    h.click("activite/btValider");
+    ASSERT_TRUE(ecran->reussi());
+    EXPECT_FALSE(h.visible("activite/aideSaisie"));
+}
+
 TEST_F(PlusLoin2Test, APressOnValidateWhileThePanelShowsDismissesItAndValidatesAgain) {
     remplitTout({"0,225", "0,5878", "69", "23", "97"});
     h.click("activite/btValider");
