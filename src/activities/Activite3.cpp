@@ -94,6 +94,10 @@ void Activite3::goVersAP3Q2() {
     questionEtiquettes(groupe(3), descriptionAP3Q2(), 2);
 }
 
+void Activite3::checkAP3Q2() {
+    if (EtiquettesCibles* q = page() == 3 ? etiquettes() : nullptr) q->check();
+}
+
 /*---- The interlude ----*/
 
 void Activite3::goVersAP3B1() {

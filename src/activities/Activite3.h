@@ -42,6 +42,8 @@ class Activite3 : public EcranActivite {
     void selectAP3Q1();
     void checkAP3Q1();
     void goVersAP3Q2();
+    // The judgement of page 3's labels (hooked on the validate button by the slots themselves).
+    void checkAP3Q2();
     void goVersAP3B1();
     void goVersAP3Q3();
     void selectAP3Q3V(int i);

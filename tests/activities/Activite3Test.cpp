@@ -301,6 +301,40 @@ TEST_F(Activite3Test, question2DefinitionsParEtiquettes) {
     }
 }
 
+// checkAP3Q2 judges page 3's labels, and only there: on another page it opens no window.
+TEST_F(Activite3Test, checkAP3Q2JugeLaPage3Seulement) {
+    ecran->checkAP3Q2();
+    h.advance(0.5);
+    EXPECT_EQ(fenetre(), 0) << "page 1";
+    jusquaPage(2);
+    ecran->checkAP3Q2();
+    h.advance(0.5);
+    EXPECT_EQ(fenetre(), 0) << "page 2";
+    jusquaPage(3);
+    struct Cas {
+        int etiquettes[4];
+        int fenetre;
+    } cas[] = {{{2, 1, 5, 3}, 2}, {{2, 3, 5, 1}, 1}};
+    for (const auto& c : cas) {
+        for (int i = 0; i < 4; ++i)
+            pose(c.etiquettes[i], i + 1);
+        ecran->checkAP3Q2();
+        h.advance(0.5);
+        EXPECT_EQ(fenetre(), c.fenetre);
+        fermeFenetre();
+        if (c.fenetre == 2) {
+            // Every label home again for the next answer.
+            for (int i = 0; i < 4; ++i)
+                h.drag(chemin(3, QStringLiteral("etiquette%1").arg(c.etiquettes[i])), 700, 700);
+            h.advance(0.5);
+        }
+    }
+    EXPECT_EQ(page(), 4);
+    ecran->checkAP3Q2();
+    h.advance(0.5);
+    EXPECT_EQ(fenetre(), 0) << "page 4";
+}
+
 // Question 3: inactive until the seventh row; each single wrong row gives « Non, essaie encore ! »
 // and keeps every answer; all seven right lead to the end page, where only the quit button acts.
 TEST_F(Activite3Test, question3SeptLignes) {
