@@ -27,9 +27,11 @@ void ActiviteGuidee::checkEtiquettes(int pageQuestion) {
 void ActiviteGuidee::questionChoix(const QString& chemin, int nbChoix, std::function<void()> jugement) {
     finQuestion();
     valider().desactive();
-    choix_ = std::make_unique<ChoixMultiple>(
-        requis(chemin), nbChoix, pagePortee(),
-        [this, jugement = std::move(jugement)](int) { valider().active(jugement); });
+    choix_ = std::make_unique<ChoixMultiple>(requis(chemin), nbChoix, pagePortee(),
+                                             [this, jugement = std::move(jugement)](int) {
+                                                 if (choose == 0) choose = 1;
+                                                 valider().active(jugement);
+                                             });
 }
 
 void ActiviteGuidee::valideChoix(int juste, int codeSuite) {

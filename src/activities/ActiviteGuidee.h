@@ -13,6 +13,9 @@ class ActiviteGuidee : public EcranActivite {
   public:
     ~ActiviteGuidee() override;
 
+    // 0 until the pupil has picked a choice in a multiple choice of this visit, then 1.
+    int choose = 0;
+
     // The multiple choice open, or null.
     ChoixMultiple* choix() const { return choix_.get(); }
 

@@ -224,10 +224,9 @@ TEST_F(Activite4Test, quitterDepuisChaquePageNeLaisseRien) {
 TEST_F(Activite4Test, lesJugementsNommesJugentLeurQuestion) {
     struct Cas {
         int page;
-        void (Activite4::*jugement)();
-        std::function<void()> faux, juste;
+        std::function<void()> jugement, faux, juste;
     } cas[] = {
-        {2, &Activite4::checkAP4Q1,
+        {2, [&] { ap4->checkAP4Q1(); },
          [&] {
              pose("q1", 3, 1);
              pose("q1", 2, 2);
@@ -240,7 +239,7 @@ TEST_F(Activite4Test, lesJugementsNommesJugentLeurQuestion) {
              pose("q1", 1, 1);
              pose("q1", 6, 3);
          }},
-        {4, &Activite4::checkAP4Q3,
+        {4, [&] { ap4->checkAP4Q3(); },
          [&] {
              for (int n = 1; n <= 4; ++n)
                  pose("q3", n, n);
@@ -251,7 +250,7 @@ TEST_F(Activite4Test, lesJugementsNommesJugentLeurQuestion) {
              pose("q3", 4, 1);
              pose("q3", 1, 4);
          }},
-        {6, &Activite4::checkAP4Q5, [&] { pose("q5", 2, 1); },
+        {6, [&] { ap4->checkAP4Q5(); }, [&] { pose("q5", 2, 1); },
          [&] {
              pose("q5", 2, surPage(400, 128));
              pose("q5", 3, 1);
@@ -262,18 +261,18 @@ TEST_F(Activite4Test, lesJugementsNommesJugentLeurQuestion) {
         // The other questions' judgements hear nothing here.
         for (const Cas& autre : cas) {
             if (autre.page == c.page) continue;
-            (ap4->*autre.jugement)();
+            autre.jugement();
             h.advance(0.5);
             EXPECT_FALSE(fenetre()) << c.page << " " << autre.page;
         }
         c.faux();
-        (ap4->*c.jugement)();
+        c.jugement();
         h.advance(0.5);
         ASSERT_TRUE(fenetre()) << c.page;
         EXPECT_EQ(lookFenetre(), 2) << c.page;
         fermeFenetre();
         c.juste();
-        (ap4->*c.jugement)();
+        c.jugement();
         h.advance(0.5);
         ASSERT_TRUE(fenetre()) << c.page;
         EXPECT_EQ(lookFenetre(), 1) << c.page;

@@ -132,10 +132,9 @@ TEST_F(Activite5Test, quitterDepuisChaquePageRetireLeFond) {
 TEST_F(Activite5Test, lesJugementsNommesJugentLeurQuestion) {
     struct Cas {
         int page;
-        void (Activite5::*jugement)();
-        std::function<void()> faux, juste;
+        std::function<void()> jugement, faux, juste;
     } cas[] = {
-        {1, &Activite5::checkAP5Q1,
+        {1, [&] { ap5->checkAP5Q1(); },
          [&] {
              pose("q1", 3, 1);
              pose("q1", 2, 2);
@@ -149,7 +148,7 @@ TEST_F(Activite5Test, lesJugementsNommesJugentLeurQuestion) {
              pose("q1", 6, 3);
          }},
         // AC² on a numerator, then AB² in its place.
-        {3, &Activite5::checkAP5Q3,
+        {3, [&] { ap5->checkAP5Q3(); },
          [&] {
              pose("q3", 2, 1);
              pose("q3", 4, 2);
@@ -163,7 +162,7 @@ TEST_F(Activite5Test, lesJugementsNommesJugentLeurQuestion) {
              pose("q3", 2, 3);
          }},
         // AC² first, then the terms in the other order.
-        {5, &Activite5::checkAP5Q5,
+        {5, [&] { ap5->checkAP5Q5(); },
          [&] {
              pose("q5", 2, 1);
              pose("q5", 1, 2);
@@ -181,22 +180,36 @@ TEST_F(Activite5Test, lesJugementsNommesJugentLeurQuestion) {
         ap5Jusqua(c.page);
         for (const Cas& autre : cas) {
             if (autre.page == c.page) continue;
-            (ap5->*autre.jugement)();
+            autre.jugement();
             h.advance(0.5);
             EXPECT_FALSE(fenetre()) << c.page << " " << autre.page;
         }
         c.faux();
-        (ap5->*c.jugement)();
+        c.jugement();
         h.advance(0.5);
         ASSERT_TRUE(fenetre()) << c.page;
         EXPECT_EQ(lookFenetre(), 2) << c.page;
         fermeFenetre();
         c.juste();
-        (ap5->*c.jugement)();
+        c.jugement();
         h.advance(0.5);
         ASSERT_TRUE(fenetre()) << c.page;
         EXPECT_EQ(lookFenetre(), 1) << c.page;
         fermeFenetre();
         EXPECT_EQ(page(), c.page + 1);
     }
+}
+
+// `choose` goes from 0 to 1 at the first pick of a multiple choice, and stays at 1.
+TEST_F(Activite5Test, choosePasseAUnAuPremierChoix) {
+    ap5Jusqua(2);
+    EXPECT_EQ(ap5->choose, 0);
+    choisit("q2", 1);
+    EXPECT_EQ(ap5->choose, 1);
+    choisit("q2", 3);
+    EXPECT_EQ(ap5->choose, 1);
+    ap4Jusqua(3);
+    EXPECT_EQ(ap4->choose, 0);
+    choisit("q2", 2);
+    EXPECT_EQ(ap4->choose, 1);
 }
