@@ -318,13 +318,14 @@ void rangeeBascule(Node* q, int i, double x0, double y, const std::function<void
 
 void page4(Node* page) {
     Node* q = groupe(page, "q4", 4);
-    // The chip, and the instruction beside it, short lines.
+    // The chip, and the instruction beside it, short lines. A touch anywhere on a toggle flips it: the
+    // instruction says which sign counts rather than asking to touch the one wanted.
     const double xConsigne = puce(q, QStringLiteral("Question 4 sur 4"), Gauche, -286) + 20;
     TextField* c =
         texte(q, "consigne",
-              fr("Ton égalité des produits en croix en donne d’autres. Pour chaque ligne, touche le "
-                 "signe pour choisir «~=~» si les deux membres sont égaux, ou «~≠~» s’ils ne le "
-                 "sont pas."),
+              fr("Ton égalité des produits en croix en donne d’autres. Sur chaque ligne, choisis «~=~» "
+                 "si les deux membres sont égaux, «~≠~» sinon~: chaque touche sur un sélecteur change son "
+                 "signe, et le signe retenu est celui sur fond foncé."),
               20, Ardoise, xConsigne, -284, Droite - xConsigne);
 
     // The pupil's equality, on a pale card.

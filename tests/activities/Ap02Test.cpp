@@ -1,5 +1,6 @@
 #include "art/Ap02.h"
 #include "activities/Activite2.h"
+#include "art/Controls.h"
 #include "platform/Node.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
@@ -243,6 +244,35 @@ TEST_F(Ap02Test, ciblesAssezEloignees) {
         // The fixed label of question 3 lies on target 1.
         if (q.groupe == "q3") {
             EXPECT_TRUE(g->find("prod1")->hitTestObject(g->find("cible1")));
+        }
+    }
+}
+
+// A touch anywhere on a toggle flips it: question 4's instruction says so and which sign counts, the
+// one on the dark ground, as every toggle draws it on each of its looks (an instruction to touch the
+// sign wanted turns a toggle that already shows it into the other).
+TEST_F(Ap02Test, consigneQuestion4DitCeQueFaitUneTouche) {
+    page->setLook(4);
+    const auto* consigne = page->findAs<TextField>("q4/consigne");
+    ASSERT_NE(consigne, nullptr);
+    EXPECT_TRUE(consigne->text().contains(QString::fromUtf8("change son signe")))
+        << consigne->text().toStdString();
+    EXPECT_TRUE(consigne->text().contains(QString::fromUtf8("retenu est celui sur fond foncé")))
+        << consigne->text().toStdString();
+    for (int i = 1; i <= 8; ++i) {
+        Node* b = page->find(QStringLiteral("q4/b%1").arg(i));
+        ASSERT_NE(b, nullptr) << i;
+        for (int look = 1; look <= 2; ++look) {
+            b->setLook(look);
+            const auto* signe = b->findAs<TextField>(QStringLiteral("etat%1/texte%1").arg(look));
+            const auto* autre =
+                b->findAs<TextField>(QStringLiteral("etat%1/texte%2").arg(look).arg(3 - look));
+            ASSERT_TRUE(signe && autre) << i;
+            EXPECT_TRUE(signe->shown()) << "b" << i << ", look " << look;
+            EXPECT_EQ(signe->text(), look == 1 ? QStringLiteral("=") : QString::fromUtf8("≠"));
+            // Light on dark for the sign kept, muted on white for the other.
+            EXPECT_EQ(signe->color(), art::couleur::Blanc) << "b" << i << ", look " << look;
+            EXPECT_NE(autre->color(), art::couleur::Blanc) << "b" << i << ", look " << look;
         }
     }
 }
