@@ -218,6 +218,64 @@ TEST(MenuTest, LeavingBeforeThePressHasEndedComesBackToRest) {
     }
 }
 
+// Every change of the press feedback, and of the way back, is a linear animation of 0.4 s: halfway at
+// frame 12, not there at frame 23, there at frame 24.
+TEST(MenuTest, PressAndLeaveAnimationsLastTwentyFourFrames) {
+    Harness h;
+    demarreAvecEcranEssai(h);
+    Appli& a = h.app();
+    struct Changement {
+        const char* chemin;
+        std::function<double(Node*)> lit; // one number that the animation moves
+        double repos, presse;
+    };
+    auto tinteRouge = [](Node* n) { return n->colorTransform().ro; };
+    auto rouge = [](Color c) { return ColorTransform::tint(c, 1).ro; };
+    const struct {
+        const char* entree;
+        std::vector<Changement> changements;
+    } table[] = {
+        {"btAP2",
+         {{"fond", tinteRouge, 0, rouge(EcranMenu::TonPressionAP)},
+          {"cercle", tinteRouge, rouge(a.btColorAP[1]), rouge(EcranMenu::TonCerclePression)}}},
+        {"te3",
+         {{"fond", tinteRouge, rouge(a.btColor[2].first), rouge(EcranMenu::TonPression)},
+          {"cercle", tinteRouge, rouge(a.btColor[2].second), rouge(a.btColor[2].first)}}},
+        {"tp3",
+         {{"icone", [](Node* n) { return n->scaleX(); }, 1, 2},
+          {"icone", [](Node* n) { return n->y(); }, EcranMenu::YIconeRepos, 0},
+          {"texte", [](Node* n) { return n->alpha(); }, 1, 0},
+          {"indicateur", [](Node* n) { return n->alpha(); }, 1, 0}}},
+        {"btPlus1", {{"fond", tinteRouge, rouge(art::CouleurPlus1), rouge(EcranMenu::TonPression)}}},
+    };
+    for (const auto& row : table) {
+        const QString entree = QString("menu/") + row.entree;
+        const QRectF b = h.need(entree)->bounds(nullptr);
+        for (const bool presse : {true, false}) {
+            SCOPED_TRACE(std::string(row.entree) + (presse ? " pressed" : " left"));
+            if (presse)
+                h.press(entree);
+            else
+                h.moveTo(b.center().x(), b.top() - 4);
+            auto verifie = [&](double t) {
+                for (const Changement& c : row.changements) {
+                    const double depart = presse ? c.repos : c.presse, fin = presse ? c.presse : c.repos;
+                    EXPECT_NEAR(c.lit(h.need(entree + "/" + c.chemin)), depart + (fin - depart) * t, 1e-9)
+                        << c.chemin << " at " << t;
+                }
+            };
+            h.frames(12);
+            verifie(0.5);
+            h.frames(11);
+            verifie(23.0 / 24);
+            h.frames(1);
+            verifie(1);
+        }
+        h.releaseAt(b.center().x(), b.top() - 4);
+        EXPECT_EQ(h.screen(), 2);
+    }
+}
+
 TEST(MenuTest, EntryNumbersAreReadFromTheirNames) {
     const struct {
         const char* nom;

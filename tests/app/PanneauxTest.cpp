@@ -225,6 +225,46 @@ TEST(PanneauxTest, GlowSpreadsFromThePointerAndFades) {
     EXPECT_EQ(card->dropShadow()->color, 0xCCCCCCu);
 }
 
+// The glow grows for 30 frames and fades for 30, linearly; the other-apps panel shrinks for 18 from
+// its final size to 75 % of it at opacity 0, linearly, then goes.
+TEST(PanneauxTest, GlowAndClosingTakeTheirFrames) {
+    Harness h;
+    h.start();
+    h.click("titre/btPub");
+    attendPanneau(h);
+    Node* card = h.need("showMore/card3");
+    Node* effet = h.need("showMore/card3/effet");
+    const double fin = 2 * card->graphics().bounds().width() / effet->graphics().bounds().width();
+    h.moveTo(card->bounds(nullptr).center().x(), card->bounds(nullptr).center().y());
+    const struct {
+        int frames;
+        double echelle, alpha;
+    } croissance[] = {
+        {15, (1 + fin) / 2, 0.4}, {14, 1 + (fin - 1) * 29 / 30, 0.3 + 0.2 * 29 / 30}, {1, fin, 0.5}};
+    for (const auto& c : croissance) {
+        h.frames(c.frames);
+        EXPECT_NEAR(effet->scaleX(), c.echelle, 1e-9);
+        EXPECT_NEAR(effet->alpha(), c.alpha, 1e-9);
+    }
+    h.moveTo(5, 5);
+    for (const auto& [frames, alpha] : {std::pair{15, 0.25}, {14, 0.5 / 30}, {1, 0.0}}) {
+        h.frames(frames);
+        EXPECT_NEAR(effet->alpha(), alpha, 1e-9);
+    }
+
+    Ref<Node> p(h.app().panneaux().showMore());
+    const double largeur = p->bounds(nullptr).width();
+    h.click("showMore/btFermer");
+    h.frames(9);
+    EXPECT_NEAR(p->bounds(nullptr).width(), largeur * (1 + 0.75) / 2, 1e-6);
+    EXPECT_NEAR(p->alpha(), 0.5, 1e-9);
+    h.frames(8);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->alpha(), 1.0 / 18, 1e-9);
+    h.frames(1);
+    EXPECT_FALSE(p);
+}
+
 TEST(PanneauxTest, OtherAppsPanelDropsItsCoverAtOnceWhenClosing) {
     Harness h;
     h.start();
