@@ -14,7 +14,7 @@ namespace {
 constexpr double TailleFormule = 22;
 constexpr double LargeurPanneau = 466, HauteurPanneau = 492;
 // The right margin of the pupil's answer in the panel.
-constexpr double TaReponseDroite = LargeurPanneau - 20;
+constexpr double TaReponseDroite = LargeurPanneau - 20, TailleLegende = 18;
 
 // A field of the panel: anchored by its left edge, right edge or centre at x, centred on the line
 // cy. The sample text only places it; the behaviour writes it.
@@ -58,7 +58,7 @@ const QString Environ = QString::fromUtf8("≈");
 // use them; each look lays them out anew (place, size, colour, anchor). The fixed signs, bars and
 // words of a look are drawn in its group `decor<n>`.
 constexpr int ChampsParLook[] = {12, 16, 8};
-constexpr double LigneDeduit = 104;
+constexpr double LigneDeduit = 100;
 
 struct Place {
     int champ;
@@ -213,14 +213,15 @@ void ecritTaReponse(Node* panneau, const TextField* fin, const QString& valeur) 
     val->setText(QString());
     if (pose(legende, titre + QLatin1Char(' ') + valeur, TailleFormule, cy) >= gauche) return;
 
-    // Too long beside the result: the caption on the line above, the value under it, smaller if need
-    // be, and cut short as a last resort (the display holds up to 47 characters).
-    pose(legende, titre, 20, cy - 30);
+    // Too long beside the result: the value alone on the result's line, smaller if need be, and cut
+    // short as a last resort (the display holds up to 47 characters); the caption right over it.
     double taille = TailleFormule;
     while (pose(val, valeur, taille, cy) < gauche && taille > 16)
         --taille;
     for (qsizetype n = valeur.size() - 1; n > 0 && val->x() + TextField::Gutter < gauche; --n)
         pose(val, valeur.left(n) + QString::fromUtf8("…"), taille, cy);
+    legende->setSize(TailleLegende);
+    pose(legende, titre, TailleLegende, val->y() - legende->boxHeight() / 2);
 }
 
 namespace {

@@ -396,27 +396,52 @@ TEST_F(ExerciceT3Test, jugementEtSolution) {
 
 namespace {
 
-// Where the text of a field is drawn, in the panel's frame: its box less the gutters.
-QRectF encre(const TextField* t, const Node* panneau) {
-    const QRectF b = t->bounds(panneau);
+// Where a text of the answer panel is drawn, in the panel's frame (a field's box less its gutters),
+// and what it shows.
+QRectF zone(const Node* n, const Node* panneau) {
+    const QRectF b = n->bounds(panneau);
+    if (!dynamic_cast<const TextField*>(n)) return b;
     return b.adjusted(TextField::Gutter, TextField::Gutter, -TextField::Gutter, -TextField::Gutter);
 }
+std::string quoi(const Node* n) {
+    const auto* t = dynamic_cast<const TextField*>(n);
+    return (t ? t->text() : n->name()).toStdString();
+}
 
-// The texts and bars of the panel shown now, but for the fields that show the pupil's answer.
-std::vector<const Node*> traceDuPanneau(const Node* n) {
+bool champReponse(const Node* n) {
+    return n->name().startsWith(QStringLiteral("taReponse"));
+}
+
+// The texts and bars the panel shows now: those of the worked solution (`reponse` false) or the
+// fields of the pupil's answer (`reponse` true).
+std::vector<const Node*> traceDuPanneau(const Node* n, bool reponse) {
     std::vector<const Node*> r;
     for (const auto& c : n->children()) {
-        if (!c->shown() || c->name().startsWith(QStringLiteral("taReponse"))) continue;
+        if (!c->shown() || champReponse(c.get()) != reponse) continue;
         if (auto* t = dynamic_cast<const TextField*>(c.get())) {
             if (!t->text().isEmpty()) r.push_back(t);
         } else if (c->name() == QStringLiteral("barre")) {
             r.push_back(c.get());
-        } else {
-            for (const Node* d : traceDuPanneau(c.get()))
+        } else if (!reponse) {
+            for (const Node* d : traceDuPanneau(c.get(), false))
                 r.push_back(d);
         }
     }
     return r;
+}
+
+// Everything the answer panel shows lies inside it, and nothing overlaps anything else.
+void rienNeSeChevauche(const Node* panneau, const std::string& cas) {
+    std::vector<const Node*> tout = traceDuPanneau(panneau, false);
+    for (const Node* n : traceDuPanneau(panneau, true))
+        tout.push_back(n);
+    const QRectF dedans(0, 0, panneau->width(), panneau->height());
+    for (size_t i = 0; i < tout.size(); ++i) {
+        EXPECT_TRUE(dedans.contains(zone(tout[i], panneau))) << cas << ": " << quoi(tout[i]);
+        for (size_t j = i + 1; j < tout.size(); ++j)
+            EXPECT_FALSE(zone(tout[i], panneau).intersects(zone(tout[j], panneau)))
+                << cas << ": " << quoi(tout[i]) << " over " << quoi(tout[j]);
+    }
 }
 
 } // namespace
@@ -437,44 +462,64 @@ TEST_F(ExerciceT3Test, laReponseDeLElevePresDeLaSolutionSansLaCouvrir) {
         const QString saisie =
             h.text(longue ? "exercice/calculatrice/affichage" : "exercice/clavier/affichage");
         valide();
-        Node* panneau = h.need("exercice/correction");
+        const Node* panneau = h.need("exercice/correction");
         const int look = enfant("exercice", "correction/solution")->look();
         looks.insert(look);
-        const QString quoi = QStringLiteral("look %1, %2").arg(look).arg(saisie);
-        std::vector<const TextField*> reponse;
+        const std::string cas = QStringLiteral("look %1, %2").arg(look).arg(saisie).toStdString();
+        // Read as one text, blanks aside: on one line, or the caption over the value.
         QString lu;
-        for (const auto& c : panneau->children())
-            if (auto* t = dynamic_cast<const TextField*>(c.get());
-                t && t->name().startsWith(QStringLiteral("taReponse")) && t->shown() &&
-                !t->text().isEmpty()) {
-                reponse.push_back(t);
-                lu += t->text();
-            }
-        // Read as one text, blanks aside (one line, or the caption over the value).
+        for (const Node* n : traceDuPanneau(panneau, true)) {
+            lu += dynamic_cast<const TextField*>(n)->text();
+            EXPECT_GE(dynamic_cast<const TextField*>(n)->size(), 16) << cas;
+        }
         auto sansBlancs = [](QString t) {
             return t.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}]")));
         };
-        EXPECT_TRUE(lu.startsWith(QString::fromUtf8("Ta réponse\u00A0:"))) << quoi.toStdString();
+        EXPECT_TRUE(lu.startsWith(QString::fromUtf8("Ta réponse\u00A0:"))) << cas;
         EXPECT_EQ(
             sansBlancs(lu).toStdString(),
             sansBlancs(QString::fromUtf8("Ta réponse :") + saisie + (look == 3 ? "°" : "")).toStdString())
-            << quoi.toStdString();
-        const QRectF dedans(0, 0, panneau->width(), panneau->height());
-        for (const TextField* t : reponse) {
-            EXPECT_TRUE(dedans.contains(encre(t, panneau))) << quoi.toStdString();
-            EXPECT_GE(t->size(), 16) << quoi.toStdString();
-            for (const Node* n : traceDuPanneau(panneau)) {
-                const auto* tf = dynamic_cast<const TextField*>(n);
-                const QRectF r = tf ? encre(tf, panneau) : n->bounds(panneau);
-                EXPECT_FALSE(encre(t, panneau).intersects(r))
-                    << quoi.toStdString() << ": " << t->text().toStdString() << " over "
-                    << (tf ? tf->text().toStdString() : n->name().toStdString());
-            }
-        }
+            << cas;
+        rienNeSeChevauche(panneau, cas);
         suivant();
     }
     EXPECT_EQ(looks, (std::set<int>{1, 2, 3}));
 }
+
+namespace {
+
+// Exercise 3 played with a given seed.
+class ExerciceT3Graine : public ExerciceT3Test, public ::testing::WithParamInterface<int> {
+  protected:
+    ExerciceT3Graine() : ExerciceT3Test(static_cast<std::uint64_t>(GetParam())) {}
+};
+
+} // namespace
+
+// Over twelve questions of twenty runs, the worked solution and the pupil's answer (right, wrong and
+// short, or copied unrounded from the calculator) stay inside the panel and apart, whatever the
+// names, the lengths and the look.
+TEST_P(ExerciceT3Graine, lePanneauNeSeChevauchePas) {
+    clic("q12");
+    commence();
+    for (int q = 1; q <= 12; ++q) {
+        if (q % 3 == 0) {
+            h.click("exercice/btSwitchMode");
+            calcule("1÷7");
+        } else {
+            tape(q % 3 == 1 ? texteVirgule(attendu()) : QStringLiteral("123,45"));
+        }
+        valide();
+        rienNeSeChevauche(h.need("exercice/correction"),
+                          QStringLiteral("question %1, look %2")
+                              .arg(q)
+                              .arg(enfant("exercice", "correction/solution")->look())
+                              .toStdString());
+        suivant();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VingtTirages, ExerciceT3Graine, ::testing::Range(1, 21));
 
 // The question's scope: what a question hears while it is answered (the screen-wide check of the
 // entry among it) ends at its validation, what it hears after ends when the next question begins,
