@@ -299,7 +299,7 @@ void pages(Node* page) {
     paragraphe(page, 6, "enonce6",
                fr("La droite verte est la tangente au cercle en I~: elle est perpendiculaire à (OI) et "
                   "coupe (OA) en T. Les droites (AB) et (TI) sont parallèles. Complète l'égalité que donne "
-                  "le théorème de Thalès."),
+                  "le théorème de Thalès, en écrivant aux numérateurs les longueurs du triangle OAB."),
                y);
     questionPL1Q6(page);
 

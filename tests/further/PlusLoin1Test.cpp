@@ -5,6 +5,7 @@
 #include "platform/TextField.h"
 #include "probe/Harness.h"
 #include "support/FixtureEcran.h"
+#include "tools/InstancesCibles.h"
 #include <QPainterPath>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -436,6 +437,16 @@ TEST_F(PlusLoin1Test, enoncesConformesAuxReponses) {
     EXPECT_TRUE(texte("enonce4").contains(QString::fromUtf8("16°")));
     EXPECT_TRUE(texte("enonce5").contains(QString::fromUtf8("0,9397")));
     EXPECT_TRUE(texte("enonce10").contains(QString::fromUtf8("34°")));
+    // Thales' equality is true either way up: the statement says which triangle goes on top, and every
+    // accepted answer has that triangle's sides over those of the other.
+    EXPECT_TRUE(texte("enonce6").contains(QString::fromUtf8("numérateurs les longueurs du triangle OAB")));
+    const QStringList petit{"OA", "AB", "OB"}, grand{"OT", "TI", "OI"};
+    for (const QStringList& sol : descriptionPL1Q6().solutions) {
+        ASSERT_EQ(sol.size(), 4);
+        for (int k : {0, 2}) {
+            EXPECT_TRUE(petit.contains(sol[k]) && grand.contains(sol[k + 1])) << sol.join(' ').toStdString();
+        }
+    }
     EXPECT_EQ(cercleTrigo::texteValeur(std::sin(16 * std::numbers::pi / 180)).replace('.', ','),
               PlusLoin1::reponseQ4);
     EXPECT_EQ(cercleTrigo::texteValeur(std::cos(74 * std::numbers::pi / 180)).replace('.', ','),
