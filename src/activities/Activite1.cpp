@@ -19,6 +19,10 @@ const std::vector<int> Activite1::reponsesQ4{F, F, F};
 Activite1::Activite1(Appli& app) : EcranActivite(app, LigneErreur::CompteLesErreurs) {
     definitSuites(
         {{1, [this] { goVersAP1Q2(); }}, {2, [this] { goVersAP1Q3(); }}, {4, [this] { goVersAP1Bilan(); }}});
+    chargeAP01();
+}
+
+void Activite1::chargeAP01() {
     Node* page = charge(art::fondBleu(), art::ap01("activite"));
     figure_ = std::make_unique<FigureCosinus>(page ? requiertEnfant(page, "triangle") : nullptr);
     figure_->traceFigure();
@@ -40,6 +44,14 @@ void Activite1::question(int n, const std::vector<int>& reponses) {
     figure_->finGlisse();
     figure_->activePressionC();
     questionVraiFaux(activite(), arrayRepVF, reponses, n);
+}
+
+void Activite1::checkSiCourante(int n) {
+    if (question_courante == n && page() == n) checkVraiFaux();
+}
+
+void Activite1::valideSiCourante(int n) {
+    if (question_courante == n && page() == n) valideVraiFaux();
 }
 
 void Activite1::goVersAP1Q2() {

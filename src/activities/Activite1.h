@@ -38,6 +38,15 @@ class Activite1 : public EcranActivite {
     /*---- Steps ----*/
     void selectV(int i) { lignes().selectV(i); }
     void selectF(int i) { lignes().selectF(i); }
+    // The completeness check of questions 1, 2 and 4 (the validate button wakes once every row holds an
+    // answer) and their judgement (the feedback window with the number of wrong rows); each acts only
+    // while its question is shown.
+    void checkAP1Q1() { checkSiCourante(1); }
+    void checkAP1Q2() { checkSiCourante(2); }
+    void checkAP1Q4() { checkSiCourante(4); }
+    void valideAP1Q1() { valideSiCourante(1); }
+    void valideAP1Q2() { valideSiCourante(2); }
+    void valideAP1Q4() { valideSiCourante(4); }
     void startDraggingC2();
     void stopDraggingC2();
     void ajouterValeurDansTableau();
@@ -50,6 +59,10 @@ class Activite1 : public EcranActivite {
     void libere() override;
 
   private:
+    // Builds the screen: background, page 1, the figure and its drags, question 1.
+    void chargeAP01();
+    void checkSiCourante(int n);
+    void valideSiCourante(int n);
     // Question n (1, 2 or 4) on its page: its true-or-false rows, C dragged as in questions 1 and 2.
     void question(int n, const std::vector<int>& reponses);
     void montreAjout(bool visible);

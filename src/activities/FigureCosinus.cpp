@@ -147,14 +147,14 @@ void FigureCosinus::activePressionC(std::function<void()> pressionC) {
     surPression(point("ptC"), std::move(pressionC));
 }
 
-// The release ends the drag (the engine) and redraws the figure once more.
+// The release ends the drag (the engine), then its stop step runs.
 void FigureCosinus::startDraggingD() {
     if (point("ptA") && point("ptB"))
         glisse(point("ptD"), geometrieCosinus::zoneD(position(point("ptA")), position(point("ptB"))),
-               [this] { traceFigure(); });
+               [this] { stopDraggingD(); });
 }
 
 void FigureCosinus::startDraggingC() {
     if (point("ptB"))
-        glisse(point("ptC"), geometrieCosinus::zoneC(position(point("ptB"))), [this] { traceFigure(); });
+        glisse(point("ptC"), geometrieCosinus::zoneC(position(point("ptB"))), [this] { stopDraggingC(); });
 }

@@ -39,6 +39,9 @@ class FigureCosinus : public FigureVivante {
     bool pressionCActive() const { return pressionActive(point("ptC")); }
     void startDraggingD();
     void startDraggingC();
+    // The release that ends either drag: the figure drawn once more.
+    void stopDraggingD() { traceFigure(); }
+    void stopDraggingC() { traceFigure(); }
 
   protected:
     // Writes the measures of the last redraw: AB, AC, the angle and the ratio AB/AC (twice).

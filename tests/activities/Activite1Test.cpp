@@ -292,6 +292,70 @@ TEST_F(Activite1Test, erreursCompteesDansLaFenetre) {
     }
 }
 
+// The checks and judgements of questions 1, 2 and 4 by their names: each acts on its own question
+// only (not on another one, nor on the summary, where question 4 stays the current one).
+TEST_F(Activite1Test, jugementsNommesDeChaqueQuestion) {
+    using Etape = void (Activite1::*)();
+    const struct {
+        int question;
+        Etape check, valide;
+        std::vector<int> reponses; // one wrong answer, on the last row
+    } questions[] = {
+        {1, &Activite1::checkAP1Q1, &Activite1::valideAP1Q1, {F, V, F, F}},
+        {2, &Activite1::checkAP1Q2, &Activite1::valideAP1Q2, {V, V, V, F}},
+        {4, &Activite1::checkAP1Q4, &Activite1::valideAP1Q4, {F, F, V}},
+    };
+    auto ouvreQuestion = [&](int n) {
+        if (n >= 2) {
+            repond(Activite1::reponsesQ1);
+            valide();
+            fermeFenetre();
+        }
+        if (n >= 4) {
+            repond(Activite1::reponsesQ2);
+            valide();
+            fermeFenetre();
+            remplitTableau();
+            h.click("activite/btValider");
+        }
+        ASSERT_EQ(page(), n);
+    };
+    for (const auto& q : questions) {
+        SCOPED_TRACE(q.question);
+        entre();
+        ouvreQuestion(q.question);
+        for (const auto& autre : questions) {
+            if (autre.question == q.question) continue;
+            (ecran->*autre.valide)();
+            EXPECT_EQ(h.find("fenBilanExo"), nullptr) << "judged by question " << autre.question;
+        }
+        // Rows answered behind the screen's back (the rows' own check does not run): only the question's
+        // check wakes the button.
+        for (size_t i = 0; i < q.reponses.size(); ++i)
+            ecran->arrayRepVF[i + 1] = q.reponses[i];
+        for (const auto& autre : questions)
+            if (autre.question != q.question) (ecran->*autre.check)();
+        EXPECT_FALSE(valideActif());
+        (ecran->*q.check)();
+        EXPECT_TRUE(valideActif());
+        (ecran->*q.valide)();
+        h.advance(0.5);
+        EXPECT_EQ(h.text("fenBilanExo/rep"), "Non ! Il y a 1 erreur.");
+        fermeFenetre();
+        EXPECT_EQ(page(), q.question);
+    }
+    // On the summary question 4 is still the current one, but nothing is judged there.
+    entre();
+    ouvreQuestion(4);
+    repond(Activite1::reponsesQ4);
+    valide();
+    fermeFenetre();
+    ASSERT_EQ(page(), 5);
+    ecran->valideAP1Q4();
+    h.advance(0.5);
+    EXPECT_EQ(h.find("fenBilanExo"), nullptr);
+}
+
 TEST_F(Activite1Test, bonneReponseOuvreLaQuestion2) {
     glisse("ptD", 100, 150);
     const auto figure = textes();
