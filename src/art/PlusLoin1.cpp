@@ -119,9 +119,10 @@ void figure(Node* page) {
     texte(page, "letA", "A", 26, LettreA, 0, 0);
     texte(page, "cosTxt", "", 20, TexteCos, 0, 0);
     texte(page, "sinTxt", "", 20, TexteSin, 0, 0);
-    texte(page, "tanTxt", "", 20, TexteTan, 0, 0);
     texte(page, "angleTxt", QString::fromUtf8("45°"), 20, couleur::Ardoise, 0, 0);
     pointA(page);
+    // Over A: near 0° the value of tan x, just right of I, meets A's drawn point (it takes no pointer).
+    texte(page, "tanTxt", "", 20, TexteTan, 0, 0);
 }
 
 /*---- The column ----*/

@@ -682,3 +682,24 @@ TEST_F(PlusLoin1Test, boutonValiderDansLeCoinDeLaCarte) {
 }
 
 } // namespace
+
+namespace {
+
+// Near 0° the value of tan x, which the figure writes just right of I, meets A's drawn point: it is
+// written over the point, never hidden under it.
+TEST_F(PlusLoin1Test, valeurDeLaTangenteJamaisSousA) {
+    jusqua(10);
+    Node* a = h.need("activite/point");
+    Node* tan = h.need("activite/tanTxt");
+    int rencontres = 0;
+    for (int x = 0; x <= 20; ++x) {
+        tireA(x + (x == 0 ? 0.2 : 0));
+        ASSERT_EQ(ecran->figure().x(), x);
+        if (!tan->bounds(page()).intersects(a->bounds(page()))) continue;
+        ++rencontres;
+        EXPECT_GT(page()->childIndex(tan), page()->childIndex(a)) << x;
+    }
+    EXPECT_GT(rencontres, 0);
+}
+
+} // namespace
