@@ -14,7 +14,7 @@ namespace {
 constexpr double TailleFormule = 22;
 constexpr double LargeurPanneau = 466, HauteurPanneau = 492;
 // The right margin of the pupil's answer in the panel.
-constexpr double TaReponseDroite = LargeurPanneau - 20, TailleLegende = 18;
+constexpr double TaReponseDroite = LargeurPanneau - 20, TailleLegende = 20;
 
 // A field of the panel: anchored by its left edge, right edge or centre at x, centred on the line
 // cy. The sample text only places it; the behaviour writes it.
@@ -58,7 +58,7 @@ const QString Environ = QString::fromUtf8("≈");
 // use them; each look lays them out anew (place, size, colour, anchor). The fixed signs, bars and
 // words of a look are drawn in its group `decor<n>`.
 constexpr int ChampsParLook[] = {12, 16, 8};
-constexpr double LigneDeduit = 100;
+constexpr double LigneDeduit = 98;
 
 struct Place {
     int champ;

@@ -257,6 +257,12 @@ std::vector<Vue> vues() {
         {"exercice 3", EX3_QUESTION, ""},
         {"exercice 3 corrige", EX3_CORRIGE, ""},
         {"exercice 3 calculatrice", EX3_QUESTION "click exercice/btSwitchMode\nwait 0.5\n", ""},
+        // A value copied unrounded from the calculator: the pupil's answer in two lines.
+        {"exercice 3 corrige, reponse longue",
+         EX3_QUESTION "click exercice/btSwitchMode\nclick exercice/calculatrice/bt1\nclick "
+                      "exercice/calculatrice/bt15\nclick exercice/calculatrice/bt7\nclick "
+                      "exercice/calculatrice/btEXE\nclick exercice/btValider\nwait 1\n",
+         ""},
         {"resultat de probleme juste", "start\nwait 1\n", "fenBilanExo",
          [](Harness& h) { h.app().afficheBilanExo(1), h.advance(0.5); }},
         {"resultat de probleme proche", "start\nwait 1\n", "fenBilanExo",
