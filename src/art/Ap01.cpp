@@ -120,9 +120,12 @@ template <class T> T* sur(Node* page, T* n, std::vector<int> pages) {
 // ADE, right-angled at D, [AE] is the hypotenuse and [DE] is opposite the angle at A. AE = AC × AD /
 // AB, so AD/AE always equals AB/AC, whatever D; moving C changes the angle and AB/AC. The table gives
 // cos 15° ≈ 0,966 > cos 30° ≈ 0,866, not half of it.
+// Statements and the box's formula write a quotient as {numerator|denominator}: it is typeset as a
+// fraction.
 const struct {
     const char *consigne, *encadre, *titre, *texte;
     const char* enonces[4];
+    const char* formule = nullptr; // under the box's text
 } Questions[] = {
     {"Le triangle ABC est rectangle en B. Le point D est sur le segment [AB] et le point E sur la "
      "demi-droite "
@@ -143,13 +146,15 @@ const struct {
      "si chaque phrase est vraie ou fausse.",
      "observation",
      "Deux quotients",
-     "Le quotient AB/AC se calcule dans le triangle ABC, et le quotient AD/AE dans le triangle ADE~: dans "
-     "chacun, c’est la longueur du côté adjacent à l’angle en A divisée par celle de l’hypoténuse.",
+     "Dans chaque triangle, c’est la longueur du côté adjacent à l’angle en A divisée par celle de "
+     "l’hypoténuse~:",
      {"Quand on déplace le point D, les longueurs AD~et~AE~changent.",
-      "Quand on déplace le point D, le quotient AD/AE ne~change~pas.",
-      "Les quotients AD/AE et AB/AC sont toujours égaux.",
-      "Quand on déplace le point C, l’angle BÂC et le quotient AB/AC changent ensemble."}},
-    {"Le quotient AB/AC ne dépend que de la mesure de l’angle BÂC~: on l’appelle le cosinus de l’angle BÂC.",
+      "Si l’on déplace le point D, le quotient {AD|AE} ne change pas.",
+      "Les quotients {AD|AE} et {AB|AC} sont toujours égaux.",
+      "Déplacer le point C change l’angle BÂC et le quotient {AB|AC}."},
+     "{AB|AC} dans ABC~; {AD|AE} dans ADE."},
+    {"Dans le triangle ABC, le quotient de AB par AC ne dépend que de la mesure de l’angle BÂC~: on "
+     "l’appelle le cosinus de l’angle BÂC.",
      nullptr,
      nullptr,
      nullptr,
@@ -162,6 +167,45 @@ const struct {
       "Plus l’angle BÂC est grand, plus son cosinus est grand.",
       "Le cosinus de 30° est le double du cosinus de 15°.", nullptr}},
 };
+
+// Lays `source` out on `f` (started at x0, its axis at `axe`): runs of text and quotients written
+// {numerator|denominator}, typeset as fractions of `tailleFraction`, a word space between items (none
+// before a full stop or a comma).
+void ecritAvecFractions(Formule& f, const QString& source, double x0, double axe, double tailleFraction) {
+    auto espace = [&f] {
+        if (f.largeur() > 0) f.espace(3);
+    };
+    int i = 0, quotients = 0;
+    while (i < source.size()) {
+        const int debut = source.indexOf('{', i);
+        const QString texte = source.mid(i, debut < 0 ? -1 : debut - i).trimmed();
+        if (!texte.isEmpty()) {
+            if (!texte.startsWith('.') && !texte.startsWith(',')) espace();
+            f.texte(texte);
+        }
+        if (debut < 0) return;
+        const int barre = source.indexOf('|', debut), fin = source.indexOf('}', debut);
+        if (barre < 0 || fin < barre) return;
+        espace();
+        Formule q(f.noeud(), QStringLiteral("quotient%1").arg(++quotients), x0 + f.largeur(), axe,
+                  tailleFraction);
+        q.fraction(source.mid(debut + 1, barre - debut - 1), source.mid(barre + 1, fin - barre - 1));
+        f.espace(q.largeur());
+        i = fin + 1;
+    }
+}
+
+// A statement of a true-or-false row: a wrapped text, or, when it holds a quotient, a formula on one
+// line, centred on the row as the text would be (its fractions a little smaller, to fit the row).
+Node* enonce(Node* page, const QString& name, const QString& source, double y) {
+    if (!source.contains('{')) return enonceVraiFaux(page, name, source, LignesX, y, LignesL, LigneH);
+    const double x = LignesX + 16, axe = y + LigneH / 2;
+    Formule f(page, name, x, axe, 20);
+    ecritAvecFractions(f, source, x, axe, 18);
+    f.noeud()->setMouseEnabled(false);
+    f.noeud()->setMouseChildren(false);
+    return f.noeud();
+}
 
 // A table of cosines, w wide with its top-left at (x, y): the four angles, and under them the cells
 // `<cellule>1`–`<cellule>4` holding `valeurs` (empty cells when there are none).
@@ -299,14 +343,21 @@ std::unique_ptr<Node> ap01(const QString& name) {
                                  ColonneX, -240, ColonneL),
                            {n});
         consignes.push_back(c);
-        if (q.encadre)
-            sur(p,
-                encadre(p, q.encadre, q.titre, fr(q.texte), ColonneX, c->y() + c->boxHeight() + 12, ColonneL),
-                {n});
+        if (q.encadre) {
+            Node* e = sur(p,
+                          encadre(p, q.encadre, q.titre, fr(q.texte), ColonneX, c->y() + c->boxHeight() + 12,
+                                  ColonneL, q.formule ? 52 : 0),
+                          {n});
+            if (q.formule) {
+                // In the box's own size, under its text.
+                const double axe = e->bounds(e).bottom() - 32;
+                Formule f(e, "formule", ColonneX + 16, axe, 18);
+                ecritAvecFractions(f, fr(q.formule), ColonneX + 16, axe, 18);
+                f.centreSur(ColonneX + ColonneL / 2);
+            }
+        }
         for (int i = 0; i < 4 && q.enonces[i]; ++i)
-            sur(p,
-                enonceVraiFaux(p, QStringLiteral("enonce%1_%2").arg(n).arg(i + 1), fr(q.enonces[i]), LignesX,
-                               LigneY[i], LignesL, LigneH),
+            sur(p, enonce(p, QStringLiteral("enonce%1_%2").arg(n).arg(i + 1), fr(q.enonces[i]), LigneY[i]),
                 {n});
     }
     for (int i = 1; i <= 4; ++i) {

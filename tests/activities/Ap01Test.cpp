@@ -6,6 +6,8 @@
 #include "platform/TextField.h"
 #include "probe/Harness.h"
 #include "support/FixturePageDessinee.h"
+#include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using Ap01Test = FixturePageDessinee<art::ap01>;
@@ -140,6 +142,58 @@ TEST_F(Ap01Test, signePlusDuBoutonAjoutPlein) {
         EXPECT_EQ(rgb(p), 0xFFFFFFu) << p.x() - cx << ", " << p.y();
     for (QPointF p : {QPointF(cx - 6, -6), QPointF(cx + 6, 6)})
         EXPECT_NE(rgb(p), 0xFFFFFFu) << "corner " << p.x() - cx << ", " << p.y();
+}
+
+// Quotients are written as fractions, never with a slash, in every text of the five pages: the
+// instructions, boxes, statements and summary (the figure's readout of its measures apart, whose labels
+// are a calculator's). The statements of page 2 that name a quotient hold it as a fraction.
+TEST_F(Ap01Test, quotientsEcritsEnFractions) {
+    const QRegularExpression barre(QStringLiteral("[A-Z]{2}\\s*/\\s*[A-Z]{2}"));
+    const Node* lectures = page->find("triangle/mesures");
+    ASSERT_NE(lectures, nullptr);
+    int textes = 0;
+    std::function<void(const Node*)> parcourt = [&](const Node* n) {
+        if (n == lectures) return;
+        if (const auto* t = dynamic_cast<const TextField*>(n)) {
+            ++textes;
+            EXPECT_FALSE(t->text().contains(barre))
+                << t->name().toStdString() << ": " << t->text().toStdString();
+        }
+        for (const auto& c : n->children())
+            parcourt(c.get());
+    };
+    parcourt(page);
+    EXPECT_GT(textes, 50);
+    const struct {
+        const char* enonce;
+        std::vector<std::pair<const char*, const char*>> fractions;
+    } enonces[] = {{"enonce2_2", {{"AD", "AE"}}},
+                   {"enonce2_3", {{"AD", "AE"}, {"AB", "AC"}}},
+                   {"enonce2_4", {{"AB", "AC"}}},
+                   {"observation/formule", {{"AB", "AC"}, {"AD", "AE"}}}};
+    for (const auto& e : enonces) {
+        const Node* n = page->find(e.enonce);
+        ASSERT_NE(n, nullptr) << e.enonce;
+        // Each fraction's terms, "haut…" and "bas…" side by side, in the order they are written.
+        std::vector<std::pair<QString, QString>> trouvees;
+        std::function<void(const Node*)> cherche = [&](const Node* m) {
+            for (const auto& c : m->children()) {
+                const auto* haut = dynamic_cast<const TextField*>(c.get());
+                if (haut && c->name().startsWith("haut")) {
+                    const auto* bas = m->childAs<TextField>("bas" + c->name().mid(4));
+                    ASSERT_NE(bas, nullptr) << e.enonce;
+                    trouvees.emplace_back(haut->text(), bas->text());
+                }
+                cherche(c.get());
+            }
+        };
+        cherche(n);
+        ASSERT_EQ(trouvees.size(), e.fractions.size()) << e.enonce;
+        for (size_t i = 0; i < trouvees.size(); ++i) {
+            EXPECT_EQ(trouvees[i].first, e.fractions[i].first) << e.enonce;
+            EXPECT_EQ(trouvees[i].second, e.fractions[i].second) << e.enonce;
+        }
+    }
 }
 
 // French typography in every text of the five pages, typographic apostrophes included.
