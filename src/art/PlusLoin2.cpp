@@ -82,7 +82,11 @@ std::unique_ptr<Node> quitterCercle() {
 // The band under the keypad, left of the validate button, while the pupil works: what the field
 // buttons and the validate button are for, on the card that the try-again message comes over (the
 // same place and card, so that only the icon and the words change).
-const QRectF BandeMessage(-470, 284, 700, 76);
+// The validate button ends the row on the right, at the card's edge, as far from the band as the
+// questions' card is from the graph's panel.
+constexpr double LargeurValider = 180, XValider = CarteDroite - LargeurValider / 2;
+const QRectF BandeMessage(PanneauGauche, 284,
+                          XValider - LargeurValider / 2 - (CarteGauche - PanneauDroite) - PanneauGauche, 76);
 
 void aideSaisie(Node* page) {
     Node* aide = page->add<Node>(QStringLiteral("aideSaisie"));
@@ -198,7 +202,7 @@ std::unique_ptr<Node> plusLoin2(const std::vector<LigneQuestion>& questions) {
         }
     }
 
-    p->addChild(boutonValider())->setPos(362, 322);
+    p->addChild(boutonValider())->setPos(XValider, 322);
     p->addChild(quitterCercle())->setPos(436, -336);
     aideSaisie(p);
     panneauBilan(p);

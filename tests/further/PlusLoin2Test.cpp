@@ -262,6 +262,14 @@ TEST_F(PlusLoin2Test, TheBandUnderTheKeypadHelpsUntilAMessageComesOverIt) {
     EXPECT_TRUE(QRectF(-470, -372, 940, 744).contains(b));
     EXPECT_FALSE(b.intersects(h.need("activite/clavier")->bounds(page)));
     EXPECT_FALSE(b.intersects(h.need("activite/btValider")->bounds(page)));
+    // The bottom row lines up with the top one: the band and the validate button as far apart as the
+    // graph's panel and the questions' card, the button's right edge on the card's.
+    const QRectF panneau = h.need("activite/panneauGraphe")->bounds(page),
+                 carte = h.need("activite/carteQuestions")->graphics().bounds(),
+                 valider = h.need("activite/btValider")->bounds(page);
+    EXPECT_DOUBLE_EQ(aide->graphics().bounds().left(), panneau.left());
+    EXPECT_NEAR(valider.left() - aide->graphics().bounds().right(), carte.left() - panneau.right(), 0.5);
+    EXPECT_NEAR(valider.right(), carte.right(), 0.5);
 
     remplitTout({"0,225", "0,5878", "69", "23", "97"});
     h.click("activite/btValider");
