@@ -5,6 +5,7 @@
 #include "probe/Harness.h"
 #include "support/FixtureEcran.h"
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -295,15 +296,15 @@ TEST_F(Activite1Test, erreursCompteesDansLaFenetre) {
 // The checks and judgements of questions 1, 2 and 4 by their names: each acts on its own question
 // only (not on another one, nor on the summary, where question 4 stays the current one).
 TEST_F(Activite1Test, jugementsNommesDeChaqueQuestion) {
-    using Etape = void (Activite1::*)();
+    using Etape = std::function<void(Activite1&)>;
     const struct {
         int question;
         Etape check, valide;
         std::vector<int> reponses; // one wrong answer, on the last row
     } questions[] = {
-        {1, &Activite1::checkAP1Q1, &Activite1::valideAP1Q1, {F, V, F, F}},
-        {2, &Activite1::checkAP1Q2, &Activite1::valideAP1Q2, {V, V, V, F}},
-        {4, &Activite1::checkAP1Q4, &Activite1::valideAP1Q4, {F, F, V}},
+        {1, [](Activite1& a) { a.checkAP1Q1(); }, [](Activite1& a) { a.valideAP1Q1(); }, {F, V, F, F}},
+        {2, [](Activite1& a) { a.checkAP1Q2(); }, [](Activite1& a) { a.valideAP1Q2(); }, {V, V, V, F}},
+        {4, [](Activite1& a) { a.checkAP1Q4(); }, [](Activite1& a) { a.valideAP1Q4(); }, {F, F, V}},
     };
     auto ouvreQuestion = [&](int n) {
         if (n >= 2) {
@@ -326,7 +327,7 @@ TEST_F(Activite1Test, jugementsNommesDeChaqueQuestion) {
         ouvreQuestion(q.question);
         for (const auto& autre : questions) {
             if (autre.question == q.question) continue;
-            (ecran->*autre.valide)();
+            autre.valide(*ecran);
             EXPECT_EQ(h.find("fenBilanExo"), nullptr) << "judged by question " << autre.question;
         }
         // Rows answered behind the screen's back (the rows' own check does not run): only the question's
@@ -334,11 +335,11 @@ TEST_F(Activite1Test, jugementsNommesDeChaqueQuestion) {
         for (size_t i = 0; i < q.reponses.size(); ++i)
             ecran->arrayRepVF[i + 1] = q.reponses[i];
         for (const auto& autre : questions)
-            if (autre.question != q.question) (ecran->*autre.check)();
+            if (autre.question != q.question) autre.check(*ecran);
         EXPECT_FALSE(valideActif());
-        (ecran->*q.check)();
+        q.check(*ecran);
         EXPECT_TRUE(valideActif());
-        (ecran->*q.valide)();
+        q.valide(*ecran);
         h.advance(0.5);
         EXPECT_EQ(h.text("fenBilanExo/rep"), "Non ! Il y a 1 erreur.");
         fermeFenetre();
