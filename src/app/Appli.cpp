@@ -154,8 +154,8 @@ void Appli::quitterExEnCours(std::function<void()> avantDeQuitter) {
     fenetres_->quitterExEnCours(std::move(avantDeQuitter));
 }
 
-void Appli::afficheBilanExo(int codeReponse) {
-    fenetres_->afficheBilanExo(codeReponse);
+void Appli::afficheBilanExo(int codeReponse, const QString& taReponse) {
+    fenetres_->afficheBilanExo(codeReponse, taReponse);
 }
 
 void Appli::MembreBilan::operator()(int numErreur, int codeSuite, SuitesBilan suites) const {

@@ -72,9 +72,9 @@ class Appli {
     // runs when the pupil confirms, before the window pops out (the exercises end their question there);
     // once it is gone the screen is left for the menu.
     void quitterExEnCours(std::function<void()> avantDeQuitter = {});
-    // The problem result window at the page of `codeReponse` (1, 2, 3; anything else page 4). The
-    // screen stays as it was once it is closed.
-    void afficheBilanExo(int codeReponse);
+    // The problem result window at the page of `codeReponse` (1, 2, 3; anything else page 4), with
+    // the pupil's entry `taReponse` as typed when given. The screen stays as it was once it is closed.
+    void afficheBilanExo(int codeReponse, const QString& taReponse = QString());
     // The question feedback window: page 1 when `numErreur` is 0, else page 2 with the screen's
     // wrong-answer line. A click anywhere closes it once it has popped in; after a right answer the
     // step of `codeSuite` in `suites` runs (none when the code is missing), after a wrong one nothing.

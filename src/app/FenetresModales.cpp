@@ -68,9 +68,9 @@ void FenetresModales::quitterExEnCours(std::function<void()> avantDeQuitter) {
 
 /*---- Problem result window ----*/
 
-void FenetresModales::afficheBilanExo(int codeReponse) {
+void FenetresModales::afficheBilanExo(int codeReponse, const QString& taReponse) {
     if (courante_) return;
-    auto fenetre = art::fenBilanExos();
+    auto fenetre = art::fenBilanExos(taReponse);
     fenetre->setLook(pageBilanExo(codeReponse));
     ouvre(std::move(fenetre), app_.hauteurScene / 3, 1, [this] {
         if (Node* b = courante_->fenetre()->child(QStringLiteral("btFermer")))

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/BilanQuestion.h"
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -23,7 +24,7 @@ class FenetresModales {
     bool ouverte() const { return courante_ != nullptr; }
 
     void quitterExEnCours(std::function<void()> avantDeQuitter);
-    void afficheBilanExo(int codeReponse);
+    void afficheBilanExo(int codeReponse, const QString& taReponse = QString());
     void afficheBilanQuestion(LigneErreur style, int numErreur, int codeSuite, SuitesBilan suites);
     // The screen under the window is being left: the window and its cover go at once, without action.
     void abandonne();

@@ -171,7 +171,7 @@ void EcranProbleme::deZoom() {
 
 void EcranProbleme::validerPb() {
     if (const auto aJuger = saisieAJuger(outils_.affichage(), valider_))
-        app_.afficheBilanExo(d_.reponses.code(*aJuger));
+        app_.afficheBilanExo(d_.reponses.code(*aJuger), *aJuger);
 }
 
 void EcranProbleme::quitterProbleme() {

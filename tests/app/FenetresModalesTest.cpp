@@ -292,6 +292,65 @@ TEST(FenetresModalesTest, ResultWindowShowsThePageOfItsCode) {
     }
 }
 
+// Given the pupil's entry, the window shows it on every page as typed, under the page's message and
+// above the button, on one line inside the card at 16 px or more: the keypad's longest entry, the
+// calculator's result of 13,5 × sin 75°, its longest exponent form and a 40-character entry (the
+// most its display takes). Given the code alone, it shows no answer line.
+TEST(FenetresModalesTest, ResultWindowShowsThePupilsAnswer) {
+    const QString nbsp(QChar(0x00A0));
+    const struct {
+        int code;
+        const char* saisie;
+    } table[] = {{1, "13"},
+                 {2, "13,039998654902423"},
+                 {3, "40320"},
+                 {0, "108000000"},
+                 {0, "-1,2345678901234567e-21"},
+                 {2, "1234567890123456789012345678901234567890"},
+                 {4, "22,5"},
+                 {1, ""}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.saisie);
+        SurEcranExercice s;
+        const QString saisie = QString::fromUtf8(row.saisie);
+        s.h.app().afficheBilanExo(row.code, saisie);
+        s.h.advance(0.3);
+        Node* f = s.h.app().fenetres().fenBilanExo();
+        ASSERT_NE(f, nullptr);
+        const int page = FenetresModales::pageBilanExo(row.code);
+        EXPECT_EQ(f->look(), page);
+        auto* rep = f->findAs<TextField>(QStringLiteral("taReponse"));
+        ASSERT_NE(rep, nullptr);
+        if (saisie.isEmpty()) {
+            EXPECT_FALSE(s.h.visible("fenBilanExo/taReponse"));
+            EXPECT_TRUE(rep->text().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(s.h.visible("fenBilanExo/taReponse"));
+        EXPECT_EQ(rep->text(), "Ta réponse" + nbsp + ": " + saisie);
+        EXPECT_EQ(rep->numLines(), 1);
+        EXPECT_GE(rep->size(), 16);
+        EXPECT_LE(rep->size(), 22);
+        // In the window's own frame (drawn at its size at 1024 × 768).
+        const QRectF carte = f->child(QStringLiteral("page%1").arg(page))->bounds(f);
+        const QRectF ligne = rep->bounds(f).adjusted(TextField::Gutter, 0, -TextField::Gutter, 0);
+        const QRectF texte(ligne.center().x() - rep->textWidth() / 2, ligne.top(), rep->textWidth(),
+                           ligne.height());
+        EXPECT_GE(texte.left(), carte.left() + 24);
+        EXPECT_LE(texte.right(), carte.right() - 24);
+        const QRectF message = f->child(QStringLiteral("page%1").arg(page))->child("message")->bounds(f);
+        const QRectF bouton = s.h.need("fenBilanExo/btFermer")->bounds(f);
+        EXPECT_LE(carte.top() + 60, message.top());
+        EXPECT_LE(message.bottom(), ligne.top());
+        EXPECT_LE(ligne.bottom(), bouton.top());
+        if (Node* fond = f->child("fondReponse")) {
+            EXPECT_TRUE(fond->bounds(f).contains(texte));
+            EXPECT_LE(fond->bounds(f).bottom(), bouton.top());
+            EXPECT_GE(fond->bounds(f).top(), message.bottom());
+        }
+    }
+}
+
 /*---- Question feedback family ----*/
 
 using Membre = const Appli::MembreBilan Appli::*;

@@ -60,6 +60,8 @@ class EcranProblemeTest : public ::testing::Test {
             h.click("exercice/calculatrice/" + t);
     }
     bool valideActif() { return h.look("exercice/btValider") == 2 && h.enabled("exercice/btValider"); }
+    // The answer line of the last result window.
+    QString taReponse;
     // Judges the entry and returns the page of the result window, which is then closed.
     int juge() {
         h.click("exercice/btValider");
@@ -67,6 +69,7 @@ class EcranProblemeTest : public ::testing::Test {
         Node* f = h.find("fenBilanExo");
         if (!f) return 0;
         const int page = f->look();
+        taReponse = h.visible("fenBilanExo/taReponse") ? h.text("fenBilanExo/taReponse") : QString();
         h.click("fenBilanExo/btFermer");
         h.advance(0.6);
         return page;
@@ -522,10 +525,24 @@ TEST_F(EcranProblemeTest, JugementEtFenetreDeResultat) {
             h.click("exercice/clavier/btBack");
         tape(QString::fromLatin1(c.saisie));
         EXPECT_EQ(juge(), c.page);
+        // The window shows the entry as typed.
+        EXPECT_EQ(taReponse, QString::fromUtf8("Ta réponse\u00A0: ") + QString::fromLatin1(c.saisie));
         // The entry and the tool stay for another try.
         EXPECT_EQ(h.text("exercice/clavier/affichage"), QString::fromLatin1(c.saisie));
         EXPECT_TRUE(valideActif());
     }
+}
+
+// The calculator's result is shown as it reads, with all its digits.
+TEST_F(EcranProblemeTest, LaFenetreMontreLeResultatDeLaCalculatrice) {
+    entre(1);
+    h.click("exercice/btSwitchMode");
+    // 13,5 × sin(75)
+    calcule({"bt1", "bt3", "bt16", "bt5", "bt14", "bt18", "bt7", "bt5", "bt11", "btEXE"});
+    const QString resultat = h.text("exercice/calculatrice/affichage");
+    EXPECT_EQ(resultat, "13,039998654902423");
+    EXPECT_EQ(juge(), 2);
+    EXPECT_EQ(taReponse, QString::fromUtf8("Ta réponse\u00A0: ") + resultat);
 }
 
 // A key pressed and released off it types without a click, so the validate button may still be
