@@ -20,7 +20,26 @@ const QRectF ZoneProbleme(-452, -284, 904, 540);
 } // namespace
 
 EcranProbleme::EcranProbleme(Appli& app, int numero) : app_(app), d_(donneesProbleme(numero)) {
-    chargeTPB();
+    switch (d_.numero) {
+    case 1:
+        chargeTPB01();
+        break;
+    case 2:
+        chargeTPB02();
+        break;
+    case 3:
+        chargeTPB03();
+        break;
+    case 4:
+        chargeTPB04();
+        break;
+    case 5:
+        chargeTPB05();
+        break;
+    default:
+        chargeTPB06();
+        break;
+    }
 }
 
 EcranProbleme::~EcranProbleme() {
@@ -50,10 +69,10 @@ void EcranProbleme::chargeTPB() {
     outils_.montreClavier(e, PlaceClavier);
 
     Portee& p = portee();
-    p.clic(requiertEnfant(e, QStringLiteral("btQuitter")), [this] { quitterProbleme(); });
+    p.clic(requiertEnfant(e, QStringLiteral("btQuitter")), quitterProbleme(d_.numero));
     btSwitchMode_ = Ref<Node>(requiertEnfant(e, QStringLiteral("btSwitchMode")));
-    p.clic(btSwitchMode_.get(), [this] { switchMode(); });
-    p.clic(requiertEnfant(e, QStringLiteral("btZoom")), [this] { zoom(); });
+    p.clic(btSwitchMode_.get(), [this] { changeOutil(); });
+    p.clic(requiertEnfant(e, QStringLiteral("btZoom")), [this] { agrandit(); });
     valider_.lie(requiertEnfant(e, QStringLiteral("btValider")));
     valider_.desactive();
 
@@ -95,12 +114,12 @@ QPointF EcranProbleme::echelle(const QSizeF& taille) const {
 
 void EcranProbleme::ecouteFigure() {
     figurePortee_.ferme();
-    figurePortee_.clic(figure_.get(), [this] { zoom(); });
+    figurePortee_.clic(figure_.get(), [this] { agrandit(); });
 }
 
 /*---- The answer tools ----*/
 
-void EcranProbleme::switchMode() {
+void EcranProbleme::changeOutil() {
     const int look =
         outils_.changeOutil(exercice_.get(), PlaceClavier,
                             d_.calculatriceRedimensionnee ? PlaceCalculatriceReduite : PlaceCalculatrice);
@@ -111,12 +130,12 @@ void EcranProbleme::switchMode() {
 
 void EcranProbleme::checkSaisiePb() {
     if (!exercice_) return;
-    checkSaisie(outils_.affichage(), valider_, [this] { validerPb(); });
+    checkSaisie(outils_.affichage(), valider_, [this] { juge(); });
 }
 
 /*---- Enlarging and shrinking the figure ----*/
 
-void EcranProbleme::zoom() {
+void EcranProbleme::agrandit() {
     Node* f = figure_.get();
     Node* e = exercice_.get();
     if (!f || !e) return;
@@ -138,13 +157,13 @@ void EcranProbleme::zoom() {
             Portee::anime(m).to(Prop::Alpha, 1).duration(DureeFondu);
             m->setMouseEnabled(true);
             minimizePortee_.ferme();
-            minimizePortee_.clic(m, [this] { deZoom(); });
+            minimizePortee_.clic(m, [this] { reduit(); });
         }
         if (Node* dn = donneesFigure_.get()) Portee::anime(dn).to(Prop::Alpha, 1).duration(DureeFondu);
     });
 }
 
-void EcranProbleme::deZoom() {
+void EcranProbleme::reduit() {
     Node* f = figure_.get();
     if (!f) return;
     agrandiePortee_.ferme();
@@ -169,12 +188,18 @@ void EcranProbleme::deZoom() {
 
 /*---- Judging and leaving ----*/
 
-void EcranProbleme::validerPb() {
+void EcranProbleme::juge() {
     if (const auto aJuger = saisieAJuger(outils_.affichage(), valider_))
         app_.afficheBilanExo(d_.reponses.code(*aJuger), *aJuger);
 }
 
-void EcranProbleme::quitterProbleme() {
+std::function<void()> EcranProbleme::quitterProbleme(int n) {
+    return [this, n] {
+        if (n == d_.numero) quitte();
+    };
+}
+
+void EcranProbleme::quitte() {
     libere();
     app_.retourMenu();
 }

@@ -5,7 +5,9 @@
 #include "platform/TextField.h"
 #include "probe/Harness.h"
 #include "screens/TableEcrans.h"
+#include <array>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -573,6 +575,69 @@ TEST_F(EcranProblemeTest, UneSaisieQuiNEstPlusPreteNEstPasJugee) {
             h.click("exercice/clavier/btBack");
         tape(QString::fromLatin1(c.touches));
         EXPECT_NE(juge(), 0);
+    }
+}
+
+/*---- The handlers under each problem's name ----*/
+
+// Each named handler acts on its own problem and does nothing on the five others: the tool switch,
+// the enlarging, the shrinking, the judging and the quit handler bound to a problem.
+TEST_F(EcranProblemeTest, LesGestionnairesNommesNAgissentQueSurLeurProbleme) {
+    using Nommes = std::array<std::function<void(EcranProbleme&)>, 6>;
+    const Nommes switchs = {
+        [](EcranProbleme& e) { e.switchMode(); },   [](EcranProbleme& e) { e.switchMode02(); },
+        [](EcranProbleme& e) { e.switchMode03(); }, [](EcranProbleme& e) { e.switchMode04(); },
+        [](EcranProbleme& e) { e.switchMode05(); }, [](EcranProbleme& e) { e.switchMode06(); }};
+    const Nommes zooms = {[](EcranProbleme& e) { e.zoom01(); }, [](EcranProbleme& e) { e.zoom02(); },
+                          [](EcranProbleme& e) { e.zoom03(); }, [](EcranProbleme& e) { e.zoom04(); },
+                          [](EcranProbleme& e) { e.zoom05(); }, [](EcranProbleme& e) { e.zoom06(); }};
+    const Nommes dezooms = {[](EcranProbleme& e) { e.deZoom01(); }, [](EcranProbleme& e) { e.deZoom02(); },
+                            [](EcranProbleme& e) { e.deZoom03(); }, [](EcranProbleme& e) { e.deZoom04(); },
+                            [](EcranProbleme& e) { e.deZoom05(); }, [](EcranProbleme& e) { e.deZoom06(); }};
+    const Nommes valides = {
+        [](EcranProbleme& e) { e.validerPb01(); }, [](EcranProbleme& e) { e.validerPb02(); },
+        [](EcranProbleme& e) { e.validerPb03(); }, [](EcranProbleme& e) { e.validerPb04(); },
+        [](EcranProbleme& e) { e.validerPb05(); }, [](EcranProbleme& e) { e.validerPb06(); }};
+    for (int n = 1; n <= 6; ++n) {
+        for (int k = 1; k <= 6; ++k) {
+            SCOPED_TRACE(testing::Message() << "problème " << n << ", gestionnaire " << k);
+            const bool sien = k == n;
+            entre(n);
+            const double repos = sx(), grand = echelle(ecran->donnees().tailleAgrandie.width());
+            tape("12");
+            h.clickAt(20, 20);
+            ASSERT_TRUE(valideActif());
+
+            valides[k - 1](*ecran);
+            h.advance(0.6);
+            EXPECT_EQ(h.find("fenBilanExo") != nullptr, sien);
+            if (sien) {
+                h.click("fenBilanExo/btFermer");
+                h.advance(0.6);
+            }
+
+            zooms[k - 1](*ecran);
+            h.advance(1);
+            EXPECT_DOUBLE_EQ(sx(), sien ? grand : repos);
+            if (!sien) zooms[n - 1](*ecran), h.advance(1);
+            dezooms[k - 1](*ecran);
+            h.advance(1.5);
+            EXPECT_DOUBLE_EQ(sx(), sien ? repos : grand);
+
+            switchs[k - 1](*ecran);
+            EXPECT_EQ(ecran->outils().hasClavier, !sien);
+            EXPECT_EQ(h.look("exercice/btSwitchMode"), sien ? 2 : 1);
+
+            ecran->quitterProbleme(k)();
+            h.frames(1);
+            EXPECT_EQ(h.screen(), sien ? 2 : 12 + n);
+            if (!sien) {
+                h.click("exercice/btQuitter");
+                h.frames(1);
+            }
+            EXPECT_EQ(h.screen(), 2);
+            EXPECT_EQ(h.listeners(), ecoutesMenu);
+        }
     }
 }
 
