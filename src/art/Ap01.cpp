@@ -146,7 +146,7 @@ const struct {
      "si chaque phrase est vraie ou fausse.",
      "observation",
      "Deux quotients",
-     "Dans chaque triangle, c’est la longueur du côté adjacent à l’angle en A divisée par celle de "
+     "Dans chaque triangle, on divise la longueur du côté adjacent à l’angle en A par celle de "
      "l’hypoténuse~:",
      {"Quand on déplace le point D, les longueurs AD~et~AE~changent.",
       "Si l’on déplace le point D, le quotient {AD|AE} ne change pas.",
