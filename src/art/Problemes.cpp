@@ -37,7 +37,7 @@ const std::array<Enonce, 6> Enonces = {{
     {"Vers 240 av. J.-C., Ératosthène sait qu’à Syène, le jour du solstice d’été à midi, les rayons "
      "du Soleil sont verticaux~: ils éclairent le fond des puits. Au même moment, à Alexandrie, "
      "à 840~km au nord, un bâton vertical de 4~m a une ombre de 53~cm. Les rayons étant parallèles, "
-     "l’angle α au centre O de la Terre est celui des rayons avec le bâton.",
+     "l’angle α au centre O de la Terre est égal à l’angle que font les rayons avec le bâton.",
      "Calcule α, puis le tour de la Terre arrondi au kilomètre (l’arc de 840~km correspond à "
      "l’angle α)."},
     // ABC is right-angled at B, BC = 0,8 m, AB = 1 m: tan A = 0,8 ÷ 1, so A = arctan(0,8) ≈ 38,66°,
