@@ -222,10 +222,7 @@ TEST_F(Activite4Test, quitterDepuisChaquePageNeLaisseRien) {
 // The named judgements of the slot questions and the toggles' handler: each judges its own question
 // on its page (a wrong answer first, then the right one) and does nothing on another page.
 TEST_F(Activite4Test, lesJugementsNommesJugentLeurQuestion) {
-    struct Cas {
-        int page;
-        std::function<void()> jugement, faux, juste;
-    } cas[] = {
+    const std::vector<JugementNomme> cas = {
         {2, [&] { ap4->checkAP4Q1(); },
          [&] {
              pose("q1", 3, 1);
@@ -256,29 +253,7 @@ TEST_F(Activite4Test, lesJugementsNommesJugentLeurQuestion) {
              pose("q5", 3, 1);
          }},
     };
-    for (const Cas& c : cas) {
-        ap4Jusqua(c.page);
-        // The other questions' judgements hear nothing here.
-        for (const Cas& autre : cas) {
-            if (autre.page == c.page) continue;
-            autre.jugement();
-            h.advance(0.5);
-            EXPECT_FALSE(fenetre()) << c.page << " " << autre.page;
-        }
-        c.faux();
-        c.jugement();
-        h.advance(0.5);
-        ASSERT_TRUE(fenetre()) << c.page;
-        EXPECT_EQ(lookFenetre(), 2) << c.page;
-        fermeFenetre();
-        c.juste();
-        c.jugement();
-        h.advance(0.5);
-        ASSERT_TRUE(fenetre()) << c.page;
-        EXPECT_EQ(lookFenetre(), 1) << c.page;
-        fermeFenetre();
-        EXPECT_EQ(page(), c.page + 1);
-    }
+    jugeSurSaPageSeulement(cas, [&](int p) { ap4Jusqua(p); });
     // The toggles' handler flips a toggle of question 4, and no frozen one of question 5.
     ap4Jusqua(5);
     ap4->basculeSwipeAP4Q4(h.need("activite/b1"));

@@ -130,10 +130,7 @@ TEST_F(Activite5Test, quitterDepuisChaquePageRetireLeFond) {
 // The named judgements of the slot questions: each judges its own question on its page (a wrong
 // answer first, then the right one) and does nothing on another page.
 TEST_F(Activite5Test, lesJugementsNommesJugentLeurQuestion) {
-    struct Cas {
-        int page;
-        std::function<void()> jugement, faux, juste;
-    } cas[] = {
+    const std::vector<JugementNomme> cas = {
         {1, [&] { ap5->checkAP5Q1(); },
          [&] {
              pose("q1", 3, 1);
@@ -176,28 +173,7 @@ TEST_F(Activite5Test, lesJugementsNommesJugentLeurQuestion) {
              pose("q5", 2, 3);
          }},
     };
-    for (const Cas& c : cas) {
-        ap5Jusqua(c.page);
-        for (const Cas& autre : cas) {
-            if (autre.page == c.page) continue;
-            autre.jugement();
-            h.advance(0.5);
-            EXPECT_FALSE(fenetre()) << c.page << " " << autre.page;
-        }
-        c.faux();
-        c.jugement();
-        h.advance(0.5);
-        ASSERT_TRUE(fenetre()) << c.page;
-        EXPECT_EQ(lookFenetre(), 2) << c.page;
-        fermeFenetre();
-        c.juste();
-        c.jugement();
-        h.advance(0.5);
-        ASSERT_TRUE(fenetre()) << c.page;
-        EXPECT_EQ(lookFenetre(), 1) << c.page;
-        fermeFenetre();
-        EXPECT_EQ(page(), c.page + 1);
-    }
+    jugeSurSaPageSeulement(cas, [&](int p) { ap5Jusqua(p); });
 }
 
 // `choose` goes from 0 to 1 at the first pick of a multiple choice, and stays at 1.

@@ -9,7 +9,9 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "probe/Harness.h"
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 class ActivitesTrigoTest : public ::testing::Test {
   protected:
@@ -102,6 +104,39 @@ class ActivitesTrigoTest : public ::testing::Test {
     }
     void choisit(const QString& q, int c) {
         h.click(QStringLiteral("activite/%1/question2/bt%2").arg(q).arg(c));
+    }
+
+    // A judgement called by its name, with a wrong and a right answer on its question's page.
+    struct JugementNomme {
+        int page;
+        std::function<void()> jugement, faux, juste;
+    };
+    // Each judgement, on its own page, finds the wrong answer wrong and then the right one right (the
+    // page then moves on); on the other judgements' pages it does nothing. `jusqua` opens a page.
+    void jugeSurSaPageSeulement(const std::vector<JugementNomme>& cas,
+                                const std::function<void(int)>& jusqua) {
+        for (const JugementNomme& c : cas) {
+            jusqua(c.page);
+            for (const JugementNomme& autre : cas) {
+                if (autre.page == c.page) continue;
+                autre.jugement();
+                h.advance(0.5);
+                EXPECT_FALSE(fenetre()) << c.page << " " << autre.page;
+            }
+            c.faux();
+            c.jugement();
+            h.advance(0.5);
+            ASSERT_TRUE(fenetre()) << c.page;
+            EXPECT_EQ(lookFenetre(), 2) << c.page;
+            fermeFenetre();
+            c.juste();
+            c.jugement();
+            h.advance(0.5);
+            ASSERT_TRUE(fenetre()) << c.page;
+            EXPECT_EQ(lookFenetre(), 1) << c.page;
+            fermeFenetre();
+            EXPECT_EQ(page(), c.page + 1);
+        }
     }
 
     // cos x = AB/AC (labels 1 and 2 on the left), sin x = BC/AC (labels 6 and 5 on the right).
