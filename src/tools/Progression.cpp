@@ -38,7 +38,8 @@ void setIndexCompteur(Node* compteur, double f, Color couleur, TexteCompteur tex
 
     if (auto* val = compteur->childAs<TextField>("val")) {
         if (texte == TexteCompteur::Pourcentage)
-            val->setText(numberToText(roundHalfUp(f * 100)) + "%");
+            // A rate that is not a number shows no slice: it reads 0% rather than a stray word.
+            val->setText(numberToText(std::isfinite(f) ? roundHalfUp(f * 100) : 0) + "%");
         else
             val->setText(QStringLiteral("%1/%2").arg(progression.numQuestion).arg(progression.nbQuestions));
     }

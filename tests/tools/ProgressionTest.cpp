@@ -70,9 +70,15 @@ TEST_F(ProgressionTest, TextIsAPercentageOrTheQuestionNumber) {
         double f;
         TexteCompteur mode;
         QString texte;
-    } cas[] = {{0.5, TexteCompteur::Pourcentage, "50%"}, {2.0 / 3, TexteCompteur::Pourcentage, "67%"},
-               {0, TexteCompteur::Pourcentage, "0%"},    {0.005, TexteCompteur::Pourcentage, "1%"},
-               {0.3, TexteCompteur::Question, "3/10"},   {0, TexteCompteur::Question, "3/10"}};
+    } cas[] = {{0.5, TexteCompteur::Pourcentage, "50%"},
+               {2.0 / 3, TexteCompteur::Pourcentage, "67%"},
+               {0, TexteCompteur::Pourcentage, "0%"},
+               {0.005, TexteCompteur::Pourcentage, "1%"},
+               {0.3, TexteCompteur::Question, "3/10"},
+               {0, TexteCompteur::Question, "3/10"},
+               // A rate that is not a number (no question yet) shows no slice, and reads as none.
+               {std::nan(""), TexteCompteur::Pourcentage, "0%"},
+               {INFINITY, TexteCompteur::Pourcentage, "0%"}};
     for (const auto& c : cas) {
         setIndexCompteur(compteur, c.f, 0x7CBB46, c.mode, progression);
         EXPECT_EQ(texte(), c.texte) << c.f;
