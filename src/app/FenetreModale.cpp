@@ -34,6 +34,17 @@ Node* FenetreModale::addCache(Appli& app) {
     return app.ajouteCalque(std::move(cache));
 }
 
+void FenetreModale::surClic(Node* n, std::function<void()> action) {
+    if (!n) return;
+    auto presse = std::make_shared<bool>(false);
+    garde(n->on(PointerType::Press, [presse](const PointerEvent&) { *presse = true; }));
+    garde(n->on(PointerType::Click, [presse, action = std::move(action)](const PointerEvent&) {
+        if (!*presse) return;
+        *presse = false;
+        if (action) action();
+    }));
+}
+
 FenetreModale::~FenetreModale() {
     connexions_.clear();
 }

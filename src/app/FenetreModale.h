@@ -44,6 +44,9 @@ class FenetreModale {
 
     // Holds a close handler's registration until the pop-out starts.
     void garde(Connection c) { connexions_.push_back(std::move(c)); }
+    // A close handler: `action` runs on a click on `n` whose press also came once the window was
+    // open, so a press made during the pop-in does nothing even if it is released after it.
+    void surClic(Node* n, std::function<void()> action);
     // Pop-out; `fin` runs once the window and the cover are removed. Ignored unless open. `fin` may
     // destroy this object.
     void ferme(std::function<void()> fin);

@@ -56,13 +56,11 @@ void FenetresModales::quitterExEnCours(std::function<void()> avantDeQuitter) {
     if (courante_) return;
     ouvre(art::fenExit(), app_.hauteurScene / 4, 0.1, [this, avantDeQuitter = std::move(avantDeQuitter)] {
         Node* f = courante_->fenetre();
-        if (Node* b = f->child(QStringLiteral("btContinuer")))
-            courante_->garde(b->on(PointerType::Click, [this](const PointerEvent&) { ferme({}); }));
-        if (Node* b = f->child(QStringLiteral("btQuitter")))
-            courante_->garde(b->on(PointerType::Click, [this, avantDeQuitter](const PointerEvent&) {
-                if (avantDeQuitter) avantDeQuitter();
-                ferme([this] { app_.retourMenu(); });
-            }));
+        courante_->surClic(f->child(QStringLiteral("btContinuer")), [this] { ferme({}); });
+        courante_->surClic(f->child(QStringLiteral("btQuitter")), [this, avantDeQuitter] {
+            if (avantDeQuitter) avantDeQuitter();
+            ferme([this] { app_.retourMenu(); });
+        });
     });
 }
 
@@ -73,8 +71,7 @@ void FenetresModales::afficheBilanExo(int codeReponse, const QString& taReponse)
     auto fenetre = art::fenBilanExos(taReponse);
     fenetre->setLook(pageBilanExo(codeReponse));
     ouvre(std::move(fenetre), app_.hauteurScene / 3, 1, [this] {
-        if (Node* b = courante_->fenetre()->child(QStringLiteral("btFermer")))
-            courante_->garde(b->on(PointerType::Click, [this](const PointerEvent&) { ferme({}); }));
+        courante_->surClic(courante_->fenetre()->child(QStringLiteral("btFermer")), [this] { ferme({}); });
     });
 }
 
@@ -98,7 +95,6 @@ void FenetresModales::afficheBilanQuestion(LigneErreur style, int numErreur, int
     }
     ouvre(std::move(fenetre), app_.hauteurScene / 4, 1, [this, action] {
         // A click anywhere closes it, on the window or elsewhere.
-        courante_->garde(Stage::current().root()->on(PointerType::Click,
-                                                     [this, action](const PointerEvent&) { ferme(action); }));
+        courante_->surClic(Stage::current().root(), [this, action] { ferme(action); });
     });
 }

@@ -188,6 +188,44 @@ TEST(FenetresModalesTest, CloseHandlersComeOnTheLastFrameOfThePopIn) {
     }
 }
 
+// A press made during the pop-in does nothing, even when its release comes after the growth has
+// ended: only a press and a release both after it close the window.
+TEST(FenetresModalesTest, PressDuringThePopInReleasedAfterItDoesNotClose) {
+    const struct {
+        Genre genre;
+        const char* fermeture; // what the pupil clicks, null for anywhere on the screen
+    } table[] = {{Genre::Exit, "fenExit/btContinuer"},
+                 {Genre::BilanExo, "fenBilanExo/btFermer"},
+                 {Genre::BilanQuestion, nullptr}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(static_cast<int>(row.genre));
+        SurEcranExercice s;
+        ouvre(s.h.app(), row.genre);
+        Ref<Node> f(s.fenetre());
+        s.h.frames(15);
+        if (row.fermeture)
+            s.h.press(row.fermeture);
+        else
+            s.h.pressAt(30, 30);
+        s.h.frames(5);
+        ASSERT_EQ(s.h.app().fenetres().cache()->alpha(), 1) << "the pop-in is over";
+        if (row.fermeture)
+            s.h.release(row.fermeture);
+        else
+            s.h.releaseAt(30, 30);
+        s.h.frames(20);
+        EXPECT_TRUE(f);
+        EXPECT_TRUE(s.h.app().fenetreOuverte());
+        if (row.fermeture)
+            s.h.click(row.fermeture);
+        else
+            s.h.clickAt(30, 30);
+        s.h.frames(20);
+        EXPECT_FALSE(f);
+        EXPECT_FALSE(s.h.app().fenetreOuverte());
+    }
+}
+
 // The pop-out pulls back a little, then shrinks towards a quarter of the size in 0.3 s (18 frames).
 TEST(FenetresModalesTest, PopOutPullsBackThenShrinks) {
     SurEcranExercice s;
