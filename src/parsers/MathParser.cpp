@@ -151,6 +151,28 @@ double applyF2(qsizetype function, double a, double b) {
     return notANumber;
 }
 
+// Each "²" squares what stands before it, so a run of k squares raises to the power 2^k: "^2" for one,
+// "^2^k" for more (powers group from the right, so "x^2^2^2" would be x^16 where x²²² is x^8). A digit
+// right after the run would glue to the exponent ("3²4" reading 3^24): gluedAt receives the position
+// of the first such digit in the rewritten text, or -1.
+QString rewriteSquares(const QString& text, qsizetype& gluedAt) {
+    gluedAt = -1;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] != QChar(0x00B2)) {
+            out += text[i++];
+            continue;
+        }
+        qsizetype k = 0;
+        while (i < text.size() && text[i] == QChar(0x00B2))
+            ++i, ++k;
+        out += k == 1 ? QStringLiteral("^2") : QStringLiteral("^2^") + QString::number(k);
+        if (gluedAt < 0 && i < text.size() && isNum(text[i])) gluedAt = out.size();
+    }
+    return out;
+}
+
 } // namespace
 
 /*---- Construction ----*/
@@ -190,13 +212,16 @@ CompiledObject MathParser::doCompile(const QString& input) {
     errorMes.clear();
 
     QString text = input;
-    text.replace(QChar(0x00B2), QStringLiteral("^2"));
     text.replace(QChar(','), QChar('.'));
     text.replace(QChar(0x00D7), QChar('*'));
     text.replace(QChar(0x00F7), QChar('/'));
     text.remove(QChar('\n'));
     text.replace(QStringLiteral("racine"), QStringLiteral("sqrt"));
     text = whiteSpaces(text);
+    // Squares are rewritten once spaces and line feeds are gone, so that a digit typed after one is
+    // seen wherever it stands; neither lower-casing nor the replacements above touch "²".
+    qsizetype gluedAt = -1;
+    text = rewriteSquares(text, gluedAt);
 
     CompiledObject result;
     if (text.isEmpty()) return result;
@@ -215,6 +240,10 @@ CompiledObject MathParser::doCompile(const QString& input) {
     if (failed()) return failure();
     checkToks(text);
     if (failed()) return failure();
+    if (gluedAt >= 0) {
+        callError(QStringLiteral("Opérateur attendu : position  ") + at(gluedAt) + QStringLiteral("."));
+        return failure();
+    }
     text = conCaret(text);
     if (failed()) return failure();
     text = conUnary(text);

@@ -3,7 +3,9 @@
 #include "parsers/MathParser.h"
 #include "parsers/Numbers.h"
 #include "parsers/ParserLog.h"
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -124,6 +126,41 @@ TEST(MathParserCompileTest, ProgramsOfTheRewriting) {
     MathParser parser;
     for (const CompileRow& row : table)
         expectCompiles(parser, row);
+}
+
+// Each press of the square key squares what precedes it: a run of squares is one power of a power of
+// two, and a digit typed right after a square is a missing operator, not a longer exponent.
+TEST(MathParserCompileTest, SquaresSquareWhatPrecedesThem) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        CompileRow row;
+        double value;
+    } table[] = {
+        {{"3²", 0, "", "n:2 n:3 f2:pow"}, 9},
+        {{"3²²", 0, "", "n:2 n:2 f2:pow n:3 f2:pow"}, 81},
+        {{"2²²²", 0, "", "n:3 n:2 f2:pow n:2 f2:pow"}, 256},
+        {{"-2²²²", 0, "", "n:3 n:2 f2:pow n:2 f2:pow n:0 f2:minus"}, -256},
+        {{"(1+2)²²²", 0, "", "n:3 n:2 f2:pow n:2 n:1 f2:plus f2:pow"}, 6561},
+        {{"0,5²²²", 0, "", "n:3 n:2 f2:pow n:0.5 f2:pow"}, 0.00390625},
+        {{"2² ²\n²", 0, "", "n:3 n:2 f2:pow n:2 f2:pow"}, 256},
+        {{"3²+4²", 0, "", "n:2 n:4 f2:pow n:2 n:3 f2:pow f2:plus"}, 25},
+        {{"3²4", 1, "Syntax error. Opérateur attendu : position  3.", ""}, nan},
+        {{"3² 4", 1, "Syntax error. Opérateur attendu : position  3.", ""}, nan},
+        {{"3²,5", 1, "Syntax error. Opérateur attendu : position  3.", ""}, nan},
+        {{"1+3²²²4", 1, "Syntax error. Opérateur attendu : position  7.", ""}, nan},
+        // The rules on the text itself come first.
+        {{"3²4+", 1, "Syntax error. Entrée attendue : position 5.", ""}, nan},
+        {{"3²(4)", 1, "Syntax error. Opérateur attendu : position  3.", ""}, nan},
+    };
+    MathParser parser;
+    for (const auto& [row, value] : table) {
+        expectCompiles(parser, row);
+        const double v = parser.doEval(parser.doCompile(row.text).PolishArray);
+        if (std::isnan(value))
+            EXPECT_TRUE(std::isnan(v)) << row.text.toStdString();
+        else
+            EXPECT_EQ(v, value) << row.text.toStdString();
+    }
 }
 
 TEST(MathParserCompileTest, DeclaredVariablesAreLowerCasedAndRead) {
