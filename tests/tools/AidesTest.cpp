@@ -151,6 +151,8 @@ TEST(Saisie, ReadinessRule) {
                {",5", true},
                {"-3", true},
                {"6,123233995736766e-17", true},
+               {"Infinity", true},
+               {"-Infinity", true},
                {"Erreur de syntaxe\nou erreur de calcul...", false}};
     for (const auto& c : cas)
         EXPECT_EQ(saisiePrete(c.texte), c.prete) << c.texte.toStdString();

@@ -232,6 +232,25 @@ TEST_F(ClavierLigneTest, LimitTwoKeepsTheFirstTwoKeys) {
     EXPECT_EQ(champ(3)->text(), "6");
 }
 
+TEST_F(ClavierLigneTest, KeysLightUpAsOnTheNumericKeypadButNotAtTheLimit) {
+    Node* fond = scene.n("clavier/bt7/fond");
+    tape("7");
+    EXPECT_TRUE(atteint(scene, fond, 0x4FC0EC, 0.15));
+    scene.advance(0.4);
+    EXPECT_TRUE(fond->colorTransform().identity());
+    scene.press("clavier/btBack");
+    EXPECT_TRUE(atteint(scene, scene.n("clavier/btBack/fond"), 0xA57EE8, 0.15));
+    scene.advance(0.4);
+    EXPECT_EQ(teinte(scene.n("clavier/btBack/fond"), 0x000000), 0xFB6E53u);
+    // At its limit the field takes nothing more and the key stays unlit.
+    tape("12345");
+    scene.advance(1);
+    const int tweens = scene.stage->tweenCount();
+    tape("7");
+    EXPECT_EQ(champ(1)->text(), "12345");
+    EXPECT_EQ(scene.stage->tweenCount(), tweens);
+}
+
 TEST_F(ClavierLigneTest, EmptyFieldGetsTheQuestionMarkRuleToo) {
     champ(2)->setText("?");
     scene.click(scene.n("b2"));
