@@ -15,7 +15,11 @@ CadreGrille::CadreGrille(double largeur, double hauteur, int nbCarre) {
     largeur_ = positifOuZero(largeur);
     cote_ = largeur_ / nbCarre_;
     const double h = positifOuZero(hauteur);
-    nbCarreV_ = cote_ > 0 ? static_cast<int>(std::min<double>(std::floor(h / cote_), MaxCarres)) : 0;
+    // A height of whole squares whose side is not exact in binary (100 / 11) divides to a hair under
+    // the whole count: that hair is not a missing row.
+    constexpr double Tolerance = 1e-9;
+    nbCarreV_ =
+        cote_ > 0 ? static_cast<int>(std::min<double>(std::floor(h / cote_ + Tolerance), MaxCarres)) : 0;
     hauteur_ = cote_ * nbCarreV_;
     decalage_ = (hauteur_ - nbCarreV_ * cote_) / 2;
 

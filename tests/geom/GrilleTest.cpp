@@ -99,6 +99,26 @@ TEST(CadreGrille, SnappingTargetsAreTheLinesWithinHalfASquare) {
     EXPECT_EQ(f.ligneProcheX(-100), std::nullopt);
 }
 
+TEST(CadreGrille, AHeightOfWholeSquaresKeepsEveryRowWhateverTheSideRoundsTo) {
+    // Sides such as 100 / 11 are not exact in binary: height / side can come out a hair under the
+    // whole count, which must not cost the grid its last row.
+    struct Cas {
+        double w, h;
+        int n, lignes;
+    };
+    const Cas cas[] = {
+        {100, 100, 11, 11}, {108, 108, 13, 13}, {110, 110, 25, 25}, {100, 200, 11, 22},
+        {100, 250, 6, 15},  {100, 125, 12, 15}, {480, 480, 16, 16}, {480, 479.9, 16, 15},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << "/" << c.n);
+        const CadreGrille f(c.w, c.h, c.n);
+        EXPECT_EQ(f.nbCarreV(), c.lignes);
+        EXPECT_NEAR(f.hauteur(), c.lignes * c.w / c.n, 1e-9);
+        ASSERT_EQ(f.lignesY().size(), size_t(c.lignes + 1));
+    }
+}
+
 TEST(CadreGrille, AbsurdSizesDoNotBreakTheFrame) {
     const CadreGrille zero(0, 0, 0);
     EXPECT_EQ(zero.nbCarre(), 1);
