@@ -16,6 +16,8 @@ const QString AngleAbsent = QStringLiteral("L'angle n'existe pas : suppression i
 int Grille::angleAvecH(QPointF a, QPointF b) const {
     if (a.x() == b.x()) return b.y() > a.y() ? -90 : 90;
     const double deg = std::atan((b.y() - a.y()) / (b.x() - a.x())) * (-180 / std::numbers::pi);
+    // A point with no real position (NaN, or infinitely far on both axes) has no inclination.
+    if (std::isnan(deg)) return 0;
     return static_cast<int>(roundHalfUp(deg, 0));
 }
 

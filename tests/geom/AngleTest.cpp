@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -143,6 +144,26 @@ TEST_F(AngleFixture, InclinationToTheHorizontal) {
         g->removePoint("X");
     }
     EXPECT_TRUE(log().isEmpty());
+}
+
+// A point placed at a position that is not a number (or infinitely far on both axes) has no
+// inclination to speak of: the answer stays a whole number, 0, and a mark on it stays a bounded drawing.
+TEST_F(AngleFixture, PointsWithoutAPositionGiveNoInclination) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QPointF cas[] = {{nan, 0}, {nan, nan}, {inf, inf}, {-inf, inf}};
+    for (const QPointF& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.x() << "," << c.y());
+        g->addPoint("X", c.x(), c.y(), designPoint);
+        EXPECT_EQ(g->getAngleAvecH("V", "X"), 0);
+        EXPECT_EQ(g->getAngleAvecH("X", "V"), 0);
+        Angle* a = g->addAngle("V", "X", "P", designAngle, true);
+        ASSERT_TRUE(a);
+        EXPECT_GE(a->getDebut(), -360);
+        EXPECT_LE(a->getFin(), 270);
+        g->removeAllAngles();
+        g->removePoint("X");
+    }
 }
 
 TEST_F(AngleFixture, RayDirectionsCoverMinus90To270) {
