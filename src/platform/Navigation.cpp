@@ -64,7 +64,9 @@ bool Navigation::touche(const KeyEvent& ev) {
             depose();
             return true;
         }
-        for (const char* nom : {"btQuitter", "btAnnuler", "btFermer"})
+        // On the quit confirmation Escape is its go-on choice, so a second press or a held key
+        // never confirms the leaving.
+        for (const char* nom : {"btContinuer", "btQuitter", "btAnnuler", "btFermer"})
             if (Node* b = acces::controleNomme(stage_, QString::fromLatin1(nom)))
                 return acces::active(stage_, b);
         return false;

@@ -7,8 +7,8 @@ struct KeyEvent;
 
 // The whole program by keyboard. Tab and Shift+Tab move a focus ring through the controls the pointer
 // can reach (those of the window on top when one is open), in reading order; Space or Enter presses
-// the focused control; Escape presses the page's quit button (or the open window's cancel or close
-// button). While a keypad or the calculator is shown, typed digits and signs press its keys, and
+// the focused control; Escape presses the page's quit button (or the open window's go-on, cancel
+// or close button). While a keypad or the calculator is shown, typed digits and signs press its keys, and
 // Enter, with nothing focused, presses EXE, else the validate button when it answers, else the page's
 // next button. The arrow keys step a focused
 // draggable point; Enter picks up a focused movable label, the arrows bring it from one drop place

@@ -312,4 +312,44 @@ TEST(ClavierSeul, DragToTargetQuestionAnsweredByKeyboard) {
     EXPECT_EQ(valide(h), 1);
 }
 
+// On the exercises Escape asks to leave; on the quit confirmation it is the go-on choice, so pressing
+// it again, or holding it down, never confirms. Leaving takes the window's quit button, reached by Tab.
+TEST(ClavierSeul, EscapeOnTheQuitConfirmationGoesBackToTheExercise) {
+    for (const char* entree : {"menu/te1", "menu/te2"}) {
+        SCOPED_TRACE(entree);
+        Harness h(1024, 768, 1);
+        demarre(h);
+        ouvre(h, entree);
+        h.advance(1);
+        const int exercice = h.screen();
+        ASSERT_NE(exercice, ecran::Menu);
+        const QString question = texte(h, "exercice/compteur1/val");
+        h.key(Key::Escape);
+        h.advance(0.5);
+        ASSERT_NE(h.find("fenExit"), nullptr);
+        h.key(Key::Escape);
+        h.advance(0.5);
+        EXPECT_EQ(h.find("fenExit"), nullptr);
+        EXPECT_EQ(h.screen(), exercice);
+        EXPECT_EQ(texte(h, "exercice/compteur1/val"), question);
+        // The key held down: repeated while the window pops in and after.
+        h.key(Key::Escape);
+        for (int i = 0; i < 12; ++i) {
+            h.advance(0.05);
+            h.key(Key::Escape);
+        }
+        h.advance(0.5);
+        EXPECT_EQ(h.screen(), exercice);
+        // Leaving is still one Tab away (the held key may have left the window open or closed).
+        if (!h.find("fenExit")) {
+            h.key(Key::Escape);
+            h.advance(0.5);
+        }
+        focusSur(h, "fenExit/btQuitter");
+        h.key(Key::Enter);
+        h.advance(0.5);
+        EXPECT_EQ(h.screen(), ecran::Menu);
+    }
+}
+
 } // namespace
