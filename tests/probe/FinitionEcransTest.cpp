@@ -4,6 +4,7 @@
 // French typography. The checks walk the display tree, so a screen joins them with one line in
 // `vues()` below: a scenario that brings it up and the part of the tree to check.
 #include "app/Appli.h"
+#include "app/NumerosEcrans.h"
 #include "platform/Node.h"
 #include "platform/Render.h"
 #include "platform/Stage.h"
@@ -626,6 +627,51 @@ TEST(FinitionEcrans, frenchTypographyInEveryText) {
         }
     }
     EXPECT_GT(vus.size(), 100);
+}
+
+// The layout rule on every screen with content of its own, at the usual shapes and at odd ones: the
+// background stretched to the whole screen under everything, the 1024 × 768 design area scaled by
+// the height and centred.
+TEST(FinitionEcrans, everyScreensBackgroundFillsTheScreenAndItsContentIsCentred) {
+    const struct {
+        int w, h;
+    } tailles[] = {{1024, 768}, {1920, 1080}, {1280, 1024}, {1023, 767}, {768, 1024}};
+    for (const auto& d : ecran::table) {
+        if (d.numero == ecran::Demarrage || d.numero == ecran::Menu) continue;
+        for (const auto& t : tailles) {
+            SCOPED_TRACE(testing::Message() << "screen " << d.numero << " at " << t.w << "x" << t.h);
+            Harness h(t.w, t.h, 3);
+            h.start();
+            h.advance(0.5);
+            // Activity 5 has no background of its own: it keeps activity 4's.
+            if (d.numero == ecran::Activite5) {
+                h.app().afficheEcran(ecran::Activite4);
+                h.advance(0.5);
+                h.app().afficheEcranGardantFond(d.numero);
+            } else {
+                h.app().afficheEcran(d.numero);
+            }
+            h.advance(0.5);
+            Node* fond = h.find("fond");
+            ASSERT_NE(fond, nullptr);
+            EXPECT_EQ(h.root()->childIndex(fond), 0);
+            const QRectF b = fond->bounds(nullptr);
+            EXPECT_NEAR(b.left(), 0, 1e-6);
+            EXPECT_NEAR(b.top(), 0, 1e-6);
+            EXPECT_NEAR(b.width(), t.w, 1e-6);
+            EXPECT_NEAR(b.height(), t.h, 1e-6);
+            Node* contenu = nullptr;
+            for (const char* champ : {"activite", "exercice", "options"})
+                if (!contenu) contenu = h.find(QString::fromLatin1(champ));
+            ASSERT_NE(contenu, nullptr);
+            const double e = t.h / 768.0;
+            EXPECT_NEAR(contenu->scaleX(), e, 1e-9);
+            EXPECT_NEAR(contenu->scaleY(), e, 1e-9);
+            const QPointF centre = contenu->localToGlobal(QPointF(0, 0));
+            EXPECT_NEAR(centre.x(), t.w / 2.0, 1e-6);
+            EXPECT_NEAR(centre.y(), t.h / 2.0, 1e-6);
+        }
+    }
 }
 
 } // namespace
