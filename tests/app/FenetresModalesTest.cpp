@@ -39,6 +39,32 @@ void ouvre(Appli& a, Genre g) {
     }
 }
 
+// The three windows, each with what the pupil touches to close it (null: anywhere on the screen).
+struct Fermeture {
+    Genre genre;
+    const char* cible;
+};
+const Fermeture Fermetures[] = {{Genre::Exit, "fenExit/btContinuer"},
+                                {Genre::BilanExo, "fenBilanExo/btFermer"},
+                                {Genre::BilanQuestion, nullptr}};
+
+// A press, a release or a whole click on what closes the window.
+enum class Geste { Presse, Lache, Clic };
+void touche(Harness& h, const Fermeture& f, Geste g) {
+    constexpr double X = 30, Y = 30;
+    switch (g) {
+    case Geste::Presse:
+        f.cible ? h.press(f.cible) : h.pressAt(X, Y);
+        break;
+    case Geste::Lache:
+        f.cible ? h.release(f.cible) : h.releaseAt(X, Y);
+        break;
+    case Geste::Clic:
+        f.cible ? h.click(f.cible) : h.clickAt(X, Y);
+        break;
+    }
+}
+
 // Pop-in from half size at the centre to the final height with the asset's own proportions.
 TEST(FenetresModalesTest, PopInFromHalfSizeToTheFinalSize) {
     const struct {
@@ -163,23 +189,14 @@ TEST(FenetresModalesTest, CoverColourAndStacking) {
 
 // The close handlers come on the very frame the growth ends (18 frames of 1/60 s), not one before.
 TEST(FenetresModalesTest, CloseHandlersComeOnTheLastFrameOfThePopIn) {
-    const struct {
-        Genre genre;
-        const char* fermeture; // what the pupil clicks, null for anywhere on the screen
-    } table[] = {{Genre::Exit, "fenExit/btContinuer"},
-                 {Genre::BilanExo, "fenBilanExo/btFermer"},
-                 {Genre::BilanQuestion, nullptr}};
-    for (const auto& row : table) {
+    for (const Fermeture& row : Fermetures) {
         for (int attente : {17, 18}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(row.genre)) + " after " + std::to_string(attente));
             SurEcranExercice s;
             ouvre(s.h.app(), row.genre);
             Ref<Node> f(s.fenetre());
             s.h.frames(attente);
-            if (row.fermeture)
-                s.h.click(row.fermeture);
-            else
-                s.h.clickAt(30, 30);
+            touche(s.h, row, Geste::Clic);
             s.h.frames(18);
             // One frame before the end the click does nothing; on the last frame the window listens.
             EXPECT_EQ(static_cast<bool>(f), attente < 18);
@@ -191,35 +208,20 @@ TEST(FenetresModalesTest, CloseHandlersComeOnTheLastFrameOfThePopIn) {
 // A press made during the pop-in does nothing, even when its release comes after the growth has
 // ended: only a press and a release both after it close the window.
 TEST(FenetresModalesTest, PressDuringThePopInReleasedAfterItDoesNotClose) {
-    const struct {
-        Genre genre;
-        const char* fermeture; // what the pupil clicks, null for anywhere on the screen
-    } table[] = {{Genre::Exit, "fenExit/btContinuer"},
-                 {Genre::BilanExo, "fenBilanExo/btFermer"},
-                 {Genre::BilanQuestion, nullptr}};
-    for (const auto& row : table) {
+    for (const Fermeture& row : Fermetures) {
         SCOPED_TRACE(static_cast<int>(row.genre));
         SurEcranExercice s;
         ouvre(s.h.app(), row.genre);
         Ref<Node> f(s.fenetre());
         s.h.frames(15);
-        if (row.fermeture)
-            s.h.press(row.fermeture);
-        else
-            s.h.pressAt(30, 30);
+        touche(s.h, row, Geste::Presse);
         s.h.frames(5);
         ASSERT_EQ(s.h.app().fenetres().cache()->alpha(), 1) << "the pop-in is over";
-        if (row.fermeture)
-            s.h.release(row.fermeture);
-        else
-            s.h.releaseAt(30, 30);
+        touche(s.h, row, Geste::Lache);
         s.h.frames(20);
         EXPECT_TRUE(f);
         EXPECT_TRUE(s.h.app().fenetreOuverte());
-        if (row.fermeture)
-            s.h.click(row.fermeture);
-        else
-            s.h.clickAt(30, 30);
+        touche(s.h, row, Geste::Clic);
         s.h.frames(20);
         EXPECT_FALSE(f);
         EXPECT_FALSE(s.h.app().fenetreOuverte());
