@@ -223,19 +223,7 @@ TEST_F(Activite4Test, quitterDepuisChaquePageNeLaisseRien) {
 // on its page (a wrong answer first, then the right one) and does nothing on another page.
 TEST_F(Activite4Test, lesJugementsNommesJugentLeurQuestion) {
     const std::vector<JugementNomme> cas = {
-        {2, [&] { ap4->checkAP4Q1(); },
-         [&] {
-             pose("q1", 3, 1);
-             pose("q1", 2, 2);
-             pose("q1", 4, 3);
-             pose("q1", 5, 4);
-         },
-         [&] {
-             for (int n : {3, 4})
-                 pose("q1", n, surPage(n <= 3 ? -300 : 300, 240));
-             pose("q1", 1, 1);
-             pose("q1", 6, 3);
-         }},
+        {2, [&] { ap4->checkAP4Q1(); }, [&] { q1Echangee(); }, [&] { q1Corrigee(); }},
         {4, [&] { ap4->checkAP4Q3(); },
          [&] {
              for (int n = 1; n <= 4; ++n)

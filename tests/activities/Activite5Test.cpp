@@ -131,19 +131,7 @@ TEST_F(Activite5Test, quitterDepuisChaquePageRetireLeFond) {
 // answer first, then the right one) and does nothing on another page.
 TEST_F(Activite5Test, lesJugementsNommesJugentLeurQuestion) {
     const std::vector<JugementNomme> cas = {
-        {1, [&] { ap5->checkAP5Q1(); },
-         [&] {
-             pose("q1", 3, 1);
-             pose("q1", 2, 2);
-             pose("q1", 4, 3);
-             pose("q1", 5, 4);
-         },
-         [&] {
-             for (int n : {3, 4})
-                 pose("q1", n, surPage(n <= 3 ? -300 : 300, 240));
-             pose("q1", 1, 1);
-             pose("q1", 6, 3);
-         }},
+        {1, [&] { ap5->checkAP5Q1(); }, [&] { q1Echangee(); }, [&] { q1Corrigee(); }},
         // AC² on a numerator, then AB² in its place.
         {3, [&] { ap5->checkAP5Q3(); },
          [&] {

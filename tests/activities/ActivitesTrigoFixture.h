@@ -146,6 +146,20 @@ class ActivitesTrigoTest : public ::testing::Test {
         pose("q1", 6, 3);
         pose("q1", 5, 4);
     }
+    // Question 1 answered with the two fractions swapped, then mended: the labels of the wrong
+    // fractions sent aside, the right ones dropped in their place.
+    void q1Echangee() {
+        pose("q1", 3, 1);
+        pose("q1", 2, 2);
+        pose("q1", 4, 3);
+        pose("q1", 5, 4);
+    }
+    void q1Corrigee() {
+        for (int n : {3, 4})
+            pose("q1", n, surPage(n <= 3 ? -300 : 300, 240));
+        pose("q1", 1, 1);
+        pose("q1", 6, 3);
+    }
     // Activity 4 on page `cible` through right answers.
     void ap4Jusqua(int cible) {
         entre4();
